@@ -1,0 +1,64 @@
+# Shared build settings and the helpers every folder uses to declare its
+# libraries and tests. Sources are picked up by folder, so adding a file
+# needs no edit here.
+
+set(KG_WARNINGS -Wall -Wextra)
+if(KG_WERROR)
+  list(APPEND KG_WARNINGS -Werror)
+endif()
+
+if(KG_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# kg_warnings(target): the project's warning set on a target of our own.
+function(kg_warnings target)
+  target_compile_options(${target} PRIVATE ${KG_WARNINGS})
+endfunction()
+
+# kg_sources(out dir...): every .cpp below the given folders.
+function(kg_sources out)
+  set(all)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(APPEND all ${found})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# kg_test(name DIR dir LABEL label LIBS libs...): one GoogleTest executable for
+# the tests of a folder; every test carries the folder's label.
+function(kg_test name)
+  cmake_parse_arguments(T "" "DIR;LABEL" "LIBS;EXTRA_LABELS" ${ARGN})
+  kg_sources(srcs ${T_DIR})
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  kg_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES LABELS "${T_LABEL};${T_EXTRA_LABELS}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# kg_library(name DIRS dirs... DEPS libs...): a static library of every source
+# below the folders; an interface library while the folders are still empty,
+# so dependants link to it either way.
+function(kg_library name)
+  cmake_parse_arguments(L "" "" "DIRS;DEPS;INCLUDES" ${ARGN})
+  kg_sources(srcs ${L_DIRS})
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    kg_warnings(${name})
+    target_link_libraries(${name} PUBLIC ${L_DEPS})
+    target_include_directories(${name} PUBLIC ${L_INCLUDES})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${L_DEPS})
+    target_include_directories(${name} INTERFACE ${L_INCLUDES})
+  endif()
+endfunction()

@@ -1,0 +1,76 @@
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace engine {
+
+struct LogSink::State {
+    mutable std::mutex mutex;
+    std::vector<std::string> lines;
+    bool mirror = false;
+};
+
+LogSink::LogSink() : state_(new State) {
+    const char* env = std::getenv("KG_LOG_STDERR");
+    state_->mirror = env && std::strcmp(env, "0") != 0;
+}
+
+LogSink& LogSink::instance() {
+    // Never destroyed: logging stays valid during static destruction.
+    static LogSink* sink = new LogSink;
+    return *sink;
+}
+
+void LogSink::write(std::string line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    if (state_->mirror) std::fprintf(stderr, "%s\n", line.c_str());
+    state_->lines.push_back(std::move(line));
+}
+
+std::vector<std::string> LogSink::lines() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->lines;
+}
+
+bool LogSink::contains(const std::string& text) const { return count(text) > 0; }
+
+int LogSink::count(const std::string& text) const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return static_cast<int>(std::count_if(state_->lines.begin(), state_->lines.end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+void LogSink::clear() {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->lines.clear();
+}
+
+void LogSink::setMirrorToStderr(bool on) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->mirror = on;
+}
+
+void logv(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n < 0) return;
+    std::string line(static_cast<size_t>(n), '\0');
+    std::vsnprintf(line.data(), line.size() + 1, fmt, args);
+    LogSink::instance().write(std::move(line));
+}
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    logv(fmt, args);
+    va_end(args);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+
+using namespace engine;
+
+namespace {
+struct Probe : Ref {
+    static inline int destroyed = 0;
+    bool ok = true;
+    bool init() { return ok; }
+    ~Probe() override { ++destroyed; }
+    ENGINE_CREATE_FUNC(Probe)
+};
+}  // namespace
+
+TEST(Ref, CreatedAndNeverRetainedIsFreedAtDrain) {
+    AutoreleasePool::instance().drain();
+    Probe::destroyed = 0;
+    Probe* p = Probe::create();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getReferenceCount(), 1u);
+    EXPECT_EQ(Ref::liveCountOf("(anonymous namespace)::Probe"), 1);
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(Probe::destroyed, 1);
+    EXPECT_EQ(Ref::liveCountOf("(anonymous namespace)::Probe"), 0);
+}
+
+TEST(Ref, RetainedSurvivesDrainUntilReleased) {
+    Probe::destroyed = 0;
+    Probe* p = Probe::create();
+    p->retain();
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(Probe::destroyed, 0);
+    p->release();
+    EXPECT_EQ(Probe::destroyed, 1);
+}
+
+TEST(Ref, AutoreleasedDuringDrainWaitsForNextDrain) {
+    struct Chain : Ref {
+        Ref* next = nullptr;
+        ~Chain() override { if (next) next->autorelease(); }
+    };
+    Probe::destroyed = 0;
+    auto* tail = new Probe;
+    auto* head = new Chain;
+    head->next = tail;
+    head->autorelease();
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(Probe::destroyed, 0);
+    EXPECT_EQ(AutoreleasePool::instance().size(), 1u);
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(Probe::destroyed, 1);
+}
+
+TEST(Log, KeepsLinesWithoutTrailingNewline) {
+    LogSink::instance().clear();
+    engine::log("reW = %f", 1136.0);
+    engine::log("close end\n");
+    auto lines = LogSink::instance().lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "reW = 1136.000000");
+    EXPECT_EQ(lines[1], "close end");
+    EXPECT_TRUE(LogSink::instance().contains("close"));
+    EXPECT_EQ(LogSink::instance().count("e"), 2);
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: the release build (all labels) and the
+# sanitizer build (all but the JVM-hosted tests).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+for preset in release debug-asan; do
+  echo "== $preset =="
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
