@@ -30,6 +30,7 @@ class Touch;
 class Node : public Ref {
 public:
     ENGINE_CREATE_FUNC(Node)
+    Node();
     ~Node() override;
 
     /// Base init: keeps children and properties a constructor set.
@@ -195,8 +196,6 @@ public:
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
 
 protected:
-    Node();
-
     /// Called inside addChild/removeChild before the lifecycle hooks run.
     void setParent(Node* parent) { parent_ = parent; }
     void insertChild(Node* child, int z);
