@@ -121,5 +121,82 @@ TEST_F(FileUtilsTest, ReadsWholeFiles) {
     EXPECT_TRUE(LogSink::instance().contains("files: readData failed: none.bin"));
 }
 
+
+TEST_F(FileUtilsTest, WritableFolderIsCreatedAbsoluteWithSlash) {
+    std::string w = files().writablePath();
+    EXPECT_EQ(w, (base_ / "writable").string() + "/");
+    EXPECT_TRUE(fs::is_directory(w));
+}
+
+TEST_F(FileUtilsTest, AtomicWritesUnderTheWritableFolder) {
+    EXPECT_TRUE(files().writeText("temp.txt", "first"));
+    std::string path = files().writablePath() + "temp.txt";
+    EXPECT_EQ(files().readText(path), "first");
+    EXPECT_TRUE(files().writeText(path, "second"));
+    EXPECT_EQ(files().readText(path), "second");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    // The parent must exist; refused paths write nothing.
+    EXPECT_FALSE(files().writeText("no/such/folder/x.txt", "x"));
+    EXPECT_FALSE(files().writeText("../escape.txt", "x"));
+    EXPECT_FALSE(fs::exists(base_ / "escape.txt"));
+    EXPECT_FALSE(files().writeText("", "x"));
+
+    // A failed write (the temporary cannot be made) leaves the old file whole.
+    fs::create_directory(path + ".tmp");
+    EXPECT_FALSE(files().writeText(path, "third"));
+    EXPECT_EQ(files().readText(path), "second");
+    // Replacing a folder fails and removes the temporary.
+    fs::remove(path + ".tmp");
+    fs::create_directory(files().writablePath() + "dir");
+    EXPECT_FALSE(files().writeText("dir", "x"));
+    EXPECT_FALSE(fs::exists(files().writablePath() + "dir.tmp"));
+}
+
+TEST_F(FileUtilsTest, Folders) {
+    std::string w = files().writablePath();
+    ::umask(0077);
+    EXPECT_TRUE(files().createDirectory("a/b/c"));
+    ::umask(0022);
+    EXPECT_EQ(fs::status(w + "a/b").permissions(), fs::perms(0755));
+    EXPECT_EQ(fs::status(w + "a/b/c").permissions(), fs::perms(0755));
+    EXPECT_TRUE(files().createDirectory(w + "a/b/c")) << "exists already";
+    files().writeText("a/file.txt", "x");
+    EXPECT_FALSE(files().createDirectory("a/file.txt"));
+    fs::create_symlink(w + "a/file.txt", w + "a/link");
+
+    using E = FileUtils::EntryType;
+    std::vector<FileUtils::DirectoryEntry> expected{{"b", E::Directory}, {"file.txt", E::File}, {"link", E::Link}};
+    EXPECT_EQ(files().listDirectory("a"), expected);
+    EXPECT_TRUE(files().listDirectory("none").empty());
+
+    EXPECT_FALSE(files().removeFile("a/b")) << "not a folder";
+    EXPECT_TRUE(files().removeFile("a/link"));
+    EXPECT_TRUE(fs::exists(w + "a/file.txt")) << "link removed, target kept";
+    EXPECT_TRUE(files().renameFile("a/file.txt", "a/moved.txt"));
+    EXPECT_TRUE(fs::exists(w + "a/moved.txt"));
+    EXPECT_TRUE(files().removeFile(w + "a/moved.txt"));
+    EXPECT_FALSE(files().removeFile("a/moved.txt"));
+}
+
+TEST_F(FileUtilsTest, RemoveDirectoryNeverFollowsLinksAndGuardsTheRoot) {
+    std::string keep = asset("keep/precious.png");
+    std::string w = files().writablePath();
+    files().createDirectory("tree/sub");
+    files().writeText("tree/sub/f.txt", "x");
+    fs::create_directory_symlink(base_ / "assets" / "keep", w + "tree/sub/to-assets");
+    EXPECT_TRUE(files().removeDirectory(w + "tree"));
+    EXPECT_FALSE(fs::exists(w + "tree"));
+    EXPECT_TRUE(fs::exists(keep));
+
+    for (std::string refused : {std::string(""), std::string("/"), std::string("//"), std::string("tree"),
+                                (base_ / "assets").string(), (base_ / "assets").string() + "/",
+                                base_.string(), (base_ / "assets" / ".").string()}) {
+        EXPECT_FALSE(files().removeDirectory(refused)) << refused;
+    }
+    EXPECT_TRUE(fs::exists(keep));
+    EXPECT_TRUE(files().removeDirectory((base_ / "assets" / "keep").string())) << "below the root is fine";
+}
+
 }  // namespace
 }  // namespace engine
