@@ -1,0 +1,127 @@
+#include "engine/io/Settings.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("settings-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        FileUtils::getInstance().setWritablePath(dir_.string());
+        store().reloadFromDisk();
+        LogSink::instance().clear();
+    }
+    void TearDown() override {
+        FileUtils::getInstance().resetForTests();
+        store().reloadFromDisk();
+        fs::remove_all(dir_);
+    }
+    static Settings& store() { return Settings::getInstance(); }
+    void writeFile(const std::string& text) { std::ofstream(dir_ / "settings.plist") << text; }
+    std::string readFile(const std::string& name = "settings.plist") {
+        std::ifstream in(dir_ / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SettingsTest, DefaultsThenPersistenceAcrossARestart) {
+    EXPECT_TRUE(store().getBool("AllAudio", true));
+    EXPECT_EQ(store().getInt("curentUnlockStep", 1), 1);
+    EXPECT_FALSE(store().getBool("Strawberry juice", false));
+
+    store().setBool("BgMusic", false);
+    store().setInt("curentUnlockStep", 3);
+    store().setBool("Strawberry juice", true);
+    EXPECT_FALSE(store().getBool("BgMusic", true)) << "reads see writes at once";
+    EXPECT_TRUE(store().isDirty());
+    EXPECT_FALSE(fs::exists(Settings::filePath())) << "nothing written before flush";
+
+    EXPECT_TRUE(store().flush());
+    EXPECT_FALSE(store().isDirty());
+    EXPECT_FALSE(fs::exists(Settings::filePath() + ".tmp"));
+    store().reloadFromDisk();
+    EXPECT_FALSE(store().getBool("BgMusic", true));
+    EXPECT_EQ(store().getInt("curentUnlockStep", 1), 3);
+    EXPECT_TRUE(store().getBool("Strawberry juice", false));
+}
+
+TEST_F(SettingsTest, UnflushedWritesAreLostAndACleanStoreWritesNothing) {
+    store().setInt("n", 5);
+    store().reloadFromDisk();
+    EXPECT_EQ(store().getInt("n", 1), 1);
+    EXPECT_TRUE(store().flush());
+    EXPECT_FALSE(fs::exists(Settings::filePath()));
+}
+
+TEST_F(SettingsTest, CrossTypeReads) {
+    writeFile(R"(<plist><dict>
+        <key>i</key><integer>2</integer>
+        <key>zero</key><integer>0</integer>
+        <key>t</key><true/>
+        <key>text</key><string>12abc</string>
+        <key>word</key><string>abc</string>
+        <key>list</key><array><integer>1</integer></array>
+        <key>big</key><integer>99999999999</integer>
+    </dict></plist>)");
+    store().reloadFromDisk();
+    EXPECT_TRUE(store().getBool("i", false));
+    EXPECT_FALSE(store().getBool("zero", true));
+    EXPECT_EQ(store().getInt("t", 7), 1);
+    EXPECT_EQ(store().getInt("text", 7), 12);
+    EXPECT_TRUE(store().getBool("text", false));
+    EXPECT_EQ(store().getInt("word", 7), 7);
+    EXPECT_TRUE(store().getBool("word", true));
+    EXPECT_EQ(store().getInt("list", 7), 7) << "unknown types are skipped";
+    EXPECT_EQ(store().getInt("big", 0), 2147483647);
+}
+
+TEST_F(SettingsTest, ACorruptFileIsSetAsideAndDefaultsApply) {
+    for (const char* bad : {"<plist><dict><key>a</key>", "<plist><array/></plist>", "", "bplist00xx"}) {
+        fs::create_directories(dir_);
+        writeFile(bad);
+        LogSink::instance().clear();
+        store().reloadFromDisk();
+        EXPECT_EQ(store().getInt("a", 9), 9) << bad;
+        EXPECT_TRUE(LogSink::instance().contains("settings: load failed")) << bad;
+        EXPECT_FALSE(fs::exists(Settings::filePath())) << bad;
+        EXPECT_EQ(readFile("settings.plist.corrupt"), bad) << "the newest bad file replaces an older one";
+    }
+    store().setInt("a", 1);
+    EXPECT_TRUE(store().flush());
+    store().reloadFromDisk();
+    EXPECT_EQ(store().getInt("a", 9), 1);
+}
+
+TEST_F(SettingsTest, AFailedFlushLeavesTheOldFileAndStaysDirty) {
+    store().setInt("a", 1);
+    ASSERT_TRUE(store().flush());
+    std::string before = readFile();
+    // The temporary cannot be created: the write fails before touching the file.
+    fs::create_directory(Settings::filePath() + ".tmp");
+    store().setInt("a", 2);
+    EXPECT_FALSE(store().flush());
+    EXPECT_TRUE(store().isDirty());
+    EXPECT_EQ(readFile(), before);
+    fs::remove(Settings::filePath() + ".tmp");
+    EXPECT_TRUE(store().flush());
+    store().reloadFromDisk();
+    EXPECT_EQ(store().getInt("a", 9), 2);
+}
+
+}  // namespace
+}  // namespace engine
