@@ -1,0 +1,44 @@
+#pragma once
+// What the audio engine drives: a device that plays music and effects. The
+// engine resolves names, hands out effect ids and keeps the play rules; a
+// backend only plays. Backends: RecordingAudioBackend (tests, headless runs),
+// NullAudioBackend (silence), and a real one the window host may add.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class AudioState { Playing, Paused, Stopped, Ended };
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    /// `name` is the name the game gave, `path` its resolved file.
+    virtual void playMusic(const std::string& name, const std::string& path, bool loop) = 0;
+    virtual void stopMusic() = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    /// Starts the current music again from the beginning.
+    virtual void rewindMusic() = 0;
+    virtual void preloadMusic(const std::string& name, const std::string& path) = 0;
+    virtual void setMusicVolume(float volume) = 0;
+
+    virtual void playEffect(unsigned id, const std::string& name, const std::string& path, bool loop, float pitch,
+                            float pan, float gain) = 0;
+    virtual void stopEffect(unsigned id) = 0;
+    virtual void pauseEffect(unsigned id) = 0;
+    virtual void resumeEffect(unsigned id) = 0;
+    virtual void preloadEffect(const std::string& name, const std::string& path) = 0;
+    virtual void unloadEffect(const std::string& name, const std::string& path) = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+
+    /// Called once per tick with the engine's audio time in seconds; returns
+    /// the effects that finished by themselves since the last call.
+    virtual std::vector<unsigned> update(double now) = 0;
+    /// Forgets everything (tests).
+    virtual void reset() = 0;
+};
+
+}  // namespace engine
