@@ -3,6 +3,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/Platform.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -86,6 +87,7 @@ void Director::end() { endPending_ = true; }
 void Director::mainLoop(float dt) {
     if (ended_ || !animating_) return;
     deltaTime_ = dt;
+    platform::advanceSimulatedTime(dt);
     Scheduler::instance().update(dt);
     if (endPending_) finishEnd();
     else if (pendingSwitch_) switchScene();

@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "Recorder.h"
@@ -165,6 +166,15 @@ TEST_F(DirectorTest, GeometryRenderHookAndStoppedAnimation) {
 
     Scene* s = Scene::create();
     EXPECT_EQ(s->getContentSize(), Size(1136, 768));
+    Layer* layer = Layer::create();
+    EXPECT_EQ(layer->getContentSize(), Size(1136, 768));
+    EXPECT_EQ(layer->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_TRUE(layer->isIgnoreAnchorPointForPosition());
+    ColorLayer* shade = ColorLayer::create(Color4(0, 0, 0, 125));
+    EXPECT_EQ(shade->getContentSize(), Size(1136, 768));
+    EXPECT_EQ(shade->getOpacity(), 125);
+    EXPECT_EQ(shade->getColor(), Color3::BLACK);
+    EXPECT_EQ(ColorLayer::create(Color4::WHITE, 10, 20)->getContentSize(), Size(10, 20));
     int renders = 0;
     director.setRenderHook([&](Scene* running) {
         EXPECT_EQ(running, s);

@@ -1,0 +1,44 @@
+#include "engine/base/RefString.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+RefString* RefString::create(const std::string& text) {
+    return createObject<RefString>([&](RefString* s) {
+        s->text_ = text;
+        return true;
+    });
+}
+
+RefString* RefString::format(const char* fmt, ...) {
+    va_list args, copy;
+    va_start(args, fmt);
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    std::string text;
+    if (n > 0) {
+        text.resize(static_cast<size_t>(n));
+        std::vsnprintf(text.data(), text.size() + 1, fmt, args);
+    }
+    va_end(args);
+    return create(text);
+}
+
+int RefString::intValue() const {
+    long long v = std::strtoll(text_.c_str(), nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+float RefString::floatValue() const { return std::strtof(text_.c_str(), nullptr); }
+double RefString::doubleValue() const { return std::strtod(text_.c_str(), nullptr); }
+bool RefString::boolValue() const { return !(text_.empty() || text_ == "0" || text_ == "false"); }
+
+}  // namespace engine
