@@ -401,7 +401,6 @@ void EventDispatcher::resetForTests() {
     impl_->paused.clear();
     while (!impl_->touches.empty()) impl_->releaseTouch(impl_->touches.begin()->first);
     impl_->enabled = true;
-    impl_->depth = 0;
 }
 
 }  // namespace engine

@@ -11,10 +11,12 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/Platform.h"
 #include "engine/events/Device.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -68,6 +70,7 @@ void Harness::resetEngine() {
     Scheduler::instance().resetForTests();
     dispatcher().resetForTests();
     Device::setAccelerometerEnabled(false);
+    platform::resetForTests();
     AutoreleasePool::instance().drain();
     LogSink::instance().clear();
 }
@@ -85,6 +88,25 @@ void Harness::start(const HarnessOptions& options) {
     dt_ = options.dt > 0 ? options.dt : exactInterval(director.getAnimationInterval());
     time_ = 0;
     frames_ = 0;
+}
+
+// ---- application lifecycle ------------------------------------------------------
+
+bool Harness::launch() {
+    Application* app = Application::instance();
+    if (!app) {
+        log("Harness: launch without an application");
+        return false;
+    }
+    return app->onLaunch();
+}
+
+void Harness::enterBackground() {
+    if (Application* app = Application::instance()) app->onEnterBackground();
+}
+
+void Harness::enterForeground() {
+    if (Application* app = Application::instance()) app->onEnterForeground();
 }
 
 // ---- time ---------------------------------------------------------------------
@@ -226,6 +248,9 @@ int Harness::liveCount(const std::string& typeName) { return Ref::liveCountOf(ty
 std::map<std::string, int> Harness::liveCounts() { return Ref::liveCountsByType(); }
 size_t Harness::poolSize() { return AutoreleasePool::instance().size(); }
 void Harness::drainPool() { AutoreleasePool::instance().drain(); }
+
+int Harness::exitStatus() { return platform::recordedExitStatus(); }
+bool Harness::directorEnded() { return Director::instance().isEnded(); }
 
 std::vector<std::string> Harness::logLines() { return LogSink::instance().lines(); }
 bool Harness::logContains(const std::string& text) { return LogSink::instance().contains(text); }

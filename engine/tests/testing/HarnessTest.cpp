@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Platform.h"
 #include "engine/events/Device.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
@@ -65,6 +67,35 @@ TEST(Harness, StartResetsEngineState) {
     ASSERT_NE(Director::instance().getView(), nullptr);
     EXPECT_EQ(Director::instance().getView()->getViewName(), "My Game");
     EXPECT_EQ(Director::instance().getView()->getFrameSize(), Size(1920, 1080));
+}
+
+TEST(Harness, DrivesTheApplicationAndCapturesTheEnd) {
+    Harness h;
+    EXPECT_FALSE(h.launch()) << "no application yet";
+    struct App : Application {
+        std::vector<std::string> calls;
+        bool onLaunch() override {
+            calls.push_back("launch");
+            Director::instance().runScene(Scene::create());
+            return true;
+        }
+        void onEnterBackground() override { calls.push_back("background"); }
+        void onEnterForeground() override { calls.push_back("foreground"); }
+    } app;
+    EXPECT_TRUE(h.launch());
+    h.step();
+    ASSERT_NE(Harness::runningScene(), nullptr);
+    h.enterBackground();
+    h.enterForeground();
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
+
+    EXPECT_EQ(Harness::exitStatus(), -1);
+    Director::instance().end();
+    platform::exitProcess(0);
+    h.step();
+    EXPECT_TRUE(Harness::directorEnded());
+    EXPECT_EQ(Harness::exitStatus(), 0);
+    EXPECT_EQ(Harness::runningScene(), nullptr);
 }
 
 class HarnessScene : public ::testing::Test {

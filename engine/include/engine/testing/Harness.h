@@ -46,8 +46,15 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     /// Resets all engine state (director, scheduler, actions, dispatcher,
-    /// device switches, autorelease pool, log) and the clock.
+    /// device switches, platform clocks, random and exit hook, autorelease
+    /// pool, log) and the clock.
     void start(const HarnessOptions& options = {});
+
+    // ---- application lifecycle -----------------------------------------------------
+    /// The application's onLaunch; false (with a log line) without an application.
+    bool launch();
+    void enterBackground();
+    void enterForeground();
 
     // ---- time -------------------------------------------------------------------
     void step(int frames = 1);
@@ -122,7 +129,10 @@ public:
     static size_t poolSize();
     static void drainPool();
 
-    // ---- captured log ---------------------------------------------------------------
+    // ---- captures ---------------------------------------------------------------------
+    /// The status of the last exit request; -1 while none was made.
+    static int exitStatus();
+    static bool directorEnded();
     static std::vector<std::string> logLines();
     static bool logContains(const std::string& text);
     static int logCount(const std::string& text);
