@@ -4,6 +4,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -129,6 +130,9 @@ TEST_F(NodeTest, WorldConversionsAndBoundingBox) {
     expectNear(child->convertToWorldSpaceAR(Vec2(0, 0)), Vec2(110, 110));
     expectNear(child->convertToNodeSpaceAR(Vec2(110, 110)), Vec2(0, 0));
     EXPECT_EQ(child->getScene(), scene);
+    Touch* touch = Touch::create(0, Vec2(100, 90));
+    expectNear(child->convertTouchToNodeSpace(touch), Vec2(0, 0));
+    expectNear(child->convertTouchToNodeSpaceAR(touch), Vec2(-5, -10));
 
     Rect box = child->getBoundingBox();
     EXPECT_NEAR(box.getMinX(), 0, 1e-4);
