@@ -45,12 +45,15 @@ function(kg_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# kg_library(name DIRS dirs... DEPS libs...): a static library of every source
-# below the folders; an interface library while the folders are still empty,
-# so dependants link to it either way.
+# kg_library(name DIRS dirs... [EXCLUDE dirs...] DEPS libs...): a static library
+# of every source below the folders (less those below EXCLUDE); an interface
+# library while the folders are still empty, so dependants link to it either way.
 function(kg_library name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS;INCLUDES" ${ARGN})
   kg_sources(srcs ${L_DIRS})
+  foreach(dir IN LISTS L_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${dir}/")
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     kg_warnings(${name})

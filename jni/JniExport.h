@@ -1,0 +1,9 @@
+#pragma once
+// The game's JNI library is built with hidden visibility: only what carries
+// an export mark is visible to Java (JNIEXPORT, from <jni.h>) and to the game
+// and test executables (KG_JNI_API, for the C++ interface of the bridges).
+//
+// Shared state lives in non-inline functions and plain globals: an inline
+// function's static local would get a hidden copy of its own in this library.
+
+#define KG_JNI_API __attribute__((visibility("default")))

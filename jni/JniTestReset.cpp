@@ -1,0 +1,35 @@
+#include "JniTestReset.h"
+
+#include <mutex>
+#include <vector>
+
+#include "engine/jni/AndroidLogRecords.h"
+
+namespace platform {
+namespace {
+struct Resets {
+    std::mutex mutex;
+    std::vector<std::function<void()>> all;
+};
+Resets& resets() {
+    static Resets* r = new Resets;  // filled by static initialisers of other files
+    return *r;
+}
+}  // namespace
+
+void addJniTestReset(std::function<void()> reset) {
+    std::lock_guard<std::mutex> lock(resets().mutex);
+    resets().all.push_back(std::move(reset));
+}
+
+}  // namespace platform
+
+void resetJniBridgesForTests() {
+    std::vector<std::function<void()>> all;
+    {
+        std::lock_guard<std::mutex> lock(platform::resets().mutex);
+        all = platform::resets().all;
+    }
+    for (auto& reset : all) reset();
+    platform::clearAndroidLog();
+}
