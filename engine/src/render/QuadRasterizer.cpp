@@ -1,0 +1,387 @@
+#include "QuadRasterizer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/PixelMath.h"
+
+namespace engine::raster {
+namespace {
+
+// Geometry: vertices snapped to 1/256 pixel, so edge functions are exact
+// integers and neighbouring quads that share vertices share their edge.
+constexpr int64_t kSub = 256;
+constexpr double kCoordLimit = double(int64_t(1) << 28);
+// Texel coordinates: 32 fractional bits.
+constexpr int64_t kOne = int64_t(1) << 32;
+constexpr int64_t kHalf = kOne / 2;
+constexpr double kStepLimit = 65536.0;
+constexpr double kCoordLimitTexel = double(1 << 24);
+constexpr int kChunk = 256;
+
+int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
+    int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+int64_t toFixed(double v, double limit) { return static_cast<int64_t>(std::llround(std::clamp(v, -limit, limit) * kOne)); }
+
+// RGB565 to packed RGBA8888 by bit replication, from the high and low byte.
+struct Rgb565Tables {
+    std::array<uint32_t, 256> hi{}, lo{};
+    Rgb565Tables() {
+        for (uint32_t v = 0; v < 256; ++v) {
+            uint32_t r5 = v >> 3, g3hi = v & 7;
+            hi[v] = (r5 << 3 | r5 >> 2) | (g3hi << 5 | (g3hi >> 1)) << 8 | 0xFF000000u;
+            uint32_t g3lo = v >> 5, b5 = v & 31;
+            lo[v] = (g3lo << 2) << 8 | (b5 << 3 | b5 >> 2) << 16;
+        }
+    }
+};
+const Rgb565Tables kRgb565;
+
+inline uint32_t expand565(uint16_t p) { return kRgb565.hi[p >> 8] | kRgb565.lo[p & 0xFF]; }
+
+struct TexView {
+    const uint32_t* rgba = nullptr;
+    const uint16_t* rgb565 = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+template <bool k565>
+inline uint32_t fetch(const TexView& t, int x, int y) {
+    size_t i = size_t(y) * t.width + x;
+    if constexpr (k565) return expand565(t.rgb565[i]);
+    else return t.rgba[i];
+}
+
+inline int clampIndex(int64_t v, int size) { return static_cast<int>(std::clamp<int64_t>(v, 0, size - 1)); }
+
+inline uint64_t laneRB(uint32_t p) { return (p & 0xFFu) | uint64_t(p & 0xFF0000u) << 16; }
+inline uint64_t laneGA(uint32_t p) { return (p >> 8 & 0xFFu) | uint64_t(p >> 24) << 32; }
+
+// Per channel (Σ w·t + 32768) >> 16, two channels per 64-bit word.
+inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
+    const uint64_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    constexpr uint64_t kRound = 0x0000800000008000ull;
+    uint64_t rb = laneRB(t00) * w00 + laneRB(t10) * w10 + laneRB(t01) * w01 + laneRB(t11) * w11 + kRound;
+    uint64_t ga = laneGA(t00) * w00 + laneGA(t10) * w10 + laneGA(t01) * w01 + laneGA(t11) * w11 + kRound;
+    return uint32_t(rb >> 16 & 0xFF) | uint32_t(ga >> 16 & 0xFF) << 8 | uint32_t(rb >> 48 & 0xFF) << 16 |
+           uint32_t(ga >> 48 & 0xFF) << 24;
+}
+
+template <bool k565, bool kNearest>
+void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du, int64_t dv) {
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        if constexpr (kNearest) {
+            out[i] = fetch<k565>(t, clampIndex(u >> 32, t.width), clampIndex(v >> 32, t.height));
+        } else {
+            // u − 0.5 rounded to 1/256: whole texel and fraction.
+            const int64_t qu = (u - kHalf + (int64_t(1) << 23)) >> 24;
+            const int64_t qv = (v - kHalf + (int64_t(1) << 23)) >> 24;
+            const int64_t x0 = qu >> 8, y0 = qv >> 8;
+            const uint32_t fx = uint32_t(qu & 255), fy = uint32_t(qv & 255);
+            const int xa = clampIndex(x0, t.width), xb = clampIndex(x0 + 1, t.width);
+            const int ya = clampIndex(y0, t.height), yb = clampIndex(y0 + 1, t.height);
+            const uint32_t t00 = fetch<k565>(t, xa, ya);
+            if ((fx | fy) == 0) {
+                out[i] = t00;
+                continue;
+            }
+            out[i] = bilinear(t00, fetch<k565>(t, xb, ya), fetch<k565>(t, xa, yb), fetch<k565>(t, xb, yb), fx, fy);
+        }
+    }
+}
+
+// Pixel centres on texel centres at unit steps: a row of texels, clamped.
+template <bool k565>
+void copySpan(uint32_t* out, int n, const TexView& t, int64_t x, int y) {
+    const int row = clampIndex(y, t.height);
+    if (x >= 0 && x + n <= t.width) {
+        const size_t base = size_t(row) * t.width + size_t(x);
+        if constexpr (k565) {
+            for (int i = 0; i < n; ++i) out[i] = expand565(t.rgb565[base + i]);
+        } else {
+            std::copy(t.rgba + base, t.rgba + base + n, out);
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) out[i] = fetch<k565>(t, clampIndex(x + i, t.width), row);
+}
+
+inline uint32_t modulate(uint32_t t, uint32_t v) {
+    return mul255(t & 0xFF, v & 0xFF) | mul255(t >> 8 & 0xFF, v >> 8 & 0xFF) << 8 |
+           mul255(t >> 16 & 0xFF, v >> 16 & 0xFF) << 16 | mul255(t >> 24, v >> 24) << 24;
+}
+
+inline uint32_t factor(uint32_t f, uint32_t sc, uint32_t sa, uint32_t dc, uint32_t da) {
+    switch (f) {
+        case BlendFunc::ZERO: return 0;
+        case BlendFunc::ONE: return 255;
+        case BlendFunc::SRC_COLOR: return sc;
+        case BlendFunc::ONE_MINUS_SRC_COLOR: return 255 - sc;
+        case BlendFunc::SRC_ALPHA: return sa;
+        case BlendFunc::ONE_MINUS_SRC_ALPHA: return 255 - sa;
+        case BlendFunc::DST_ALPHA: return da;
+        case BlendFunc::ONE_MINUS_DST_ALPHA: return 255 - da;
+        case BlendFunc::DST_COLOR: return dc;
+        case BlendFunc::ONE_MINUS_DST_COLOR: return 255 - dc;
+        default: return 0;
+    }
+}
+
+inline uint32_t blendPremultiplied(uint32_t s, uint32_t d) {
+    const uint32_t ia = 255 - (s >> 24);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t c = (s >> shift & 0xFF) + mul255(d >> shift & 0xFF, ia);
+        out |= std::min<uint32_t>(c, 255) << shift;
+    }
+    return out;
+}
+
+enum class BlendKind { Premultiplied, Replace, General };
+
+template <BlendKind kKind, bool kTest>
+void blendSpan(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil, uint8_t mask, uint8_t expect,
+               const BlendFunc& f) {
+    for (int i = 0; i < n; ++i) {
+        if constexpr (kTest) {
+            if ((stencil[i] & mask) != expect) continue;
+        }
+        const uint32_t s = src[i];
+        if constexpr (kKind == BlendKind::Premultiplied) {
+            if (s >= 0xFF000000u) dst[i] = s;
+            else if (s != 0) dst[i] = blendPremultiplied(s, dst[i]);
+        } else if constexpr (kKind == BlendKind::Replace) {
+            dst[i] = s;
+        } else {
+            dst[i] = blendPixel(s, dst[i], f);
+        }
+    }
+}
+
+template <BlendKind kKind>
+void blendSpanTested(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil, uint8_t mask, uint8_t expect,
+                     const BlendFunc& f) {
+    if (mask) blendSpan<kKind, true>(dst, src, n, stencil, mask, expect, f);
+    else blendSpan<kKind, false>(dst, src, n, stencil, mask, expect, f);
+}
+
+struct Edge {
+    int64_t ax, ay, dx, dy;
+    int64_t bias;  // 0 on top and left edges (a centre on them is inside), else 1
+};
+
+// What the span loop needs, set up once per quad.
+struct Setup {
+    Edge edges[4];
+    int64_t anchorX = 0, anchorY = 0;  // pixel whose centre u0/v0 describe
+    int64_t u0 = 0, v0 = 0, dudx = 0, dvdx = 0, dudy = 0, dvdy = 0;
+    bool textured = false;
+    bool aligned = false;  // unit steps on texel centres: a plain copy
+    int64_t alignedX = 0, alignedY = 0;
+    bool k565 = false;
+    bool nearest = false;
+    TexView tex;
+    uint32_t vertex = 0xFFFFFFFFu;
+    BlendKind blendKind = BlendKind::Premultiplied;
+    BlendFunc blend;
+};
+
+void fetchSpan(const Setup& s, uint32_t* out, int n, int64_t x, int64_t y) {
+    if (!s.textured) {
+        std::fill(out, out + n, s.vertex);
+        return;
+    }
+    if (s.aligned) {
+        const int64_t tx = s.alignedX + (x - s.anchorX), ty = s.alignedY + (y - s.anchorY);
+        if (s.k565) copySpan<true>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
+        else copySpan<false>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
+        return;
+    }
+    const int64_t u = s.u0 + (x - s.anchorX) * s.dudx + (y - s.anchorY) * s.dudy;
+    const int64_t v = s.v0 + (x - s.anchorX) * s.dvdx + (y - s.anchorY) * s.dvdy;
+    if (s.k565) {
+        if (s.nearest) sampleSpan<true, true>(out, n, s.tex, u, v, s.dudx, s.dvdx);
+        else sampleSpan<true, false>(out, n, s.tex, u, v, s.dudx, s.dvdx);
+    } else {
+        if (s.nearest) sampleSpan<false, true>(out, n, s.tex, u, v, s.dudx, s.dvdx);
+        else sampleSpan<false, false>(out, n, s.tex, u, v, s.dudx, s.dvdx);
+    }
+}
+
+void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
+    uint32_t buf[kChunk];
+    const size_t rowBase = size_t(y) * surf.width;
+    for (int x = x0; x < x1; x += kChunk) {
+        const int n = std::min(kChunk, x1 - x);
+        fetchSpan(s, buf, n, x, y);
+        uint8_t* st = surf.stencil + rowBase + x;
+        if (surf.writeBit) {
+            // Stencil: texel alpha before modulation; untextured: the colour's.
+            for (int i = 0; i < n; ++i) {
+                if ((st[i] & surf.testMask) != surf.testExpect) continue;
+                if (int(buf[i] >> 24) >= surf.minAlpha) st[i] |= surf.writeBit;
+            }
+            continue;
+        }
+        if (s.textured && s.vertex != 0xFFFFFFFFu) {
+            for (int i = 0; i < n; ++i) buf[i] = modulate(buf[i], s.vertex);
+        }
+        uint32_t* dst = surf.color + rowBase + x;
+        switch (s.blendKind) {
+            case BlendKind::Premultiplied:
+                blendSpanTested<BlendKind::Premultiplied>(dst, buf, n, st, surf.testMask, surf.testExpect, s.blend);
+                break;
+            case BlendKind::Replace:
+                blendSpanTested<BlendKind::Replace>(dst, buf, n, st, surf.testMask, surf.testExpect, s.blend);
+                break;
+            case BlendKind::General:
+                blendSpanTested<BlendKind::General>(dst, buf, n, st, surf.testMask, surf.testExpect, s.blend);
+                break;
+        }
+    }
+}
+
+// The texel mapping: pixel centre → (u, v) in texels, as fixed-point steps.
+bool setupTexture(Setup& s, const Quad& q) {
+    const PixelBuffer& t = *q.texture;
+    s.textured = true;
+    s.k565 = t.format() == PixelFormat::RGB565;
+    s.nearest = q.filter == TextureFilter::Nearest;
+    s.tex = {t.rgba(), t.rgb565(), t.width(), t.height()};
+
+    const AffineTransform& m = q.transform;
+    const double a = m.a, b = m.b, c = m.c, d = m.d, tx = m.tx, ty = m.ty;
+    const double det = a * d - b * c;
+    if (det == 0 || !std::isfinite(det)) return false;
+    const double su = double(q.texRect.size.width) / q.rect.size.width;
+    const double sv = double(q.texRect.size.height) / q.rect.size.height;
+    // Quad space from pixel: lx = (d(px − tx) − c(py − ty)) / det, ly = (a(py − ty) − b(px − tx)) / det.
+    const double px = double(s.anchorX) + 0.5, py = double(s.anchorY) + 0.5;
+    const double lx = (d * (px - tx) - c * (py - ty)) / det;
+    const double ly = (a * (py - ty) - b * (px - tx)) / det;
+    const double u = q.texRect.origin.x + (lx - q.rect.getMinX()) * su;
+    const double v = q.texRect.origin.y + (q.rect.getMaxY() - ly) * sv;
+    if (!std::isfinite(u) || !std::isfinite(v)) return false;
+    s.u0 = toFixed(u, kCoordLimitTexel);
+    s.v0 = toFixed(v, kCoordLimitTexel);
+    s.dudx = toFixed(su * d / det, kStepLimit);
+    s.dudy = toFixed(-su * c / det, kStepLimit);
+    s.dvdx = toFixed(sv * b / det, kStepLimit);
+    s.dvdy = toFixed(-sv * a / det, kStepLimit);
+
+    if (s.dudx == kOne && s.dvdy == kOne && s.dudy == 0 && s.dvdx == 0) {
+        if (s.nearest) {
+            s.aligned = true;
+            s.alignedX = s.u0 >> 32;
+            s.alignedY = s.v0 >> 32;
+        } else {
+            const int64_t qu = (s.u0 - kHalf + (int64_t(1) << 23)) >> 24;
+            const int64_t qv = (s.v0 - kHalf + (int64_t(1) << 23)) >> 24;
+            if ((qu & 255) == 0 && (qv & 255) == 0) {
+                s.aligned = true;
+                s.alignedX = qu >> 8;
+                s.alignedY = qv >> 8;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+uint32_t blendPixel(uint32_t s, uint32_t d, const BlendFunc& f) {
+    const uint32_t sa = s >> 24, da = d >> 24;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t sc = s >> shift & 0xFF, dc = d >> shift & 0xFF;
+        const uint32_t fs = factor(f.src, sc, sa, dc, da), fd = factor(f.dst, sc, sa, dc, da);
+        out |= std::min<uint32_t>((sc * fs + dc * fd + 127) / 255, 255) << shift;
+    }
+    return out;
+}
+
+PixelRect drawQuad(const Surface& surf, const Quad& q) {
+    if (surf.clip.empty() || !(q.rect.size.width > 0) || !(q.rect.size.height > 0)) return {};
+    if (q.texture && q.texture->empty()) return {};
+
+    // Corners in target pixels, as the picture's top-left, top-right,
+    // bottom-right, bottom-left, snapped to 1/256.
+    const AffineTransform& m = q.transform;
+    const double lx[4] = {q.rect.getMinX(), q.rect.getMaxX(), q.rect.getMaxX(), q.rect.getMinX()};
+    const double ly[4] = {q.rect.getMaxY(), q.rect.getMaxY(), q.rect.getMinY(), q.rect.getMinY()};
+    int64_t vx[4], vy[4];
+    for (int i = 0; i < 4; ++i) {
+        const double x = double(m.a) * lx[i] + double(m.c) * ly[i] + double(m.tx);
+        const double y = double(m.b) * lx[i] + double(m.d) * ly[i] + double(m.ty);
+        if (!std::isfinite(x) || !std::isfinite(y)) return {};
+        vx[i] = std::llround(std::clamp(x * kSub, -kCoordLimit, kCoordLimit));
+        vy[i] = std::llround(std::clamp(y * kSub, -kCoordLimit, kCoordLimit));
+    }
+    int64_t area = 0;
+    for (int i = 0; i < 4; ++i) area += vx[i] * vy[(i + 1) % 4] - vx[(i + 1) % 4] * vy[i];
+    if (area == 0) return {};
+    if (area < 0) {  // mirrored: walk the other way so the inside is positive
+        std::swap(vx[1], vx[3]);
+        std::swap(vy[1], vy[3]);
+    }
+
+    Setup s;
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        Edge& e = s.edges[i];
+        e.ax = vx[i];
+        e.ay = vy[i];
+        e.dx = vx[j] - vx[i];
+        e.dy = vy[j] - vy[i];
+        const bool topLeft = (e.dy == 0 && e.dx > 0) || e.dy < 0;
+        e.bias = topLeft ? 0 : 1;
+    }
+    const int64_t minX = *std::min_element(vx, vx + 4), maxX = *std::max_element(vx, vx + 4);
+    const int64_t minY = *std::min_element(vy, vy + 4), maxY = *std::max_element(vy, vy + 4);
+    // Pixels whose centres (256·i + 128) can lie inside the box.
+    s.anchorX = ceilDiv(minX - kSub / 2, kSub);
+    s.anchorY = ceilDiv(minY - kSub / 2, kSub);
+    const int64_t lastX = floorDiv(maxX - kSub / 2, kSub), lastY = floorDiv(maxY - kSub / 2, kSub);
+    const int64_t colFirst = std::max<int64_t>(s.anchorX, surf.clip.x0);
+    const int64_t colLast = std::min<int64_t>(lastX, surf.clip.x1 - 1);
+    const int64_t rowFirst = std::max<int64_t>(s.anchorY, surf.clip.y0);
+    const int64_t rowLast = std::min<int64_t>(lastY, surf.clip.y1 - 1);
+    if (colFirst > colLast || rowFirst > rowLast) return {};
+
+    s.vertex = packColor(q.color);
+    if (q.texture && !setupTexture(s, q)) return {};
+    BlendFunc blend = q.blend;
+    if (!BlendFunc::isFactor(blend.src) || !BlendFunc::isFactor(blend.dst)) blend = BlendFunc::PREMULTIPLIED;
+    s.blend = blend;
+    s.blendKind = blend == BlendFunc::PREMULTIPLIED ? BlendKind::Premultiplied
+                  : blend == BlendFunc::OPAQUE      ? BlendKind::Replace
+                                                    : BlendKind::General;
+
+    for (int64_t y = rowFirst; y <= rowLast; ++y) {
+        const int64_t py = y * kSub + kSub / 2;
+        int64_t lo = colFirst, hi = colLast;
+        for (const Edge& e : s.edges) {
+            // Inside when dx·(py − ay) − dy·(px − ax) − bias ≥ 0, px = 256·x + 128.
+            const int64_t c = e.dx * (py - e.ay) - e.dy * (kSub / 2 - e.ax) - e.bias;
+            const int64_t k = kSub * e.dy;
+            if (k == 0) {
+                if (c < 0) hi = lo - 1;
+            } else if (k > 0) {
+                hi = std::min(hi, floorDiv(c, k));
+            } else {
+                lo = std::max(lo, ceilDiv(-c, -k));
+            }
+        }
+        if (lo <= hi) runSpan(surf, s, static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi) + 1);
+    }
+    return {int(colFirst), int(rowFirst), int(colLast) + 1, int(rowLast) + 1};
+}
+
+}  // namespace engine::raster

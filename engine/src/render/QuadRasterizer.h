@@ -1,0 +1,34 @@
+#pragma once
+// The compositor's pixel pipeline: one quad into a colour plane (or a stencil
+// bit), integer throughout once the geometry is set up.
+
+#include <cstdint>
+
+#include "engine/render/PixelRect.h"
+#include "engine/render/Quad.h"
+
+namespace engine::raster {
+
+struct Surface {
+    uint32_t* color = nullptr;  // premultiplied RGBA8888, width × height
+    uint8_t* stencil = nullptr;
+    int width = 0;
+    int height = 0;
+    PixelRect clip;  // scissor ∩ target
+    // A pixel passes when (stencil & testMask) == testExpect.
+    uint8_t testMask = 0;
+    uint8_t testExpect = 0;
+    // Non-zero: the quad sets this stencil bit (where its alpha is at least
+    // minAlpha) instead of drawing colour.
+    uint8_t writeBit = 0;
+    int minAlpha = 0;
+};
+
+/// Draws the quad; returns the pixel box it may have touched (empty when none).
+PixelRect drawQuad(const Surface& surface, const Quad& quad);
+
+/// Straight blend of one premultiplied pixel with the given factors (the
+/// reference the span loops are tested against).
+uint32_t blendPixel(uint32_t src, uint32_t dst, const BlendFunc& f);
+
+}  // namespace engine::raster

@@ -1,0 +1,154 @@
+#include "engine/render/RenderTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "QuadRasterizer.h"
+#include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/PixelMath.h"
+
+namespace engine {
+
+bool RenderTarget::create(int width, int height) {
+    scissors_.clear();
+    clips_.clear();
+    stencil_.clear();
+    if (!color_.allocate(width, height, PixelFormat::RGBA8888)) return false;
+    try {
+        stencil_.assign(size_t(width) * size_t(height), 0);
+    } catch (const std::bad_alloc&) {
+        color_ = PixelBuffer();
+        return false;
+    }
+    return true;
+}
+
+Color4 RenderTarget::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return Color4::TRANSPARENT;
+    return color_.texel(x, y);
+}
+
+void RenderTarget::clear(const Color4& color) {
+    if (color_.empty()) return;
+    std::fill(color_.rgba(), color_.rgba() + size_t(width()) * height(), packColor(color));
+    std::fill(stencil_.begin(), stencil_.end(), 0);
+}
+
+Image* RenderTarget::readImage(bool topRowFirst) const {
+    if (color_.empty()) return nullptr;
+    const int w = width(), h = height();
+    std::vector<uint8_t> pixels;
+    try {
+        pixels.resize(size_t(w) * h * 4);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* src = color_.rgba() + size_t(topRowFirst ? y : h - 1 - y) * w;
+        uint8_t* dst = pixels.data() + size_t(y) * w * 4;
+        for (int x = 0; x < w; ++x, dst += 4) {
+            const Color4 c = unpremultiply(unpackColor(src[x]));
+            dst[0] = c.r;
+            dst[1] = c.g;
+            dst[2] = c.b;
+            dst[3] = c.a;
+        }
+    }
+    return Image::newWithPixels(w, h, std::move(pixels), false, true);
+}
+
+PixelRect RenderTarget::scissor() const {
+    const PixelRect whole{0, 0, width(), height()};
+    return scissors_.empty() ? whole : scissors_.back().intersect(whole);
+}
+
+void RenderTarget::pushScissor(const PixelRect& rect) { scissors_.push_back(rect.intersect(scissor())); }
+
+void RenderTarget::popScissor() {
+    if (!scissors_.empty()) scissors_.pop_back();
+}
+
+bool RenderTarget::beginClip(float alphaThreshold, bool inverted) {
+    ClipLevel level;
+    level.inverted = inverted;
+    int used = 0;
+    for (const ClipLevel& c : clips_) used += c.bit ? 1 : 0;
+    if (used >= kMaxClipLevels) {
+        log("ClipNode: clip failed: more than %d nested levels", kMaxClipLevels);
+        clips_.push_back(level);
+        return false;
+    }
+    level.bit = uint8_t(1u << used);
+    // Alpha strictly above threshold·255; a threshold of 1 or more takes every covered pixel.
+    level.minAlpha = alphaThreshold >= 1 ? 0
+                     : alphaThreshold < 0 ? 0
+                                          : static_cast<int>(std::floor(double(alphaThreshold) * 255.0)) + 1;
+    clips_.push_back(level);
+    return true;
+}
+
+void RenderTarget::beginClipContent() {
+    if (!clips_.empty()) clips_.back().writing = false;
+}
+
+void RenderTarget::endClip() {
+    if (clips_.empty()) return;
+    const ClipLevel level = clips_.back();
+    clips_.pop_back();
+    if (!level.bit || level.touched.empty()) return;
+    const uint8_t keep = uint8_t(~level.bit);
+    for (int y = level.touched.y0; y < level.touched.y1; ++y) {
+        uint8_t* row = stencil_.data() + size_t(y) * width();
+        for (int x = level.touched.x0; x < level.touched.x1; ++x) row[x] &= keep;
+    }
+}
+
+void RenderTarget::draw(const Quad& quad) {
+    if (color_.empty()) return;
+    raster::Surface surf;
+    surf.color = color_.rgba();
+    surf.stencil = stencil_.data();
+    surf.width = width();
+    surf.height = height();
+    surf.clip = scissor();
+
+    // The innermost level still taking its mask receives the draw; every level
+    // drawing content tests it.
+    ClipLevel* writing = nullptr;
+    for (ClipLevel& c : clips_) {
+        if (c.writing) writing = &c;
+        else if (c.bit) {
+            surf.testMask |= c.bit;
+            if (!c.inverted) surf.testExpect |= c.bit;
+        }
+    }
+    if (writing) {
+        if (!writing->bit) return;  // refused level: its mask is not drawn
+        surf.writeBit = writing->bit;
+        surf.minAlpha = writing->minAlpha;
+    }
+
+    PixelRect touched;
+    if (quad.texture == &color_) {
+        // A target cannot read itself: the quad draws as transparent.
+        log("RenderTexture: draw failed: a target cannot draw its own texture");
+        Quad clear = quad;
+        clear.texture = nullptr;
+        clear.color = Color4::TRANSPARENT;
+        touched = raster::drawQuad(surf, clear);
+    } else {
+        touched = raster::drawQuad(surf, quad);
+    }
+    if (writing && !touched.empty()) {
+        PixelRect& t = writing->touched;
+        t = t.empty() ? touched : PixelRect{std::min(t.x0, touched.x0), std::min(t.y0, touched.y0),
+                                            std::max(t.x1, touched.x1), std::max(t.y1, touched.y1)};
+    }
+}
+
+void RenderTarget::execute(const DrawList& list) { list.executeOn(*this); }
+
+}  // namespace engine
