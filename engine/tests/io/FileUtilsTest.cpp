@@ -119,6 +119,27 @@ TEST_F(FileUtilsTest, ReadsWholeFiles) {
     EXPECT_EQ(files().fileSize("none.bin"), -1);
     EXPECT_TRUE(files().readData("none.bin").empty());
     EXPECT_TRUE(LogSink::instance().contains("files: readData failed: none.bin"));
+
+    // Over the limit: refused (a sparse file, so nothing is really written).
+    std::string big = asset("big.bin");
+    fs::resize_file(big, FileUtils::kMaxReadBytes + 1);
+    EXPECT_TRUE(files().readData("big.bin").empty());
+    EXPECT_TRUE(LogSink::instance().contains("files: readData failed: big.bin"));
+}
+
+TEST_F(FileUtilsTest, PropertyListsByName) {
+    files().setSearchPaths({"plist"});
+    asset("plist/fruitsPist.plist", "<plist><dict><key>n</key><integer>3</integer></dict></plist>");
+    asset("plist/list.plist", "<plist><array><string>a</string></array></plist>");
+    EXPECT_EQ(valueAt(files().readValueMap("plist/fruitsPist.plist"), "n").asInt(), 3);
+    EXPECT_EQ(valueAt(files().readValueMap("fruitsPist.plist"), "n").asInt(), 3);
+    EXPECT_EQ(files().readValueVector("list.plist").size(), 1u);
+    EXPECT_TRUE(files().readValueMap("list.plist").empty());
+    EXPECT_TRUE(files().readValueMap("missing.plist").empty());
+
+    ValueMap m{{"k", Value("v")}};
+    EXPECT_TRUE(files().writeValueMap(m, "out.plist"));
+    EXPECT_EQ(files().readValueMap(files().writablePath() + "out.plist"), m);
 }
 
 
