@@ -1,41 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
-#include "Recorder.h"
+#include "SceneFixture.h"
 
 using namespace engine;
 using engine::test::RecorderScene;
-using Log = std::vector<std::string>;
+using Log = engine::test::HookLog;
 
-namespace {
-
-class DirectorTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Director::instance().resetForTests();
-        AutoreleasePool::instance().drain();
-    }
-    void TearDown() override {
-        Director::instance().resetForTests();
-        AutoreleasePool::instance().drain();
-    }
-    RecorderScene* scene(const std::string& name) { return RecorderScene::create(name, &log); }
-    void frame() { Director::instance().mainLoop(1.0f / 60); }
-    Log take() {
-        Log out;
-        out.swap(log);
-        return out;
-    }
-
-    Director& director = Director::instance();
-    Log log;
-};
-
-}  // namespace
+using DirectorTest = engine::test::SceneTest;
 
 TEST_F(DirectorTest, RunAndReplaceTakeEffectAtTheBoundary) {
     RecorderScene* a = scene("a");

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "Recorder.h"
+#include "SceneFixture.h"
 
 using namespace engine;
 using engine::test::Recorder;

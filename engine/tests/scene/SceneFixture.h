@@ -1,11 +1,19 @@
 #pragma once
-// A test node that logs its lifecycle hooks as "<name>.<hook>" into a list.
+// A test node that logs its lifecycle hooks as "<name>.<hook>" into a list,
+// and a fixture that runs frames on fresh engine services.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 
 namespace engine::test {
 
@@ -56,5 +64,33 @@ private:
 
 using Recorder = RecorderOf<Node>;
 using RecorderScene = RecorderOf<Scene>;
+using HookLog = std::vector<std::string>;
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetServices(); }
+    void TearDown() override { resetServices(); }
+    void frame(float dt = 1.0f / 60) { director.mainLoop(dt); }
+    RecorderScene* scene(const std::string& name) { return RecorderScene::create(name, &log); }
+    /// The hooks logged since the last call.
+    HookLog take() {
+        HookLog out;
+        out.swap(log);
+        return out;
+    }
+
+    Director& director = Director::instance();
+    HookLog log;
+
+private:
+    static void resetServices() {
+        Director::instance().resetForTests();
+        Scheduler::instance().resetForTests();
+        ActionManager::instance().resetForTests();
+        EventDispatcher::instance().resetForTests();
+        EventDispatcher::instance().setEnabled(true);
+        AutoreleasePool::instance().drain();
+    }
+};
 
 }  // namespace engine::test
