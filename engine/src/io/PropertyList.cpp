@@ -239,22 +239,24 @@ Value PropertyList::parse(std::string_view bytes, const std::string& source) {
     return reader.failed ? Value() : value;
 }
 
+namespace {
+
+/// The root when it has the wanted type, else null (logged).
+Value rootOfType(std::string_view bytes, const std::string& source, Value::Type type, const char* what) {
+    Value root = PropertyList::parse(bytes, source);
+    if (root.isNull() || root.getType() == type) return root;
+    log("plist: parse failed: %s (root is not %s)", source.c_str(), what);
+    return Value();
+}
+
+}  // namespace
+
 ValueMap PropertyList::parseMap(std::string_view bytes, const std::string& source) {
-    Value root = parse(bytes, source);
-    if (root.getType() != Value::Type::MAP) {
-        if (!root.isNull()) log("plist: parse failed: %s (root is not a dict)", source.c_str());
-        return ValueMap();
-    }
-    return root.asValueMap();
+    return rootOfType(bytes, source, Value::Type::MAP, "a dict").asValueMap();
 }
 
 ValueVector PropertyList::parseVector(std::string_view bytes, const std::string& source) {
-    Value root = parse(bytes, source);
-    if (root.getType() != Value::Type::VECTOR) {
-        if (!root.isNull()) log("plist: parse failed: %s (root is not an array)", source.c_str());
-        return ValueVector();
-    }
-    return root.asValueVector();
+    return rootOfType(bytes, source, Value::Type::VECTOR, "an array").asValueVector();
 }
 
 std::string PropertyList::serialize(const ValueMap& map) {
