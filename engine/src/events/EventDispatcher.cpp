@@ -29,7 +29,6 @@ struct EventDispatcher::Impl {
     std::map<int, Touch*> touches;  // retained while down
     bool enabled = true;
     int depth = 0;
-    uint64_t nextSerial = 1;
 
     bool isPending(const EventListener* l) const {
         return std::find(pending.begin(), pending.end(), l) != pending.end();
@@ -94,7 +93,6 @@ struct EventDispatcher::Impl {
         l->node_ = node;
         l->nodeKey_ = node;
         l->fixedPriority_ = fixedPriority;
-        l->serial_ = nextSerial++;
         if (l->getType() == EventListener::Type::TouchOneByOne)
             static_cast<EventListenerTouchOneByOne*>(l)->claimed_.clear();
         l->retain();
@@ -185,15 +183,12 @@ struct EventDispatcher::Impl {
     template <class F>
     void dispatch(Event& event, EventListener::Type type, const std::string* name, F call) {
         ++depth;
+        // A listener removed and added again meanwhile is pending, so skipped.
         Vector<EventListener*> snapshot;
-        std::vector<uint64_t> serials;
-        for (EventListener* l : ordered(type, name)) {
-            snapshot.pushBack(l);
-            serials.push_back(l->serial_);
-        }
+        for (EventListener* l : ordered(type, name)) snapshot.pushBack(l);
         for (size_t i = 0; i < snapshot.size() && !event.isStopped(); ++i) {
             EventListener* l = snapshot.at(i);
-            if (l->serial_ != serials[i] || !isEligible(l)) continue;
+            if (!isEligible(l)) continue;
             Node* node = l->node_;
             if (node) node->retain();
             event.setCurrentTarget(node);

@@ -35,14 +35,17 @@ TEST_F(Switches, GlobalSwitchDropsEveryKindAndKeepsClaims) {
 }
 
 TEST_F(Switches, BackKeyRaisesANestedCustomEvent) {
-    // The back handler raises "onBack"; the custom handler registers another
-    // listener, which must wait until the outer key dispatch has ended.
+    // The back handler registers another "onBack" listener, then raises
+    // "onBack": the nested dispatch is part of the outer one, so the new
+    // listener waits until the key dispatch has ended.
     int value = 42;
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [&](int code, Event* e) {
         calls.push_back("key" + std::to_string(code));
-        if (code == KeyCode::BACK) dispatcher().dispatchCustomEvent("onBack", &value);
         e->stopPropagation();
+        if (code != KeyCode::BACK) return;
+        dispatcher().addCustomListener("onBack", [this](CustomEvent*) { calls.push_back("added"); });
+        dispatcher().dispatchCustomEvent("onBack", &value);
     };
     auto* later = EventListenerKeyboard::create();
     later->onKeyReleased = [this](int, Event*) { calls.push_back("never"); };
@@ -50,7 +53,6 @@ TEST_F(Switches, BackKeyRaisesANestedCustomEvent) {
     dispatcher().addListener(later, 2);
     dispatcher().addCustomListener("onBack", [&](CustomEvent* e) {
         calls.push_back(e->getEventName() + std::to_string(*static_cast<int*>(e->getUserData())));
-        dispatcher().addCustomListener("onBack", [this](CustomEvent*) { calls.push_back("added"); });
     });
     dispatcher().addCustomListener("other", [this](CustomEvent*) { calls.push_back("other"); });
 

@@ -85,17 +85,29 @@ TEST_F(TouchProtocol, LocationInViewIsFramePixelsYDown) {
 }
 
 TEST_F(TouchProtocol, ListenerRemovedDuringDispatchIsNotCalledLater) {
+    // The second press removes and re-adds "low": the fresh registration
+    // waits for the end of the dispatch like any addition.
+    Node* lowNode = addNode("low");
     auto* low = recorder("low");
-    dispatcher().addListener(low, addNode("low"));
-    auto* top = recorder("top");
+    auto* gone = recorder("gone");
+    dispatcher().addListener(low, lowNode);
+    dispatcher().addListener(gone, addNode("gone", -1));
+    auto* top = recorder("top", false);
+    int presses = 0;
     top->onTouchBegan = [&](Touch*, Event*) {
         calls.push_back("top:began");
-        dispatcher().removeListener(low);
-        return true;
+        dispatcher().removeListener(gone);
+        if (++presses == 2) {
+            dispatcher().removeListener(low);
+            dispatcher().addListener(low, lowNode);
+        }
+        return false;
     };
     dispatcher().addListener(top, addNode("top"));
     h.touchDown(0, {0, 0});
-    EXPECT_EQ(take(), (Calls{"top:began"}));
+    h.touchDown(1, {0, 0});
+    h.touchDown(2, {0, 0});
+    EXPECT_EQ(take(), (Calls{"top:began", "low:began0", "top:began", "top:began", "low:began2"}));
 }
 
 TEST_F(TouchProtocol, NodeMayRemoveItselfInsideItsOwnListener) {

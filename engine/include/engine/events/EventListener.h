@@ -3,8 +3,6 @@
 // either bound to a node (scene-graph priority) or with a fixed priority;
 // the dispatcher retains it while registered.
 
-#include <cstdint>
-
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -40,7 +38,6 @@ private:
     Node* node_ = nullptr;
     const Ref* nodeKey_ = nullptr;  // the node as a Ref, safe to compare after it died
     int fixedPriority_ = 0;
-    uint64_t serial_ = 0;  // registration order; fresh on every registration
 };
 
 }  // namespace engine
