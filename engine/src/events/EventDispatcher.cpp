@@ -159,14 +159,12 @@ struct EventDispatcher::Impl {
         for (Node* child : node->getChildren()) forSubtree(child, true, f);
     }
 
-    void forEachTouchListener(int touchId, void (EventListenerTouchOneByOne::*op)(int)) {
-        for (auto* v : {&listeners, &pending})
-            for (EventListener* l : *v)
-                if (l->getType() == EventListener::Type::TouchOneByOne)
-                    (static_cast<EventListenerTouchOneByOne*>(l)->*op)(touchId);
+    // Pending listeners hold no claims: only the active ones are looked at.
+    void dropClaims(int touchId) {
+        for (EventListener* l : listeners)
+            if (l->getType() == EventListener::Type::TouchOneByOne)
+                static_cast<EventListenerTouchOneByOne*>(l)->dropClaim(touchId);
     }
-
-    void dropClaims(int touchId) { forEachTouchListener(touchId, &EventListenerTouchOneByOne::dropClaim); }
 
     void releaseTouch(int touchId) {
         auto it = touches.find(touchId);
