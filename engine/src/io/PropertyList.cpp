@@ -134,7 +134,14 @@ void escapeInto(std::string& out, const std::string& text) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
-            default: out += c;
+            default:
+                // Control bytes in keys as references, so a carriage return
+                // survives the reader's line-end normalisation.
+                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
+                    out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+                } else {
+                    out += c;
+                }
         }
     }
 }

@@ -96,6 +96,7 @@ TEST(PropertyListTest, WriterRoundTripsWithSortedKeysAndEqualBytes) {
                {"u", Value(7u)},
                {"b", Value(true)},
                {"skip", Value()},
+               {"key\rwith\x01controls", Value(1)},
                {"l", Value(ValueVector{Value(false), Value(ValueMap{{"k", Value(-3)}})})}};
     std::string text = PropertyList::serialize(m);
     EXPECT_LT(text.find("<key>a &amp; &lt;b&gt;</key>"), text.find("<key>z</key>"));
@@ -108,6 +109,7 @@ TEST(PropertyListTest, WriterRoundTripsWithSortedKeysAndEqualBytes) {
     EXPECT_EQ(valueAt(back, "u").asInt(), 7);
     EXPECT_EQ(valueAt(back, "b"), Value(true));
     EXPECT_EQ(valueAt(back, "l"), valueAt(m, "l"));
+    EXPECT_EQ(valueAt(back, "key\rwith\x01controls").asInt(), 1);
     // Writing what was read gives the same bytes.
     EXPECT_EQ(PropertyList::serialize(back), text);
 }
