@@ -11,13 +11,9 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadHandoff.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
-
-#if __has_include("engine/base/MainThreadHandoff.h")
-#include "engine/base/MainThreadHandoff.h"
-#define ENGINE_HAS_MAIN_THREAD_HANDOFF 1
-#endif
 
 namespace engine {
 
@@ -307,10 +303,8 @@ void Scheduler::performInMainThread(std::function<void()> task) {
 bool Scheduler::isMainThread() const { return impl_->mainThread.load() == std::this_thread::get_id(); }
 
 void Scheduler::installMainThreadHandoff() {
-#ifdef ENGINE_HAS_MAIN_THREAD_HANDOFF
-    platform::setMainThreadPoster([](std::function<void()> task) { instance().performInMainThread(std::move(task)); });
+    platform::setMainThreadPoster([](platform::MainThreadTask task) { instance().performInMainThread(std::move(task)); });
     platform::setMainThreadCheck([] { return instance().isMainThread(); });
-#endif
 }
 
 void Scheduler::update(float dt) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Stage.h"
+#include "engine/base/MainThreadHandoff.h"
 
 using namespace engine;
 using engine::testing_support::Stage;
@@ -213,6 +214,21 @@ TEST_F(Stage, MainThreadQueueRunsTasksInOrderAtTheNextTick) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     tick();
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Stage, InstalledHandoffPostsFromOtherThreadsAndRunsAtOnceOnTheMainOne) {
+    Scheduler::installMainThreadHandoff();
+    std::vector<std::string> ran;
+    EXPECT_TRUE(platform::runOnMainThread([&] { ran.push_back("main"); }));
+    bool ranOnWorker = true;
+    std::thread worker([&] { ranOnWorker = platform::runOnMainThread([&] { ran.push_back("worker"); }); });
+    worker.join();
+    EXPECT_FALSE(ranOnWorker);
+    EXPECT_EQ(ran, std::vector<std::string>{"main"});
+    tick();
+    EXPECT_EQ(ran, (std::vector<std::string>{"main", "worker"}));
+    platform::setMainThreadPoster(nullptr);
+    platform::setMainThreadCheck(nullptr);
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ public:
     /// True on the thread that runs the frame loop (the one calling update;
     /// before the first tick, the thread that first used the scheduler).
     bool isMainThread() const;
-    /// Installs this queue as the platform's main-thread hand-off, when the
-    /// platform layer offers one.
+    /// Installs this queue and isMainThread as the platform's main-thread
+    /// hand-off (platform::runOnMainThread in base/MainThreadHandoff.h).
     static void installMainThreadHandoff();
 
     /// One tick: action manager, per-frame updates, timers, main-thread queue.
