@@ -30,7 +30,7 @@ public:
     /// Stops the current music and starts this one from the beginning (the
     /// same name again included). An unresolvable name logs and leaves the
     /// music stopped.
-    void playMusic(const std::string& name, bool loop = true);
+    void playMusic(const std::string& name, bool loop = false);
     void stopMusic();
     /// Only while playing.
     void pauseMusic();
