@@ -204,11 +204,21 @@ TEST_F(NodeTest, HooksSurviveChildrenRemovingThemselvesAndSiblings) {
 }
 
 TEST_F(NodeTest, ComponentRules) {
+    // Logs its hooks with what it sees of the owner; may remove every
+    // component of the owner from inside its own onEnter.
     struct Probe : Component {
         std::vector<std::string>* log = nullptr;
+        bool clearOnEnter = false;
         void onAdd() override { log->push_back("add"); }
-        void onRemove() override { log->push_back("remove"); }
-        void onEnter() override { log->push_back("enter"); }
+        void onRemove() override {
+            Node* owner = getOwner();
+            log->push_back(owner && owner->getChildrenCount() ? "remove with children" : "remove");
+        }
+        void onEnter() override {
+            log->push_back(getOwner()->isRunning() ? "enter running" : "enter");
+            if (clearOnEnter) getOwner()->removeAllComponents();
+            log->push_back(getName() + " still alive");
+        }
         void onExit() override { log->push_back("exit"); }
     };
     std::vector<std::string> log;
@@ -236,13 +246,28 @@ TEST_F(NodeTest, ComponentRules) {
     EXPECT_EQ(a->getOwner(), nullptr);
     EXPECT_TRUE(AutoreleasePool::instance().contains(a));  // freed at the frame end
     EXPECT_FALSE(owner->removeComponent("a"));
+    owner->onExit();
 
-    // Owner destruction: onRemove first, then release.
+    // Entering forwards to components with the owner already running; a
+    // component that removes them all lives on until the pool drains.
     log.clear();
-    Node* other = Node::create();
-    other->addComponent(make("b"));
+    Probe* b = make("b");
+    b->clearOnEnter = true;
+    owner->addComponent(b);
+    owner->addComponent(make("c"));
     AutoreleasePool::instance().drain();
-    EXPECT_EQ(log, (std::vector<std::string>{"add", "remove"}));
+    owner->onEnter();
+    EXPECT_EQ(log, (std::vector<std::string>{"add", "add", "enter running", "exit", "remove", "exit", "remove",
+                                             "b still alive"}));
+    EXPECT_TRUE(owner->getComponents().empty());
     owner->onExit();
     owner->release();
+
+    // Owner destruction: onRemove while the children are still there.
+    log.clear();
+    Node* other = Node::create();
+    other->addChild(Node::create());
+    other->addComponent(make("d"));
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(log, (std::vector<std::string>{"add", "remove with children"}));
 }
