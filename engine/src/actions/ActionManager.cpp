@@ -59,8 +59,8 @@ struct ActionManager::Impl {
         // The action being stepped finishes its step first; update stops it.
         if (a != stepping) finishRun(a);
         needsSweep = true;
-        a->release();
         if (!updating) sweep();
+        a->release();
     }
 
     // Removes the target's actions that match (only the first when asked).
@@ -125,17 +125,18 @@ struct ActionManager::Impl {
         byTarget.erase(it);
         e->dead = true;
         needsSweep = true;
+        std::vector<Action*> gone;
         for (Action*& a : e->actions) {
             if (!a) continue;
-            Action* gone = a;
+            a->inManager_ = false;
+            a->started_ = false;
+            a->target_ = nullptr;
+            a->managerTarget_ = nullptr;
+            gone.push_back(a);
             a = nullptr;
-            gone->inManager_ = false;
-            gone->started_ = false;
-            gone->target_ = nullptr;
-            gone->managerTarget_ = nullptr;
-            gone->release();
         }
         if (!updating) sweep();
+        for (Action* a : gone) a->release();  // after the lists are consistent again
     }
 };
 

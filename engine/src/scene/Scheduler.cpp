@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -72,6 +73,7 @@ struct Scheduler::Impl {
     uint64_t nextOrder = 0;
     bool updating = false;
     bool needsSweep = false;
+    bool sweeping = false;
 
     std::mutex queueMutex;
     std::vector<std::function<void()>> queue;
@@ -94,19 +96,37 @@ struct Scheduler::Impl {
         return nullptr;
     }
 
-    // Entries are only marked while a tick runs, so the loops never see a
-    // vector shift under them; the sweep happens when the tick ends.
+    // Entries are only marked, so no loop sees a vector shift under it; the
+    // sweep happens when the tick ends, or at once outside a tick (settle).
     void kill(bool& dead) {
         dead = true;
         needsSweep = true;
+    }
+
+    void settle() {
         if (!updating) sweep();
     }
 
+    // Dead entries leave the lists first and are destroyed after, so a
+    // callback's captures that let go of a target on destruction (and so
+    // re-enter the scheduler) find the lists consistent.
     void sweep() {
-        if (!needsSweep) return;
-        needsSweep = false;
-        std::erase_if(timers, [](const auto& t) { return t->dead; });
-        std::erase_if(updates, [](const auto& u) { return u->dead; });
+        if (sweeping) return;
+        sweeping = true;
+        while (needsSweep) {
+            needsSweep = false;
+            std::vector<std::unique_ptr<Timer>> deadTimers = takeDead(timers);
+            std::vector<std::unique_ptr<UpdateEntry>> deadUpdates = takeDead(updates);
+        }
+        sweeping = false;
+    }
+
+    template <class T>
+    static std::vector<std::unique_ptr<T>> takeDead(std::vector<std::unique_ptr<T>>& v) {
+        auto live = std::stable_partition(v.begin(), v.end(), [](const auto& e) { return !e->dead; });
+        std::vector<std::unique_ptr<T>> dead(std::make_move_iterator(live), std::make_move_iterator(v.end()));
+        v.erase(live, v.end());
+        return dead;
     }
 
     void schedule(const Callback& cb, const Owner& owner, float interval, unsigned repeat, float delay, bool pause,
@@ -216,6 +236,7 @@ struct Scheduler::Impl {
         for (auto& u : updates)
             if (u->owner.key == target && !u->dead) kill(u->dead);
         paused.erase(target);
+        settle();
     }
 };
 
@@ -242,12 +263,13 @@ void Scheduler::schedule(const Callback& cb, void* target, float interval, unsig
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
     if (Timer* t = impl_->findTimer(target, key)) impl_->kill(t->dead);
+    impl_->settle();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     for (auto& t : impl_->timers)
         if (t->owner.key == target && !t->dead) impl_->kill(t->dead);
-    unscheduleUpdate(target);
+    unscheduleUpdate(target);  // settles
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -274,11 +296,13 @@ void Scheduler::scheduleUpdate(Node* node, int priority) {
         impl_->needsSweep = true;
     } else {
         v.insert(std::upper_bound(v.begin(), v.end(), entry, updateBefore), std::move(entry));
+        impl_->settle();
     }
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
     if (UpdateEntry* u = impl_->findUpdate(target)) impl_->kill(u->dead);
+    impl_->settle();
 }
 
 bool Scheduler::isUpdateScheduled(const void* target) const { return impl_->findUpdate(target) != nullptr; }

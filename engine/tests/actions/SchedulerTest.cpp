@@ -132,21 +132,23 @@ TEST_F(Stage, DestroyedRefTargetLosesItsTimers) {
     Scheduler& s = Scheduler::instance();
     auto* a = new Plain;
     int fired = 0;
-    s.schedule([&](float) { ++fired; }, a, 0, Scheduler::kRepeatForever, 0, false, "tick");
+    for (const char* key : {"tick", "other", "third"})
+        s.schedule([&](float) { ++fired; }, a, 0, Scheduler::kRepeatForever, 0, false, key);
     tick();
-    EXPECT_EQ(fired, 1);
-    a->release();  // forgotten timer: must never fire into freed memory
-    EXPECT_FALSE(s.isScheduled("tick", static_cast<const void*>(a)));
+    EXPECT_EQ(fired, 3);
+    const void* gone = a;
+    a->release();  // forgotten timers: they must never fire into freed memory
+    EXPECT_EQ(s.timerCountForTarget(gone), 0);
     tick();
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(fired, 3);
 
     // A callback that drops the last reference to its own target.
     auto* b = new Plain;
     s.schedule([&](float) { ++fired, b->release(); }, b, 0.1f, Scheduler::kRepeatForever, 0, false, "self");
     tick(0.35f);  // the catch-up ends with the target
-    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(fired, 4);
     tick(0.35f);
-    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(fired, 4);
 }
 
 TEST_F(Stage, RawTargetsPauseAndResume) {
