@@ -11,9 +11,9 @@
 // application object. A Java exception from the callback stays pending for the
 // launcher to see.
 extern "C" JNIEXPORT void JNICALL Java_standin_support_AppHost_nativeStart(JNIEnv* env, jclass cls) {
-    const bool existed = platform::applicationCreated();
+    const bool existed = engine::platform::applicationCreated();
     nativeAppInit(env);
-    const jboolean created = !existed && platform::applicationCreated() ? JNI_TRUE : JNI_FALSE;
+    const jboolean created = !existed && engine::platform::applicationCreated() ? JNI_TRUE : JNI_FALSE;
     jmethodID onStarted = env->GetStaticMethodID(cls, "onStarted", "(Z)V");
     if (env->ExceptionCheck() || !onStarted) return;
     env->CallStaticVoidMethod(cls, onStarted, created);

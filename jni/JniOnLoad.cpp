@@ -7,6 +7,6 @@
 #include "engine/jni/JavaVMAccess.h"
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
-    platform::setJavaVM(vm);
+    engine::platform::setJavaVM(vm);
     return JNI_VERSION_1_6;
 }

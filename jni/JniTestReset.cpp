@@ -5,7 +5,7 @@
 
 #include "engine/jni/AndroidLogRecords.h"
 
-namespace platform {
+namespace engine::platform {
 namespace {
 struct Resets {
     std::mutex mutex;
@@ -22,14 +22,14 @@ void addJniTestReset(std::function<void()> reset) {
     resets().all.push_back(std::move(reset));
 }
 
-}  // namespace platform
+}  // namespace engine::platform
 
 void resetJniBridgesForTests() {
     std::vector<std::function<void()>> all;
     {
-        std::lock_guard<std::mutex> lock(platform::resets().mutex);
-        all = platform::resets().all;
+        std::lock_guard<std::mutex> lock(engine::platform::resets().mutex);
+        all = engine::platform::resets().all;
     }
     for (auto& reset : all) reset();
-    platform::clearAndroidLog();
+    engine::platform::clearAndroidLog();
 }

@@ -10,7 +10,7 @@
 /// Drops every bridge's record and singleton (unregistered state) and clears the Android log sink.
 extern "C" KG_JNI_API void resetJniBridgesForTests();
 
-namespace platform {
+namespace engine::platform {
 /// Adds one bridge's reset; bridges call it from a static initialiser of their source file.
 KG_JNI_API void addJniTestReset(std::function<void()> reset);
-}  // namespace platform
+}  // namespace engine::platform

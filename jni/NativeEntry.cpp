@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 
-namespace platform {
+namespace engine::platform {
 namespace {
 
 struct Entry {
@@ -51,9 +51,9 @@ void resetApplicationForTests() {
     entry().created = false;
 }
 
-}  // namespace platform
+}  // namespace engine::platform
 
 extern "C" JNIEXPORT void nativeAppInit(JNIEnv* /*env*/) {
     __android_log_print(ANDROID_LOG_DEBUG, "main", "%s", __func__);
-    platform::createApplicationOnce();
+    engine::platform::createApplicationOnce();
 }

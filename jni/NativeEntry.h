@@ -16,7 +16,7 @@
 /// application object unless it exists. `env` may be null and is not used otherwise.
 extern "C" JNIEXPORT void nativeAppInit(JNIEnv* env);
 
-namespace platform {
+namespace engine::platform {
 
 using ApplicationFactory = std::function<void()>;
 
@@ -30,4 +30,4 @@ KG_JNI_API bool createApplicationOnce();
 /// Tests only: forgets that the application object was created (the object itself is the test's).
 KG_JNI_API void resetApplicationForTests();
 
-}  // namespace platform
+}  // namespace engine::platform

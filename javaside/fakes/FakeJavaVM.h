@@ -1,7 +1,7 @@
 #pragma once
 // A JavaVM whose invoke interface answers with set result codes, for the
 // branches HotSpot never takes (GetEnv saying JNI_EVERSION, a failing
-// AttachCurrentThread). Install it with platform::setJavaVM(fake.vm()).
+// AttachCurrentThread). Install it with engine::platform::setJavaVM(fake.vm()).
 // It records how it was asked; it hands out `env` on success (null by
 // default: code under test must not use an environment from it then).
 

@@ -5,16 +5,16 @@
 namespace javaside {
 
 TestMainThread::TestMainThread() : mainId_(std::this_thread::get_id()) {
-    platform::setMainThreadCheck([this] { return std::this_thread::get_id() == mainId_; });
-    platform::setMainThreadPoster([this](platform::MainThreadTask task) {
+    engine::platform::setMainThreadCheck([this] { return std::this_thread::get_id() == mainId_; });
+    engine::platform::setMainThreadPoster([this](engine::platform::MainThreadTask task) {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(std::move(task));
     });
 }
 
 TestMainThread::~TestMainThread() {
-    platform::setMainThreadPoster(nullptr);
-    platform::setMainThreadCheck(nullptr);
+    engine::platform::setMainThreadPoster(nullptr);
+    engine::platform::setMainThreadCheck(nullptr);
 }
 
 int TestMainThread::runPending() {

@@ -13,7 +13,7 @@ namespace javaside {
 
 class TestMainThread {
 public:
-    /// Installs itself through platform::setMainThreadPoster / setMainThreadCheck.
+    /// Installs itself through engine::platform::setMainThreadPoster / setMainThreadCheck.
     TestMainThread();
     /// Uninstalls itself; tasks still queued are dropped.
     ~TestMainThread();

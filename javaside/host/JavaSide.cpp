@@ -129,6 +129,8 @@ jobjectArray toObjectArray(JNIEnv* env, const JavaArgs& args) {
     return array;
 }
 
+constexpr const char* kAnswers = "standin/support/Answers";
+
 std::string className(const std::string& cls) {
     std::string name = cls.find_first_of("./") == std::string::npos ? "standin/variants/" + cls : cls;
     for (char& c : name)
@@ -184,52 +186,38 @@ bool JavaSide::callStatic(const char* cls, const char* method, const char* signa
     return !checkException(env);
 }
 
+bool JavaSide::callKeyed(const char* cls, const char* method, const char* signature, const std::string& key,
+                         jvalue value) {
+    JNIEnv* env = JvmHost::env();
+    LocalFrame frame(env);
+    if (!frame.ok()) {
+        lastError_ = "no Java VM on this thread";
+        return false;
+    }
+    const jvalue args[2] = {{.l = newString(env, key)}, value};
+    return callStatic(cls, method, signature, args);
+}
+
 bool JavaSide::registerAll() { return callStatic("standin/support/Registry", "registerAll", "()V", nullptr); }
 
 bool JavaSide::registerClass(const std::string& cls) {
-    JNIEnv* env = JvmHost::env();
-    LocalFrame frame(env);
-    if (!frame.ok()) return false;
-    jvalue name{.l = newString(env, cls)};
-    return callStatic("standin/support/Registry", "register", "(Ljava/lang/String;)V", &name);
+    return callKeyed("standin/support/Registry", "register", "(Ljava/lang/String;)V", cls);
 }
 
 bool JavaSide::unregisterClass(const std::string& cls) {
-    JNIEnv* env = JvmHost::env();
-    LocalFrame frame(env);
-    if (!frame.ok()) return false;
-    jvalue name{.l = newString(env, cls)};
-    return callStatic("standin/support/Registry", "unregister", "(Ljava/lang/String;)V", &name);
+    return callKeyed("standin/support/Registry", "unregister", "(Ljava/lang/String;)V", cls);
 }
 
 bool JavaSide::answer(const std::string& key, bool value) {
-    JNIEnv* env = JvmHost::env();
-    LocalFrame frame(env);
-    if (!frame.ok()) return false;
-    jvalue args[2];
-    args[0].l = newString(env, key);
-    args[1].z = value ? JNI_TRUE : JNI_FALSE;
-    return callStatic("standin/support/Answers", "setBoolean", "(Ljava/lang/String;Z)V", args);
+    return callKeyed(kAnswers, "setBoolean", "(Ljava/lang/String;Z)V", key, {.z = static_cast<jboolean>(value ? JNI_TRUE : JNI_FALSE)});
 }
 
 bool JavaSide::answer(const std::string& key, int value) {
-    JNIEnv* env = JvmHost::env();
-    LocalFrame frame(env);
-    if (!frame.ok()) return false;
-    jvalue args[2];
-    args[0].l = newString(env, key);
-    args[1].i = value;
-    return callStatic("standin/support/Answers", "setInt", "(Ljava/lang/String;I)V", args);
+    return callKeyed(kAnswers, "setInt", "(Ljava/lang/String;I)V", key, {.i = value});
 }
 
 bool JavaSide::answer(const std::string& key, float value) {
-    JNIEnv* env = JvmHost::env();
-    LocalFrame frame(env);
-    if (!frame.ok()) return false;
-    jvalue args[2];
-    args[0].l = newString(env, key);
-    args[1].f = value;
-    return callStatic("standin/support/Answers", "setFloat", "(Ljava/lang/String;F)V", args);
+    return callKeyed(kAnswers, "setFloat", "(Ljava/lang/String;F)V", key, {.f = value});
 }
 
 bool JavaSide::answer(const std::string& key, const std::string& value) { return answer(key, value.c_str()); }
@@ -238,10 +226,8 @@ bool JavaSide::answer(const std::string& key, const char* value) {
     JNIEnv* env = JvmHost::env();
     LocalFrame frame(env);
     if (!frame.ok()) return false;
-    jvalue args[2];
-    args[0].l = newString(env, key);
-    args[1].l = value ? newString(env, value) : nullptr;
-    return callStatic("standin/support/Answers", "setString", "(Ljava/lang/String;Ljava/lang/String;)V", args);
+    return callKeyed(kAnswers, "setString", "(Ljava/lang/String;Ljava/lang/String;)V", key,
+                     {.l = value ? newString(env, value) : nullptr});
 }
 
 bool JavaSide::answerList(const std::string& key, const std::vector<std::string>& items) {
@@ -261,15 +247,11 @@ bool JavaSide::answerList(const std::string& key, const std::vector<std::string>
     jvalue args[2];
     args[0].l = newString(env, key);
     args[1].l = array;
-    return callStatic("standin/support/Answers", "setList", "(Ljava/lang/String;[Ljava/lang/String;)V", args);
+    return callStatic(kAnswers, "setList", "(Ljava/lang/String;[Ljava/lang/String;)V", args);
 }
 
 bool JavaSide::throwFrom(const std::string& key) {
-    JNIEnv* env = JvmHost::env();
-    LocalFrame frame(env);
-    if (!frame.ok()) return false;
-    jvalue name{.l = newString(env, key)};
-    return callStatic("standin/support/Answers", "throwFrom", "(Ljava/lang/String;)V", &name);
+    return callKeyed(kAnswers, "throwFrom", "(Ljava/lang/String;)V", key);
 }
 
 bool JavaSide::hookFire(const std::string& key, const std::string& cls, const std::string& event,
@@ -283,7 +265,7 @@ bool JavaSide::hookFire(const std::string& key, const std::string& cls, const st
     values[2].l = newString(env, event);
     values[3].l = toObjectArray(env, args);
     if (checkException(env)) return false;
-    return callStatic("standin/support/Answers", "hookFire",
+    return callStatic(kAnswers, "hookFire",
                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/Object;)V", values);
 }
 
@@ -340,7 +322,7 @@ bool JavaSide::launchApp() { return callStatic("standin/support/AppHost", "start
 
 bool JavaSide::reset() {
     const bool joined = joinAll();
-    const bool reset = callStatic("standin/support/Answers", "reset", "()V", nullptr) &&
+    const bool reset = callStatic(kAnswers, "reset", "()V", nullptr) &&
                        callStatic("standin/support/Registry", "forgetAll", "()V", nullptr);
     calls();
     return joined && reset;

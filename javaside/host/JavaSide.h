@@ -92,6 +92,9 @@ public:
 
 private:
     bool callStatic(const char* cls, const char* method, const char* signature, const jvalue* args);
+    /// A static void method of a support class taking a string, then optionally one more value.
+    bool callKeyed(const char* cls, const char* method, const char* signature, const std::string& key,
+                   jvalue value = {});
     jobject callStaticObject(const char* cls, const char* method, const char* signature, const jvalue* args);
     bool checkException(JNIEnv* env);
 

@@ -23,9 +23,9 @@ namespace {
 
 struct NativeEntry : ::testing::Test {
     void SetUp() override {
-        platform::resetApplicationForTests();
-        platform::setApplicationFactory(nullptr);
-        platform::clearAndroidLog();
+        engine::platform::resetApplicationForTests();
+        engine::platform::setApplicationFactory(nullptr);
+        engine::platform::clearAndroidLog();
         engine::LogSink::instance().clear();
     }
 };
@@ -34,45 +34,45 @@ struct NativeEntry : ::testing::Test {
 
 TEST_F(NativeEntry, WritesItsLineAndCreatesTheApplicationOnceWithoutAnEnvironment) {
     int created = 0;
-    platform::setApplicationFactory([&] { ++created; });
+    engine::platform::setApplicationFactory([&] { ++created; });
     nativeAppInit(nullptr);
     nativeAppInit(nullptr);
     EXPECT_EQ(created, 1);
-    EXPECT_TRUE(platform::applicationCreated());
+    EXPECT_TRUE(engine::platform::applicationCreated());
     // Both calls log, from the library into the sink this executable reads.
-    EXPECT_EQ(platform::androidLogRecords(),
-              (std::vector<platform::AndroidLogRecord>{{ANDROID_LOG_DEBUG, "main", "nativeAppInit"},
+    EXPECT_EQ(engine::platform::androidLogRecords(),
+              (std::vector<engine::platform::AndroidLogRecord>{{ANDROID_LOG_DEBUG, "main", "nativeAppInit"},
                                                        {ANDROID_LOG_DEBUG, "main", "nativeAppInit"}}));
 }
 
 TEST_F(NativeEntry, WithoutAFactoryNothingIsCreatedUntilOneIsSet) {
     nativeAppInit(nullptr);
-    EXPECT_FALSE(platform::applicationCreated());
+    EXPECT_FALSE(engine::platform::applicationCreated());
     EXPECT_TRUE(engine::LogSink::instance().contains("no application factory"));
     int created = 0;
-    platform::setApplicationFactory([&] { ++created; });
+    engine::platform::setApplicationFactory([&] { ++created; });
     nativeAppInit(nullptr);
     EXPECT_EQ(created, 1);
 }
 
 TEST_F(NativeEntry, RacingEntryPointsCreateOneApplication) {
     std::atomic<int> created{0};
-    platform::setApplicationFactory([&] { ++created; });
+    engine::platform::setApplicationFactory([&] { ++created; });
     std::vector<std::thread> threads;
     for (int i = 0; i < 8; ++i) threads.emplace_back([] { nativeAppInit(nullptr); });
     for (auto& t : threads) t.join();
     EXPECT_EQ(created.load(), 1);
-    EXPECT_EQ(platform::androidLogTexts("main").size(), 8u);
+    EXPECT_EQ(engine::platform::androidLogTexts("main").size(), 8u);
 }
 
 TEST(JniOnLoad, StoresTheVmForTheEngineAndAsksForJni16EveryTime) {
     javaside::FakeJavaVM fake;
     EXPECT_EQ(JNI_OnLoad(fake.vm(), nullptr), JNI_VERSION_1_6);
-    EXPECT_EQ(platform::javaVM(), fake.vm());
+    EXPECT_EQ(engine::platform::javaVM(), fake.vm());
     EXPECT_EQ(JNI_OnLoad(fake.vm(), nullptr), JNI_VERSION_1_6);
-    EXPECT_EQ(platform::javaVM(), fake.vm());
+    EXPECT_EQ(engine::platform::javaVM(), fake.vm());
     EXPECT_EQ(fake.getEnvCalls + fake.attachCalls, 0);
-    platform::setJavaVM(nullptr);
+    engine::platform::setJavaVM(nullptr);
 }
 
 TEST(JniExports, JavaAndThePlatformFindTheLibrarysNames) {
@@ -87,22 +87,22 @@ TEST(JniExports, JavaAndThePlatformFindTheLibrarysNames) {
 
 TEST(JniTestReset, RunsEveryRegisteredResetAndClearsTheAndroidLog) {
     static int resets = 0;
-    platform::addJniTestReset([] { ++resets; });
+    engine::platform::addJniTestReset([] { ++resets; });
     __android_log_write(ANDROID_LOG_ERROR, "from jni", "x");
     resetJniBridgesForTests();
     EXPECT_EQ(resets, 1);
-    EXPECT_TRUE(platform::androidLogRecords().empty());
+    EXPECT_TRUE(engine::platform::androidLogRecords().empty());
 }
 
 TEST(TestMainThread, QueuesWorkFromOtherThreadsUntilTheNextFrame) {
     javaside::TestMainThread mainThread;
     std::vector<int> ran;
     std::thread([&] {
-        platform::runOnMainThread([&] { ran.push_back(1); });
-        platform::runOnMainThread([&] { ran.push_back(2); });
+        engine::platform::runOnMainThread([&] { ran.push_back(1); });
+        engine::platform::runOnMainThread([&] { ran.push_back(2); });
     }).join();
     EXPECT_TRUE(ran.empty());
-    EXPECT_TRUE(platform::runOnMainThread([&] { ran.push_back(0); }));
+    EXPECT_TRUE(engine::platform::runOnMainThread([&] { ran.push_back(0); }));
     EXPECT_EQ(mainThread.runPending(), 2);
     EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
 }

@@ -40,8 +40,8 @@ std::string callBoolean(JNIEnv* env, jobject object, const char* name) {
 struct Harness : JvmTest {
     void SetUp() override {
         JvmTest::SetUp();
-        platform::resetApplicationForTests();
-        platform::setApplicationFactory([this] { ++created; });
+        engine::platform::resetApplicationForTests();
+        engine::platform::setApplicationFactory([this] { ++created; });
     }
     int created = 0;
 };
@@ -51,10 +51,10 @@ struct Harness : JvmTest {
 TEST_F(Harness, AStandInCallsANativeThatCallsBackIntoJava) {
     ASSERT_TRUE(java().launchApp()) << java().lastError();
     EXPECT_EQ(java().calls(), (Calls{"AppHost.start()@main", "AppHost.onStarted(true)@main"}));
-    EXPECT_EQ(platform::androidLogTexts("main", ANDROID_LOG_DEBUG), std::vector<std::string>{"nativeAppInit"});
+    EXPECT_EQ(engine::platform::androidLogTexts("main", ANDROID_LOG_DEBUG), std::vector<std::string>{"nativeAppInit"});
     EXPECT_EQ(created, 1);
     // Java loaded the very library this test links: JNI_OnLoad set the VM the engine reads.
-    EXPECT_EQ(platform::javaVM(), JvmHost::vm());
+    EXPECT_EQ(engine::platform::javaVM(), JvmHost::vm());
 
     ASSERT_TRUE(java().launchApp());
     EXPECT_EQ(java().calls(), (Calls{"AppHost.start()@main", "AppHost.onStarted(false)@main"}));
@@ -158,4 +158,29 @@ TEST_F(Harness, RecordsWriteMapsInKeyOrderAndNumbersInDecimal) {
         e->DeleteLocalRef(ref);
     EXPECT_EQ(java().calls(), (Calls{"AnalyticsCenterJni.sendEvent(eat,{a=a,b=b})@main",
                                      "AnalyticsCenterJni.sendEvent(eat,null,eat,8388608)@main"}));
+}
+
+TEST_F(Harness, AJniCallWithoutCheckingForAnExceptionIsReportedAsAWarning) {
+    jobject ad = java().newObject("com.common.android.ads.jni.InterstitialAdsJni");
+    jclass cls = env()->GetObjectClass(ad);
+    jmethodID id = env()->GetMethodID(cls, "isAutoShow", "()Z");
+    ASSERT_FALSE(threw(env()));
+    env()->CallBooleanMethod(ad, id);
+    jstring unchecked = env()->NewStringUTF("x");  // made without asking whether the call threw
+    EXPECT_FALSE(threw(env()));
+    for (jobject ref : {static_cast<jobject>(unchecked), static_cast<jobject>(cls), ad}) env()->DeleteLocalRef(ref);
+    const std::vector<std::string> warnings = JvmHost::jniWarnings();
+    ASSERT_EQ(warnings.size(), 1u) << JvmHost::output();
+    EXPECT_NE(warnings[0].find("without checking exceptions"), std::string::npos) << warnings[0];
+    JvmHost::clearOutput();  // the fixture would otherwise fail this test
+}
+
+TEST_F(Harness, ThousandsOfHelperCallsLeaveNoLocalReferenceBehind) {
+    jobject ad = java().newObject("com.common.android.ads.jni.BannerAdsJni");
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(java().answer("BannerAdsJni.getAdViewWidth", i));
+        ASSERT_EQ(callBoolean(env(), ad, "isAutoShow"), "false");
+        ASSERT_EQ(java().calls().size(), 1u);
+    }
+    env()->DeleteLocalRef(ad);
 }

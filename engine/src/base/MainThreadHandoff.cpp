@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-namespace platform {
+namespace engine::platform {
 namespace {
 
 // Installed rarely, read on every event: the functions are shared copies so a
@@ -61,4 +61,4 @@ bool runOnMainThread(MainThreadTask task) {
     return false;
 }
 
-}  // namespace platform
+}  // namespace engine::platform

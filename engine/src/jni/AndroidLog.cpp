@@ -9,7 +9,7 @@
 
 #include "engine/jni/AndroidLogRecords.h"
 
-namespace platform {
+namespace engine::platform {
 namespace {
 
 struct Sink {
@@ -96,12 +96,12 @@ void setAndroidLogMirror(bool on) {
     s.mirror = on;
 }
 
-}  // namespace platform
+}  // namespace engine::platform
 
 extern "C" {
 
 int __android_log_vprint(int prio, const char* tag, const char* fmt, va_list ap) {
-    return platform::append(prio, tag, fmt ? platform::formatInCLocale(fmt, ap) : std::string());
+    return engine::platform::append(prio, tag, fmt ? engine::platform::formatInCLocale(fmt, ap) : std::string());
 }
 
 int __android_log_print(int prio, const char* tag, const char* fmt, ...) {
@@ -113,7 +113,7 @@ int __android_log_print(int prio, const char* tag, const char* fmt, ...) {
 }
 
 int __android_log_write(int prio, const char* tag, const char* text) {
-    return platform::append(prio, tag, text ? text : "");
+    return engine::platform::append(prio, tag, text ? text : "");
 }
 
 }  // extern "C"

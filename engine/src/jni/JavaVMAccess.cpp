@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace platform {
+namespace engine::platform {
 namespace {
 std::atomic<JavaVM*>& slot() {
     static std::atomic<JavaVM*> vm{nullptr};
@@ -14,4 +14,4 @@ JavaVM* javaVM() { return slot().load(std::memory_order_acquire); }
 
 void setJavaVM(JavaVM* vm) { slot().store(vm, std::memory_order_release); }
 
-}  // namespace platform
+}  // namespace engine::platform

@@ -9,11 +9,11 @@
 #include "engine/jni/AndroidLogRecords.h"
 #include "engine/jni/JavaVMAccess.h"
 
-using platform::AndroidLogRecord;
+using engine::platform::AndroidLogRecord;
 
 namespace {
 struct AndroidLog : ::testing::Test {
-    void SetUp() override { platform::clearAndroidLog(); }
+    void SetUp() override { engine::platform::clearAndroidLog(); }
 };
 }  // namespace
 
@@ -21,12 +21,12 @@ TEST_F(AndroidLog, EachCallAppendsOneRecordAndReturnsItsBytes) {
     EXPECT_EQ(__android_log_print(ANDROID_LOG_ERROR, "from jni", "JNI get Java method %s Failed!", "show"), 32);
     EXPECT_EQ(__android_log_write(ANDROID_LOG_DEBUG, "main", "nativeAppInit\n"), 13);
     EXPECT_EQ(__android_log_write(ANDROID_LOG_INFO, "t", nullptr), 0);
-    EXPECT_EQ(platform::androidLogRecords(),
+    EXPECT_EQ(engine::platform::androidLogRecords(),
               (std::vector<AndroidLogRecord>{{ANDROID_LOG_ERROR, "from jni", "JNI get Java method show Failed!"},
                                              {ANDROID_LOG_DEBUG, "main", "nativeAppInit"},
                                              {ANDROID_LOG_INFO, "t", ""}}));
-    platform::clearAndroidLog();
-    EXPECT_TRUE(platform::androidLogRecords().empty());
+    engine::platform::clearAndroidLog();
+    EXPECT_TRUE(engine::platform::androidLogRecords().empty());
 }
 
 TEST_F(AndroidLog, PrioritiesHaveTheirAndroidValues) {
@@ -43,18 +43,18 @@ TEST_F(AndroidLog, LongTextsAreKeptWholeAndFormatsReadTheCLocale) {
     const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     __android_log_print(ANDROID_LOG_DEBUG, "x", "%.1f", 1.5);
     if (german) std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(platform::androidLogTexts("libLoopSouund"), std::vector<std::string>{"Failed to find class of " + path});
-    EXPECT_EQ(platform::androidLogTexts("x"), std::vector<std::string>{"1.5"});
+    EXPECT_EQ(engine::platform::androidLogTexts("libLoopSouund"), std::vector<std::string>{"Failed to find class of " + path});
+    EXPECT_EQ(engine::platform::androidLogTexts("x"), std::vector<std::string>{"1.5"});
 }
 
 TEST_F(AndroidLog, RecordsFilterByTagAndPriority) {
     __android_log_write(ANDROID_LOG_ERROR, "from jni", "a failed");
     __android_log_write(ANDROID_LOG_DEBUG, "from jni", "b failed");
     __android_log_write(ANDROID_LOG_ERROR, "main", "c failed");
-    EXPECT_EQ(platform::androidLogTexts("from jni"), (std::vector<std::string>{"a failed", "b failed"}));
-    EXPECT_EQ(platform::androidLogTexts("from jni", ANDROID_LOG_ERROR), std::vector<std::string>{"a failed"});
-    EXPECT_EQ(platform::androidLogCount("from jni", "failed"), 2);
-    EXPECT_EQ(platform::androidLogCount("main", "b"), 0);
+    EXPECT_EQ(engine::platform::androidLogTexts("from jni"), (std::vector<std::string>{"a failed", "b failed"}));
+    EXPECT_EQ(engine::platform::androidLogTexts("from jni", ANDROID_LOG_ERROR), std::vector<std::string>{"a failed"});
+    EXPECT_EQ(engine::platform::androidLogCount("from jni", "failed"), 2);
+    EXPECT_EQ(engine::platform::androidLogCount("main", "b"), 0);
 }
 
 TEST_F(AndroidLog, ThreadsWritingAtOnceLoseNoRecord) {
@@ -64,16 +64,16 @@ TEST_F(AndroidLog, ThreadsWritingAtOnceLoseNoRecord) {
             for (int i = 0; i < 500; ++i) __android_log_print(ANDROID_LOG_ERROR, "from jni", "%d/%d", t, i);
         });
     for (auto& thread : threads) thread.join();
-    EXPECT_EQ(platform::androidLogRecords().size(), 4000u);
+    EXPECT_EQ(engine::platform::androidLogRecords().size(), 4000u);
 }
 
 TEST(JavaVMAccess, IsNullUntilSetAndReadsTheSameFromAnyThread) {
-    EXPECT_EQ(platform::javaVM(), nullptr);
+    EXPECT_EQ(engine::platform::javaVM(), nullptr);
     JavaVM* fake = reinterpret_cast<JavaVM*>(0x1234);
-    platform::setJavaVM(fake);
+    engine::platform::setJavaVM(fake);
     JavaVM* seen = nullptr;
-    std::thread([&] { seen = platform::javaVM(); }).join();
+    std::thread([&] { seen = engine::platform::javaVM(); }).join();
     EXPECT_EQ(seen, fake);
-    platform::setJavaVM(nullptr);
-    EXPECT_EQ(platform::javaVM(), nullptr);
+    engine::platform::setJavaVM(nullptr);
+    EXPECT_EQ(engine::platform::javaVM(), nullptr);
 }

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace engine::platform {
 
 using MainThreadTask = std::function<void()>;
 using MainThreadPoster = std::function<void(MainThreadTask)>;
@@ -23,4 +23,4 @@ bool isOnMainThread();
 /// Returns true when the task ran before returning.
 bool runOnMainThread(MainThreadTask task);
 
-}  // namespace platform
+}  // namespace engine::platform

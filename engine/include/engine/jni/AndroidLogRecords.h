@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace engine::platform {
 
 struct AndroidLogRecord {
     int prio = 0;
@@ -25,4 +25,4 @@ void clearAndroidLog();
 /// Mirrors each record to stderr as "P/tag: text" (off unless KG_LOG_STDERR is set to something but 0).
 void setAndroidLogMirror(bool on);
 
-}  // namespace platform
+}  // namespace engine::platform

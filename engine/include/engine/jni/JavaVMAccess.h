@@ -4,11 +4,11 @@
 
 #include <jni.h>
 
-namespace platform {
+namespace engine::platform {
 
 /// The Java VM, or null while none is known.
 JavaVM* javaVM();
 /// Sets (or, with null, forgets) the Java VM. Tests install fake VMs here.
 void setJavaVM(JavaVM* vm);
 
-}  // namespace platform
+}  // namespace engine::platform
