@@ -103,9 +103,15 @@ void Node::addChild(Node* child, int z) {
         log("addChild: the child is null");
         return;
     }
-    if (child->parent_ || child == this) {
+    if (child->parent_) {
         log("addChild: the child already has a parent");
         return;
+    }
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n == child) {
+            log("addChild: a node cannot be added below itself");
+            return;
+        }
     }
     insertChild(child, z);
     if (running_) {
@@ -134,11 +140,10 @@ void Node::reorderChild(Node* child, int z) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->parent_ != this) return;
-    long index = children_.getIndex(child);
-    if (index >= 0) detachChild(child, static_cast<size_t>(index), cleanup);
+    detachChild(child, cleanup);
 }
 
-void Node::detachChild(Node* child, size_t, bool cleanup) {
+void Node::detachChild(Node* child, bool cleanup) {
     // The hooks may rearrange the tree, so the child is kept alive and looked
     // up again afterwards.
     child->retain();

@@ -67,6 +67,9 @@ TEST_F(NodeTest, ChildWithParentIsRefusedAndLookupsWork) {
     EXPECT_EQ(c->getParent(), p1);
     EXPECT_TRUE(LogSink::instance().contains("already has a parent"));
     EXPECT_EQ(p1->getChildByTag(42), c);
+    c->addChild(p1);  // would make a cycle
+    c->addChild(c);
+    EXPECT_EQ(c->getChildrenCount(), 0u);
 
     // Pre-order, child order, self excluded.
     Node* tree = named("x");

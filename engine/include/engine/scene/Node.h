@@ -199,7 +199,8 @@ protected:
     /// Called inside addChild/removeChild before the lifecycle hooks run.
     void setParent(Node* parent) { parent_ = parent; }
     void insertChild(Node* child, int z);
-    void detachChild(Node* child, size_t index, bool cleanup);
+    /// Exit hooks (when running), cleanup if asked, then out of the list.
+    void detachChild(Node* child, bool cleanup);
     void sortChildren();
 
     Vec2 position_;
