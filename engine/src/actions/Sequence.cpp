@@ -54,7 +54,9 @@ void Sequence::update(double t) {
         const double begin = current_ ? ends_[current_ - 1] : 0;
         const double end = ends_[current_];
         if (now < end - Scheduler::kTimeTolerance) {
-            child->update((now - begin) / (end - begin));
+            // Not reached yet (an ease may pull the time back before a
+            // zero-length child); a child with length follows the time.
+            if (end > begin) child->update((now - begin) / (end - begin));
             return;
         }
         // Finished within this tick: the leftover time goes to the next child.

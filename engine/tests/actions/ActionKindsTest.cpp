@@ -147,6 +147,16 @@ TEST_F(Stage, EasedScaleEndsExactlyAndAnEasedInstantFiresOnce) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Stage, EaseThatPullsBackBeforeAnInstantChildLeavesItWaiting) {
+    Node* n = addNode();
+    n->runAction(EaseBackIn::create(Sequence::create(MoveBy::create(0, {10, 0}), MoveBy::create(1, {0, 10}))));
+    for (int i = 0; i < 12; ++i) {
+        tick(0.1f);
+        ASSERT_FALSE(std::isnan(n->getPositionX())) << "tick " << i;
+    }
+    EXPECT_EQ(n->getPosition(), Vec2(10, 10));
+}
+
 TEST_F(Stage, ReverseOfByActionsAndCompositesUndoesThem) {
     Node* n = addNode({10, 10});
     auto* there = Sequence::create(MoveBy::create(0.5f, {30, 0}), RotateBy::create(0.5f, 45),
