@@ -105,7 +105,11 @@ uint32_t arc4random() {
     return device();
 }
 
-std::time_t time() { return static_cast<std::time_t>(wallClock().seconds); }
+std::time_t time(std::time_t* out) {
+    auto now = static_cast<std::time_t>(wallClock().seconds);
+    if (out) *out = now;
+    return now;
+}
 
 WallTime wallClock() {
     {

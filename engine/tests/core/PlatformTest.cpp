@@ -77,7 +77,9 @@ TEST_F(PlatformTest, HeadlessClocksFollowSimulatedTime) {
     platform::WallTime w = platform::wallClock();
     EXPECT_EQ(w.seconds, 1001);
     EXPECT_EQ(w.microseconds, 250000);
-    EXPECT_EQ(platform::time(), 1001);
+    std::time_t stored = 0;
+    EXPECT_EQ(platform::time(&stored), 1001);
+    EXPECT_EQ(stored, 1001);
 
     std::tm set{};
     set.tm_year = 2026 - 1900;

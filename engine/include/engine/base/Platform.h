@@ -39,8 +39,8 @@ void seedUniform01(uint32_t seed);
 uint32_t arc4random();
 
 // ---- time ------------------------------------------------------------------------
-/// Seconds since the epoch (the usual seed of srand48).
-std::time_t time();
+/// Seconds since the epoch (the usual seed of srand48), also stored in *out when given.
+std::time_t time(std::time_t* out = nullptr);
 struct WallTime {
     int64_t seconds = 0;
     int64_t microseconds = 0;
