@@ -16,7 +16,10 @@ FakeJavaVM& FakeJavaVM::of(JavaVM* vm) { return *reinterpret_cast<Vm*>(vm)->owne
 
 jint JNICALL FakeJavaVM::destroy(JavaVM*) { return JNI_ERR; }
 
-jint JNICALL FakeJavaVM::detach(JavaVM*) { return JNI_OK; }
+jint JNICALL FakeJavaVM::detach(JavaVM* vm) {
+    ++of(vm).detachCalls;
+    return JNI_OK;
+}
 
 jint JNICALL FakeJavaVM::attach(JavaVM* vm, void** penv, void* args) {
     FakeJavaVM& fake = of(vm);

@@ -25,6 +25,7 @@ public:
 
     int getEnvCalls = 0;
     int attachCalls = 0;
+    int detachCalls = 0;
     jint lastGetEnvVersion = 0;
     /// What AttachCurrentThread was given: no arguments at all, or a version and thread name.
     bool lastAttachHadArgs = false;

@@ -16,6 +16,7 @@
 #include "engine/base/MainThreadHandoff.h"
 #include "engine/jni/AndroidLogRecords.h"
 #include "engine/jni/JavaVMAccess.h"
+#include "engine/jni/ThreadDetach.h"
 
 extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
 
@@ -121,4 +122,18 @@ TEST(FakeJavaVM, AnswersWithTheSetCodesAndRecordsTheAttach) {
     EXPECT_EQ(fake.vm()->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr), JNI_ERR);
     EXPECT_FALSE(fake.lastAttachHadArgs);
     EXPECT_EQ(fake.attachCalls, 2);
+}
+
+TEST(ThreadDetach, AMarkedThreadIsDetachedWhenItEndsAndOthersAreLeftAlone) {
+    javaside::FakeJavaVM fake;
+    bool marked = true;
+    std::thread([&] { marked = engine::platform::detachesAtThreadExit(); }).join();
+    EXPECT_FALSE(marked);
+    EXPECT_EQ(fake.detachCalls, 0);
+    std::thread([&] {
+        engine::platform::detachAtThreadExit(fake.vm());
+        marked = engine::platform::detachesAtThreadExit();
+    }).join();
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(fake.detachCalls, 1);
 }
