@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "Stage.h"
+#include "engine/actions/CallBack.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/MainThreadHandoff.h"
 
 using namespace engine;
@@ -94,6 +97,20 @@ TEST_F(Stage, TimerAddedDuringATickFiresInALaterOne) {
     EXPECT_EQ(late, 0);
     tick();
     EXPECT_EQ(late, 1);
+}
+
+TEST_F(Stage, OneShotScheduledByAnActionRunsInTheFollowingTick) {
+    // A closing animation whose last step schedules the closing call: the call
+    // comes one frame after the animation ends, never in the same tick.
+    Node* n = addNode();
+    int frame = 0, endedAt = 0, calledAt = 0;
+    n->runAction(Sequence::create(ScaleTo::create(0.05f, 0), CallBack::create([&] {
+                                      endedAt = frame;
+                                      n->scheduleOnce([&](float) { calledAt = frame; }, "end", 0);
+                                  })));
+    for (frame = 1; frame <= 6; ++frame) tick();
+    EXPECT_EQ(endedAt, 3);
+    EXPECT_EQ(calledAt, 4);
 }
 
 TEST_F(Stage, TimersFollowPauseAndStageAndAccumulateNothingWhilePaused) {
