@@ -1,6 +1,7 @@
 // Called by the Java VM when Java's System.load (or loadLibrary) loads this
 // library: from here on every bridge can reach the VM, whichever Java object
-// registers first.
+// registers first. Bridge helpers that keep a VM pointer of their own are
+// given it here as well.
 
 #include <jni.h>
 

@@ -76,6 +76,7 @@ TEST(JniOnLoad, StoresTheVmForTheEngineAndAsksForJni16EveryTime) {
     engine::platform::setJavaVM(nullptr);
 }
 
+// Every name Java or the platform looks up by symbol belongs in this list.
 TEST(JniExports, JavaAndThePlatformFindTheLibrarysNames) {
     void* lib = dlopen(KG_GAME_JNI_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(lib, nullptr) << "the test links the library, so it is loaded already";
