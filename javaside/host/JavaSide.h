@@ -26,7 +26,8 @@ public:
     JavaArg(std::nullptr_t) {}
     JavaArg(bool b) : kind_(Kind::Boolean), number_(b) {}
     JavaArg(int i) : kind_(Kind::Int), number_(i) {}
-    JavaArg(std::int64_t l) : kind_(Kind::Long), number_(l) {}
+    JavaArg(long l) : kind_(Kind::Long), number_(l) {}
+    JavaArg(long long l) : kind_(Kind::Long), number_(l) {}
     JavaArg(const char* s) : kind_(s ? Kind::String : Kind::Null), text_(s ? s : "") {}
     JavaArg(std::string s) : kind_(Kind::String), text_(std::move(s)) {}
 

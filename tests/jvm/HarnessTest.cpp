@@ -184,3 +184,13 @@ TEST_F(Harness, ThousandsOfHelperCallsLeaveNoLocalReferenceBehind) {
     }
     env()->DeleteLocalRef(ad);
 }
+
+TEST_F(Harness, FiredArgumentsArriveAsJavaValues) {
+    ASSERT_TRUE(java().fire("LoopSoundPlayer", "playLoopSound", {"juice/sound/fr\xC3\xBC \xF0\x9F\x98\x80.mp3", true}))
+        << java().lastError();
+    ASSERT_TRUE(java().fire("LoopSoundPlayer", "stopLoopSound", {nullptr}));
+    ASSERT_TRUE(java().fire("AppHost", "onStarted", {false}));
+    EXPECT_EQ(java().calls(), (Calls{"LoopSoundPlayer.playLoopSound(juice/sound/fr\xC3\xBC \xF0\x9F\x98\x80.mp3,true)@main",
+                                     "LoopSoundPlayer.stopLoopSound(null)@main", "AppHost.onStarted(false)@main"}));
+    EXPECT_FALSE(java().fire("LoopSoundPlayer", "playLoopSound", {"one argument short"}));
+}
