@@ -63,13 +63,14 @@ void Node::setRotation(float degrees) { rotation_ = degrees; }
 void Node::setOpacity(uint8_t o) { opacity_ = o; }
 void Node::setColor(const Color3& c) { color_ = c; }
 
+// A parent that cascades multiplies its own displayed value into its children's.
 uint8_t Node::getDisplayedOpacity() const {
-    if (!cascadeOpacity_ || !parent_) return opacity_;
+    if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
     return static_cast<uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);
 }
 
 Color3 Node::getDisplayedColor() const {
-    if (!cascadeColor_ || !parent_) return color_;
+    if (!parent_ || !parent_->cascadeColor_) return color_;
     Color3 p = parent_->getDisplayedColor();
     return {static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
             static_cast<uint8_t>(color_.b * p.b / 255)};

@@ -83,6 +83,34 @@ TEST_F(NodeTest, ChildWithParentIsRefusedAndLookupsWork) {
     EXPECT_EQ(tree->findDescendantByName("none"), nullptr);
 }
 
+TEST_F(NodeTest, UserObjectIsRetainedAndOpacityCascadesOnlyWhenEnabled) {
+    AutoreleasePool::instance().drain();
+    Node* holder = Node::create();
+    holder->retain();
+    Ref* obj = Node::create();
+    holder->setUserObject(obj);
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(obj->getReferenceCount(), 1u);
+    obj->retain();
+    holder->release();  // destruction lets go of it
+    EXPECT_EQ(obj->getReferenceCount(), 1u);
+    obj->release();
+
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    child->setOpacity(255);
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(parent->getDisplayedOpacity(), 128);
+    parent->setColor(Color3(255, 0, 100));
+    EXPECT_EQ(child->getDisplayedColor(), Color3::WHITE);
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(child->getDisplayedColor(), Color3(255, 0, 100));
+}
+
 TEST_F(NodeTest, TransformsTable) {
     struct Case {
         const char* what;

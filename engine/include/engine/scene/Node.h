@@ -74,6 +74,7 @@ public:
     uint8_t getOpacity() const { return opacity_; }
     virtual void setColor(const Color3& c);
     const Color3& getColor() const { return color_; }
+    /// A cascading node multiplies its displayed opacity (colour) into its children's.
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
