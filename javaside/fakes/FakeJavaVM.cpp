@@ -12,9 +12,13 @@ FakeJavaVM::FakeJavaVM() {
     vm_.owner = this;
 }
 
-FakeJavaVM& FakeJavaVM::of(JavaVM* vm) { return *reinterpret_cast<Vm*>(vm)->owner; }
+FakeJavaVM& FakeJavaVM::of(JavaVM* vm) {
+    return *reinterpret_cast<Vm*>(vm)->owner;
+}
 
-jint JNICALL FakeJavaVM::destroy(JavaVM*) { return JNI_ERR; }
+jint JNICALL FakeJavaVM::destroy(JavaVM*) {
+    return JNI_ERR;
+}
 
 jint JNICALL FakeJavaVM::detach(JavaVM* vm) {
     ++of(vm).detachCalls;

@@ -12,7 +12,7 @@
 namespace javaside {
 
 class FakeJavaVM {
-public:
+  public:
     FakeJavaVM();
     FakeJavaVM(const FakeJavaVM&) = delete;
     FakeJavaVM& operator=(const FakeJavaVM&) = delete;
@@ -32,7 +32,7 @@ public:
     jint lastAttachVersion = 0;
     std::string lastAttachName;
 
-private:
+  private:
     struct Vm {
         JavaVM base;
         FakeJavaVM* owner;

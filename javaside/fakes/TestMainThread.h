@@ -12,7 +12,7 @@
 namespace javaside {
 
 class TestMainThread {
-public:
+  public:
     /// Installs itself through engine::platform::setMainThreadPoster / setMainThreadCheck.
     TestMainThread();
     /// Uninstalls itself; tasks still queued are dropped.
@@ -24,7 +24,7 @@ public:
     int runPending();
     int pending() const;
 
-private:
+  private:
     std::thread::id mainId_;
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;

@@ -8,7 +8,7 @@ namespace {
 
 // Local references made inside one helper call are dropped together.
 class LocalFrame {
-public:
+  public:
     explicit LocalFrame(JNIEnv* env) : env_(env), ok_(env && env->PushLocalFrame(32) == JNI_OK) {}
     ~LocalFrame() {
         if (ok_) env_->PopLocalFrame(nullptr);
@@ -20,7 +20,7 @@ public:
         return env_->PopLocalFrame(ref);
     }
 
-private:
+  private:
     JNIEnv* env_;
     bool ok_;
 };
@@ -107,7 +107,8 @@ jobjectArray toObjectArray(JNIEnv* env, const JavaArgs& args) {
         jvalue v{};
         jobject element = nullptr;
         switch (arg.kind()) {
-            case JavaArg::Kind::Null: break;
+            case JavaArg::Kind::Null:
+                break;
             case JavaArg::Kind::Boolean:
                 v.z = arg.number() ? JNI_TRUE : JNI_FALSE;
                 element = box(env, "java/lang/Boolean", "(Z)Ljava/lang/Boolean;", v);
@@ -120,7 +121,9 @@ jobjectArray toObjectArray(JNIEnv* env, const JavaArgs& args) {
                 v.j = static_cast<jlong>(arg.number());
                 element = box(env, "java/lang/Long", "(J)Ljava/lang/Long;", v);
                 break;
-            case JavaArg::Kind::String: element = newString(env, arg.text()); break;
+            case JavaArg::Kind::String:
+                element = newString(env, arg.text());
+                break;
         }
         if (env->ExceptionCheck()) return nullptr;
         env->SetObjectArrayElement(array, static_cast<jsize>(i), element);
@@ -146,7 +149,8 @@ bool JavaSide::checkException(JNIEnv* env) {
     env->ExceptionClear();
     lastError_ = "Java exception";
     jclass throwable = env->FindClass("java/lang/Throwable");
-    jmethodID toString = throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
+    jmethodID toString =
+        throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
     if (!env->ExceptionCheck() && toString) {
         auto text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
         if (!env->ExceptionCheck()) lastError_ = readString(env, text);
@@ -156,7 +160,8 @@ bool JavaSide::checkException(JNIEnv* env) {
     return true;
 }
 
-jobject JavaSide::callStaticObject(const char* cls, const char* method, const char* signature, const jvalue* args) {
+jobject JavaSide::callStaticObject(const char* cls, const char* method, const char* signature,
+                                   const jvalue* args) {
     JNIEnv* env = JvmHost::env();
     if (!env) {
         lastError_ = "no Java VM on this thread";
@@ -198,7 +203,9 @@ bool JavaSide::callKeyed(const char* cls, const char* method, const char* signat
     return callStatic(cls, method, signature, args);
 }
 
-bool JavaSide::registerAll() { return callStatic("standin/support/Registry", "registerAll", "()V", nullptr); }
+bool JavaSide::registerAll() {
+    return callStatic("standin/support/Registry", "registerAll", "()V", nullptr);
+}
 
 bool JavaSide::registerClass(const std::string& cls) {
     return callKeyed("standin/support/Registry", "register", "(Ljava/lang/String;)V", cls);
@@ -209,7 +216,8 @@ bool JavaSide::unregisterClass(const std::string& cls) {
 }
 
 bool JavaSide::answer(const std::string& key, bool value) {
-    return callKeyed(kAnswers, "setBoolean", "(Ljava/lang/String;Z)V", key, {.z = static_cast<jboolean>(value ? JNI_TRUE : JNI_FALSE)});
+    return callKeyed(kAnswers, "setBoolean", "(Ljava/lang/String;Z)V", key,
+                     {.z = static_cast<jboolean>(value ? JNI_TRUE : JNI_FALSE)});
 }
 
 bool JavaSide::answer(const std::string& key, int value) {
@@ -220,7 +228,9 @@ bool JavaSide::answer(const std::string& key, float value) {
     return callKeyed(kAnswers, "setFloat", "(Ljava/lang/String;F)V", key, {.f = value});
 }
 
-bool JavaSide::answer(const std::string& key, const std::string& value) { return answer(key, value.c_str()); }
+bool JavaSide::answer(const std::string& key, const std::string& value) {
+    return answer(key, value.c_str());
+}
 
 bool JavaSide::answer(const std::string& key, const char* value) {
     JNIEnv* env = JvmHost::env();
@@ -281,18 +291,21 @@ bool JavaSide::fire(const std::string& cls, const std::string& event, const Java
     const char* method = mode == ThreadMode::Current      ? "now"
                          : mode == ThreadMode::JavaThread ? "onJavaThread"
                                                           : "onJavaThreadAsync";
-    return callStatic("standin/support/Fire", method, "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/Object;)V",
-                      values);
+    return callStatic("standin/support/Fire", method,
+                      "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/Object;)V", values);
 }
 
-bool JavaSide::joinAll() { return callStatic("standin/support/Fire", "joinAll", "()V", nullptr); }
+bool JavaSide::joinAll() {
+    return callStatic("standin/support/Fire", "joinAll", "()V", nullptr);
+}
 
 std::vector<std::string> JavaSide::calls() {
     std::vector<std::string> records;
     JNIEnv* env = JvmHost::env();
     LocalFrame frame(env);
     if (!frame.ok()) return records;
-    auto array = static_cast<jobjectArray>(callStaticObject("standin/support/Calls", "drain", "()[Ljava/lang/String;", nullptr));
+    auto array = static_cast<jobjectArray>(
+        callStaticObject("standin/support/Calls", "drain", "()[Ljava/lang/String;", nullptr));
     if (!array) return records;
     const jsize n = env->GetArrayLength(array);
     for (jsize i = 0; i < n; ++i) {
@@ -303,7 +316,9 @@ std::vector<std::string> JavaSide::calls() {
     return records;
 }
 
-std::vector<std::string> JavaSide::jniWarnings() const { return JvmHost::jniWarnings(); }
+std::vector<std::string> JavaSide::jniWarnings() const {
+    return JvmHost::jniWarnings();
+}
 
 jobject JavaSide::newObject(const std::string& cls) {
     JNIEnv* env = JvmHost::env();
@@ -318,7 +333,9 @@ jobject JavaSide::newObject(const std::string& cls) {
     return frame.keep(object);
 }
 
-bool JavaSide::launchApp() { return callStatic("standin/support/AppHost", "start", "()V", nullptr); }
+bool JavaSide::launchApp() {
+    return callStatic("standin/support/AppHost", "start", "()V", nullptr);
+}
 
 bool JavaSide::reset() {
     const bool joined = joinAll();

@@ -21,7 +21,7 @@ namespace javaside {
 
 /// One argument of a fired event: null, boolean, int, long or string.
 class JavaArg {
-public:
+  public:
     enum class Kind { Null, Boolean, Int, Long, String };
     JavaArg(std::nullptr_t) {}
     JavaArg(bool b) : kind_(Kind::Boolean), number_(b) {}
@@ -35,7 +35,7 @@ public:
     std::int64_t number() const { return number_; }
     const std::string& text() const { return text_; }
 
-private:
+  private:
     Kind kind_ = Kind::Null;
     std::int64_t number_ = 0;
     std::string text_;
@@ -50,7 +50,7 @@ enum class ThreadMode {
 };
 
 class JavaSide {
-public:
+  public:
     /// Stand-ins: register() of every one with a nativeInit / of one / unregister().
     bool registerAll();
     bool registerClass(const std::string& cls);
@@ -66,7 +66,8 @@ public:
     /// The method throws a RuntimeException after recording the call.
     bool throwFrom(const std::string& key);
     /// Every later call of the method fires cls.event(args) on its own thread before returning.
-    bool hookFire(const std::string& key, const std::string& cls, const std::string& event, const JavaArgs& args = {});
+    bool hookFire(const std::string& key, const std::string& cls, const std::string& event,
+                  const JavaArgs& args = {});
 
     /// Calls cls.event(args): a native of the registered INSTANCE (or a static method).
     bool fire(const std::string& cls, const std::string& event, const JavaArgs& args = {},
@@ -91,7 +92,7 @@ public:
 
     const std::string& lastError() const { return lastError_; }
 
-private:
+  private:
     bool callStatic(const char* cls, const char* method, const char* signature, const jvalue* args);
     /// A static void method of a support class taking a string, then optionally one more value.
     bool callKeyed(const char* cls, const char* method, const char* signature, const std::string& key,

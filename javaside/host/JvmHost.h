@@ -30,7 +30,7 @@ struct JvmOptions {
 };
 
 class JvmHost {
-public:
+  public:
     /// Creates the VM on the first call (the calling thread becomes Java's "main"
     /// thread) and loads the bridge library; later calls return the same VM and
     /// ignore their options. Null with a log line when the VM cannot be created.

@@ -29,7 +29,7 @@ namespace javaside {
 using Calls = std::vector<std::string>;
 
 class JvmTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -40,7 +40,7 @@ protected:
     void withoutMainThread() { mainThread_.reset(); }
     JNIEnv* env() { return JvmHost::env(); }
 
-private:
+  private:
     JavaSide java_;
     std::unique_ptr<TestMainThread> mainThread_;
 };

@@ -41,9 +41,9 @@ TEST_F(NativeEntry, WritesItsLineAndCreatesTheApplicationOnceWithoutAnEnvironmen
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(engine::platform::applicationCreated());
     // Both calls log, from the library into the sink this executable reads.
-    EXPECT_EQ(engine::platform::androidLogRecords(),
-              (std::vector<engine::platform::AndroidLogRecord>{{ANDROID_LOG_DEBUG, "main", "nativeAppInit"},
-                                                       {ANDROID_LOG_DEBUG, "main", "nativeAppInit"}}));
+    EXPECT_EQ(engine::platform::androidLogRecords(), (std::vector<engine::platform::AndroidLogRecord>{
+                                                         {ANDROID_LOG_DEBUG, "main", "nativeAppInit"},
+                                                         {ANDROID_LOG_DEBUG, "main", "nativeAppInit"}}));
 }
 
 TEST_F(NativeEntry, WithoutAFactoryNothingIsCreatedUntilOneIsSet) {
@@ -80,9 +80,9 @@ TEST(JniOnLoad, StoresTheVmForTheEngineAndAsksForJni16EveryTime) {
 TEST(JniExports, JavaAndThePlatformFindTheLibrarysNames) {
     void* lib = dlopen(KG_GAME_JNI_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(lib, nullptr) << "the test links the library, so it is loaded already";
-    for (const char* name : {"JNI_OnLoad", "nativeAppInit", "Java_standin_support_AppHost_nativeStart",
-                             "resetJniBridgesForTests", "__android_log_print", "__android_log_vprint",
-                             "__android_log_write"})
+    for (const char* name :
+         {"JNI_OnLoad", "nativeAppInit", "Java_standin_support_AppHost_nativeStart",
+          "resetJniBridgesForTests", "__android_log_print", "__android_log_vprint", "__android_log_write"})
         EXPECT_NE(dlsym(lib, name), nullptr) << name;
     dlclose(lib);
 }

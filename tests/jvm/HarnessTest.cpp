@@ -51,7 +51,8 @@ struct Harness : JvmTest {
 TEST_F(Harness, AStandInCallsANativeThatCallsBackIntoJava) {
     ASSERT_TRUE(java().launchApp()) << java().lastError();
     EXPECT_EQ(java().calls(), (Calls{"AppHost.start()@main", "AppHost.onStarted(true)@main"}));
-    EXPECT_EQ(engine::platform::androidLogTexts("main", ANDROID_LOG_DEBUG), std::vector<std::string>{"nativeAppInit"});
+    EXPECT_EQ(engine::platform::androidLogTexts("main", ANDROID_LOG_DEBUG),
+              std::vector<std::string>{"nativeAppInit"});
     EXPECT_EQ(created, 1);
     // Java loaded the very library this test links: JNI_OnLoad set the VM the engine reads.
     EXPECT_EQ(engine::platform::javaVM(), JvmHost::vm());
@@ -75,7 +76,8 @@ TEST_F(Harness, EventsFireOnTheCallingThreadOrOnNewJavaThreads) {
 
 TEST_F(Harness, FiringAtAStandInThatIsNotRegisteredFailsWithItsReason) {
     EXPECT_FALSE(java().fire("InterstitialAdsJni", "nativeOnInterstitialExpanded"));
-    EXPECT_NE(java().lastError().find("InterstitialAdsJni is not registered"), std::string::npos) << java().lastError();
+    EXPECT_NE(java().lastError().find("InterstitialAdsJni is not registered"), std::string::npos)
+        << java().lastError();
     EXPECT_FALSE(java().fire("NoSuchClass", "x"));
 }
 
@@ -108,7 +110,8 @@ TEST_F(Harness, RecordsNameTheThreadThatCalled) {
     auto callFrom = [](const char* name) {
         JNIEnv* env = nullptr;
         JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>(name), nullptr};
-        ASSERT_EQ(JvmHost::vm()->AttachCurrentThread(reinterpret_cast<void**>(&env), name ? &args : nullptr), JNI_OK);
+        ASSERT_EQ(JvmHost::vm()->AttachCurrentThread(reinterpret_cast<void**>(&env), name ? &args : nullptr),
+                  JNI_OK);
         jclass player = env->FindClass("com/common/android/sound/LoopSoundPlayer");
         jmethodID play = env->GetStaticMethodID(player, "playLoopSound", "(Ljava/lang/String;Z)V");
         jstring path = env->NewStringUTF("juice/sound/fry.mp3");
@@ -123,7 +126,8 @@ TEST_F(Harness, RecordsNameTheThreadThatCalled) {
     const Calls calls = java().calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], "LoopSoundPlayer.playLoopSound(juice/sound/fry.mp3,true)@NativeThread");
-    EXPECT_TRUE(calls[1].starts_with("LoopSoundPlayer.playLoopSound(juice/sound/fry.mp3,true)@Thread-")) << calls[1];
+    EXPECT_TRUE(calls[1].starts_with("LoopSoundPlayer.playLoopSound(juice/sound/fry.mp3,true)@Thread-"))
+        << calls[1];
 }
 
 TEST_F(Harness, RecordsWriteMapsInKeyOrderAndNumbersInDecimal) {
@@ -132,7 +136,8 @@ TEST_F(Harness, RecordsWriteMapsInKeyOrderAndNumbersInDecimal) {
     ASSERT_FALSE(threw(e));
     jobject map = e->NewObject(mapClass, e->GetMethodID(mapClass, "<init>", "()V"));
     ASSERT_FALSE(threw(e));
-    jmethodID put = e->GetMethodID(mapClass, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    jmethodID put =
+        e->GetMethodID(mapClass, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
     ASSERT_FALSE(threw(e));
     for (const char* kv : {"b", "a"}) {
         jstring k = e->NewStringUTF(kv);
@@ -149,7 +154,8 @@ TEST_F(Harness, RecordsWriteMapsInKeyOrderAndNumbersInDecimal) {
     ASSERT_FALSE(threw(e));
     e->CallVoidMethod(analytics, withMap, name, map);
     ASSERT_FALSE(threw(e));
-    jmethodID withLong = e->GetMethodID(cls, "sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
+    jmethodID withLong =
+        e->GetMethodID(cls, "sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
     ASSERT_FALSE(threw(e));
     e->CallVoidMethod(analytics, withLong, name, nullptr, name, static_cast<jlong>(0x800000));
     ASSERT_FALSE(threw(e));
@@ -168,7 +174,8 @@ TEST_F(Harness, AJniCallWithoutCheckingForAnExceptionIsReportedAsAWarning) {
     env()->CallBooleanMethod(ad, id);
     jstring unchecked = env()->NewStringUTF("x");  // made without asking whether the call threw
     EXPECT_FALSE(threw(env()));
-    for (jobject ref : {static_cast<jobject>(unchecked), static_cast<jobject>(cls), ad}) env()->DeleteLocalRef(ref);
+    for (jobject ref : {static_cast<jobject>(unchecked), static_cast<jobject>(cls), ad})
+        env()->DeleteLocalRef(ref);
     const std::vector<std::string> warnings = JvmHost::jniWarnings();
     ASSERT_EQ(warnings.size(), 1u) << JvmHost::output();
     EXPECT_NE(warnings[0].find("without checking exceptions"), std::string::npos) << warnings[0];
@@ -186,11 +193,13 @@ TEST_F(Harness, ThousandsOfHelperCallsLeaveNoLocalReferenceBehind) {
 }
 
 TEST_F(Harness, FiredArgumentsArriveAsJavaValues) {
-    ASSERT_TRUE(java().fire("LoopSoundPlayer", "playLoopSound", {"juice/sound/fr\xC3\xBC \xF0\x9F\x98\x80.mp3", true}))
+    ASSERT_TRUE(java().fire("LoopSoundPlayer", "playLoopSound",
+                            {"juice/sound/fr\xC3\xBC \xF0\x9F\x98\x80.mp3", true}))
         << java().lastError();
     ASSERT_TRUE(java().fire("LoopSoundPlayer", "stopLoopSound", {nullptr}));
     ASSERT_TRUE(java().fire("AppHost", "onStarted", {false}));
-    EXPECT_EQ(java().calls(), (Calls{"LoopSoundPlayer.playLoopSound(juice/sound/fr\xC3\xBC \xF0\x9F\x98\x80.mp3,true)@main",
-                                     "LoopSoundPlayer.stopLoopSound(null)@main", "AppHost.onStarted(false)@main"}));
+    EXPECT_EQ(java().calls(),
+              (Calls{"LoopSoundPlayer.playLoopSound(juice/sound/fr\xC3\xBC \xF0\x9F\x98\x80.mp3,true)@main",
+                     "LoopSoundPlayer.stopLoopSound(null)@main", "AppHost.onStarted(false)@main"}));
     EXPECT_FALSE(java().fire("LoopSoundPlayer", "playLoopSound", {"one argument short"}));
 }

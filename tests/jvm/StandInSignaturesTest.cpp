@@ -23,11 +23,13 @@ constexpr const char* kGetS = "()Ljava/lang/String;";
 
 std::vector<Method> adMethods(const std::string& cls, const std::string& kind, bool fullScreen, bool layout,
                               bool size) {
-    std::vector<Method> m = {{cls, "preload", "()V"}, {cls, "setAutoShow", "(Z)V"},
-                             {cls, "show", fullScreen ? "()Z" : "()V"}, {cls, "isAutoShow", "()Z"},
-                             {cls, "setDebugMode", "(Z)V"}, {cls, "nativeInit", "()V"}};
-    if (fullScreen) m.push_back({cls, "isPreloaded", "()Z"});
-    else m.insert(m.end(), {{cls, "setVisible", "(Z)V"}, {cls, "remove", "()V"}});
+    std::vector<Method> m = {
+        {cls, "preload", "()V"},    {cls, "setAutoShow", "(Z)V"},  {cls, "show", fullScreen ? "()Z" : "()V"},
+        {cls, "isAutoShow", "()Z"}, {cls, "setDebugMode", "(Z)V"}, {cls, "nativeInit", "()V"}};
+    if (fullScreen)
+        m.push_back({cls, "isPreloaded", "()Z"});
+    else
+        m.insert(m.end(), {{cls, "setVisible", "(Z)V"}, {cls, "remove", "()V"}});
     if (layout) m.push_back({cls, "setLayout", "(I)V"});
     if (size) m.insert(m.end(), {{cls, "getAdViewWidth", "()I"}, {cls, "getAdViewHeight", "()I"}});
     for (const char* event : {"Loaded", "Clicked", "Expanded", "Collapsed"})
@@ -50,39 +52,75 @@ std::vector<Method> allMethods() {
     add({{rewarded, "nativeOnRewarded", "(Ljava/lang/String;IZ)V"}});
 
     const char* sys = "com/common/android/system/SystemFunction";
-    add({{sys, "popAlertDialog", kS}, {sys, "makeToast", kS}, {sys, "refreshDCIM", kS},
-         {sys, "listAssetFiles", "(Ljava/lang/String;)I"}, {sys, "getSdCardPath", kGetS},
-         {sys, "checkNetworkAvailable", "()Z"}, {sys, "isTablet", "()Z"}, {sys, "densityScale", "()F"},
-         {sys, "rateUs", "()V"}, {sys, "sendMailByIntent", kSS}, {sys, "sendEmailAndFilePic", kSSS},
-         {sys, "endSession", "()V"}, {sys, "isRate", "()Z"}, {sys, "nativeInit", "()V"},
+    add({{sys, "popAlertDialog", kS},
+         {sys, "makeToast", kS},
+         {sys, "refreshDCIM", kS},
+         {sys, "listAssetFiles", "(Ljava/lang/String;)I"},
+         {sys, "getSdCardPath", kGetS},
+         {sys, "checkNetworkAvailable", "()Z"},
+         {sys, "isTablet", "()Z"},
+         {sys, "densityScale", "()F"},
+         {sys, "rateUs", "()V"},
+         {sys, "sendMailByIntent", kSS},
+         {sys, "sendEmailAndFilePic", kSSS},
+         {sys, "endSession", "()V"},
+         {sys, "isRate", "()Z"},
+         {sys, "nativeInit", "()V"},
          {sys, "nativeDestroy", "()V"}});
     const char* perm = "com/common/android/permission/PermissionJNI";
-    add({{perm, "requestRuntimePermissions", "(IJ)V"}, {perm, "nativeInit", "()V"},
+    add({{perm, "requestRuntimePermissions", "(IJ)V"},
+         {perm, "nativeInit", "()V"},
          {perm, "nativeNotifyGranted", "(IZ)V"}});
     const char* an = "com/common/android/analyticscenter/AnalyticsCenterJni";
-    add({{an, "sendEvent", kSS}, {an, "sendEvent", "(Ljava/lang/String;Ljava/util/HashMap;)V"},
+    add({{an, "sendEvent", kSS},
+         {an, "sendEvent", "(Ljava/lang/String;Ljava/util/HashMap;)V"},
          {an, "sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V"},
-         {an, "sendScreenEvent", kS}, {an, "setDebugMode", "(Z)V"}, {an, "endSession", "()V"},
-         {an, "getDebugMode", "()Z"}, {an, "nativeInit", "()V"}});
+         {an, "sendScreenEvent", kS},
+         {an, "setDebugMode", "(Z)V"},
+         {an, "endSession", "()V"},
+         {an, "getDebugMode", "()Z"},
+         {an, "nativeInit", "()V"}});
     const char* promo = "com/common/android/promoflash/Promoflash";
-    add({{promo, "doPromoflash_always", "()V"}, {promo, "nativeInit", "()V"}, {promo, "nativeDestroy", "()V"}});
+    add({{promo, "doPromoflash_always", "()V"},
+         {promo, "nativeInit", "()V"},
+         {promo, "nativeDestroy", "()V"}});
     const char* more = "com/common/android/moregame/MoreGamesJni";
-    add({{more, "init", "()V"}, {more, "refreshIcons", "()V"}, {more, "show", "(ILjava/util/HashMap;)V"},
-         {more, "getIconsPath", "()Ljava/util/ArrayList;"}, {more, "getButtonImagePath", kGetS},
-         {more, "getDefaultAppIconPath", kGetS}, {more, "getFirstAppIconPath", kGetS},
-         {more, "getSmallButtonImagePath", kGetS}, {more, "nativeInit", "()V"},
+    add({{more, "init", "()V"},
+         {more, "refreshIcons", "()V"},
+         {more, "show", "(ILjava/util/HashMap;)V"},
+         {more, "getIconsPath", "()Ljava/util/ArrayList;"},
+         {more, "getButtonImagePath", kGetS},
+         {more, "getDefaultAppIconPath", kGetS},
+         {more, "getFirstAppIconPath", kGetS},
+         {more, "getSmallButtonImagePath", kGetS},
+         {more, "nativeInit", "()V"},
          {more, "nativeMoreGamesIconDownloaded", "()V"}});
     const char* loop = "com/common/android/sound/LoopSoundPlayer";
-    add({{loop, "preloadLoopSounds", kS, true}, {loop, "unloadLoopSounds", kS, true},
-         {loop, "playLoopSound", "(Ljava/lang/String;Z)V", true}, {loop, "pauseLoopSound", kS, true},
+    add({{loop, "preloadLoopSounds", kS, true},
+         {loop, "unloadLoopSounds", kS, true},
+         {loop, "playLoopSound", "(Ljava/lang/String;Z)V", true},
+         {loop, "pauseLoopSound", kS, true},
          {loop, "stopLoopSound", kS, true}});
     const char* vn = "com/common/android/jni/VNSystemFunction";
-    add({{vn, "sendMailByIntent", kSS}, {vn, "popAlertDialog", kS}, {vn, "getScreenRotation", "()I"},
-         {vn, "makeToast", kS}, {vn, "showMoreGame", "()V"}, {vn, "go2MarketDetail", kS}, {vn, "rating", "()V"},
-         {vn, "contactUs", "()V"}, {vn, "sendEmailAndAssetPic", kSSS}, {vn, "sendEmailAndFilePic", kSSS},
-         {vn, "getSdCardPath", kGetS}, {vn, "checkNetworkAvailable", "()Z"}, {vn, "isTabletAvailable", "()Z"},
-         {vn, "densityScale", "()F"}, {vn, "promoflash", "()V"}, {vn, "endSession", "()V"},
-         {vn, "refreshDCIM", kS}, {vn, "nativeInit", "()V"}, {vn, "nativeDestroy", "()V"}});
+    add({{vn, "sendMailByIntent", kSS},
+         {vn, "popAlertDialog", kS},
+         {vn, "getScreenRotation", "()I"},
+         {vn, "makeToast", kS},
+         {vn, "showMoreGame", "()V"},
+         {vn, "go2MarketDetail", kS},
+         {vn, "rating", "()V"},
+         {vn, "contactUs", "()V"},
+         {vn, "sendEmailAndAssetPic", kSSS},
+         {vn, "sendEmailAndFilePic", kSSS},
+         {vn, "getSdCardPath", kGetS},
+         {vn, "checkNetworkAvailable", "()Z"},
+         {vn, "isTabletAvailable", "()Z"},
+         {vn, "densityScale", "()F"},
+         {vn, "promoflash", "()V"},
+         {vn, "endSession", "()V"},
+         {vn, "refreshDCIM", kS},
+         {vn, "nativeInit", "()V"},
+         {vn, "nativeDestroy", "()V"}});
     const char* url = "com/quillfern/component/MoreGameUrl";
     add({{url, "getMoreGame", kGetS}, {url, "nativeInit", "()V"}, {url, "destroy", "()V"}});
     return all;
@@ -136,5 +174,6 @@ TEST_F(StandIns, EachVariantLacksExactlyItsOneMethod) {
         EXPECT_TRUE(has(c.kept)) << c.kept.cls << "." << c.kept.name;
         EXPECT_FALSE(has({c.missing.cls, "nativeInit", "()V"})) << c.missing.cls << " declares no natives";
     }
-    EXPECT_FALSE(has({"com/common/android/sound/NoSuchPlayer", "playLoopSound", "(Ljava/lang/String;Z)V", true}));
+    EXPECT_FALSE(
+        has({"com/common/android/sound/NoSuchPlayer", "playLoopSound", "(Ljava/lang/String;Z)V", true}));
 }

@@ -23,8 +23,8 @@ typedef enum android_LogPriority {
 } android_LogPriority;
 
 /// Writes one record with printf formatting; returns the bytes of the text (>= 0).
-__attribute__((visibility("default"))) int __android_log_print(int prio, const char* tag, const char* fmt, ...)
-    __attribute__((format(printf, 3, 4)));
+__attribute__((visibility("default"))) int __android_log_print(int prio, const char* tag, const char* fmt,
+                                                               ...) __attribute__((format(printf, 3, 4)));
 __attribute__((visibility("default"))) int __android_log_vprint(int prio, const char* tag, const char* fmt,
                                                                 va_list ap);
 /// Writes the text as is (a null text counts as empty).

@@ -1,10 +1,10 @@
 #include <android/log.h>
 
+#include <locale.h>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <mutex>
 
 #include "engine/jni/AndroidLogRecords.h"
@@ -101,7 +101,8 @@ void setAndroidLogMirror(bool on) {
 extern "C" {
 
 int __android_log_vprint(int prio, const char* tag, const char* fmt, va_list ap) {
-    return engine::platform::append(prio, tag, fmt ? engine::platform::formatInCLocale(fmt, ap) : std::string());
+    return engine::platform::append(prio, tag,
+                                    fmt ? engine::platform::formatInCLocale(fmt, ap) : std::string());
 }
 
 int __android_log_print(int prio, const char* tag, const char* fmt, ...) {

@@ -10,8 +10,12 @@ std::atomic<JavaVM*>& slot() {
 }
 }  // namespace
 
-JavaVM* javaVM() { return slot().load(std::memory_order_acquire); }
+JavaVM* javaVM() {
+    return slot().load(std::memory_order_acquire);
+}
 
-void setJavaVM(JavaVM* vm) { slot().store(vm, std::memory_order_release); }
+void setJavaVM(JavaVM* vm) {
+    slot().store(vm, std::memory_order_release);
+}
 
 }  // namespace engine::platform

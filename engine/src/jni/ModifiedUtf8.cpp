@@ -11,7 +11,9 @@ void putThreeBytes(std::string& out, char32_t unit) {
     out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
 }
 
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is not valid UTF-8.
 size_t decode(std::string_view text, size_t i, char32_t& cp) {

@@ -5,7 +5,9 @@
 namespace engine::platform {
 namespace {
 
-void detach(void* vm) { static_cast<JavaVM*>(vm)->DetachCurrentThread(); }
+void detach(void* vm) {
+    static_cast<JavaVM*>(vm)->DetachCurrentThread();
+}
 
 pthread_key_t key() {
     static const pthread_key_t k = [] {
@@ -18,8 +20,12 @@ pthread_key_t key() {
 
 }  // namespace
 
-void detachAtThreadExit(JavaVM* vm) { pthread_setspecific(key(), vm); }
+void detachAtThreadExit(JavaVM* vm) {
+    pthread_setspecific(key(), vm);
+}
 
-bool detachesAtThreadExit() { return pthread_getspecific(key()) != nullptr; }
+bool detachesAtThreadExit() {
+    return pthread_getspecific(key()) != nullptr;
+}
 
 }  // namespace engine::platform

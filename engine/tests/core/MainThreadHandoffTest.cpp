@@ -12,7 +12,8 @@ struct Installed {
     std::vector<engine::platform::MainThreadTask> queue;
     bool onMain = true;
     Installed() {
-        engine::platform::setMainThreadPoster([this](engine::platform::MainThreadTask t) { queue.push_back(std::move(t)); });
+        engine::platform::setMainThreadPoster(
+            [this](engine::platform::MainThreadTask t) { queue.push_back(std::move(t)); });
         engine::platform::setMainThreadCheck([this] { return onMain; });
     }
     ~Installed() {
@@ -26,7 +27,8 @@ struct Installed {
 TEST(MainThreadHandoff, WithNothingInstalledWorkRunsAtOnceOnTheCallingThread) {
     EXPECT_TRUE(engine::platform::isOnMainThread());
     std::thread::id ranOn;
-    std::thread other([&] { EXPECT_TRUE(engine::platform::runOnMainThread([&] { ranOn = std::this_thread::get_id(); })); });
+    std::thread other(
+        [&] { EXPECT_TRUE(engine::platform::runOnMainThread([&] { ranOn = std::this_thread::get_id(); })); });
     const std::thread::id otherId = other.get_id();
     other.join();
     EXPECT_EQ(ranOn, otherId);

@@ -18,13 +18,15 @@ struct AndroidLog : ::testing::Test {
 }  // namespace
 
 TEST_F(AndroidLog, EachCallAppendsOneRecordAndReturnsItsBytes) {
-    EXPECT_EQ(__android_log_print(ANDROID_LOG_ERROR, "from jni", "JNI get Java method %s Failed!", "show"), 32);
+    EXPECT_EQ(__android_log_print(ANDROID_LOG_ERROR, "from jni", "JNI get Java method %s Failed!", "show"),
+              32);
     EXPECT_EQ(__android_log_write(ANDROID_LOG_DEBUG, "main", "nativeAppInit\n"), 13);
     EXPECT_EQ(__android_log_write(ANDROID_LOG_INFO, "t", nullptr), 0);
-    EXPECT_EQ(engine::platform::androidLogRecords(),
-              (std::vector<AndroidLogRecord>{{ANDROID_LOG_ERROR, "from jni", "JNI get Java method show Failed!"},
-                                             {ANDROID_LOG_DEBUG, "main", "nativeAppInit"},
-                                             {ANDROID_LOG_INFO, "t", ""}}));
+    EXPECT_EQ(
+        engine::platform::androidLogRecords(),
+        (std::vector<AndroidLogRecord>{{ANDROID_LOG_ERROR, "from jni", "JNI get Java method show Failed!"},
+                                       {ANDROID_LOG_DEBUG, "main", "nativeAppInit"},
+                                       {ANDROID_LOG_INFO, "t", ""}}));
     engine::platform::clearAndroidLog();
     EXPECT_TRUE(engine::platform::androidLogRecords().empty());
 }
@@ -38,12 +40,14 @@ TEST_F(AndroidLog, PrioritiesHaveTheirAndroidValues) {
 
 TEST_F(AndroidLog, LongTextsAreKeptWholeAndFormatsReadTheCLocale) {
     const std::string path(5000, 'p');
-    EXPECT_EQ(__android_log_print(ANDROID_LOG_DEBUG, "libLoopSouund", "Failed to find class of %s", path.c_str()),
-              static_cast<int>(path.size()) + 24);
+    EXPECT_EQ(
+        __android_log_print(ANDROID_LOG_DEBUG, "libLoopSouund", "Failed to find class of %s", path.c_str()),
+        static_cast<int>(path.size()) + 24);
     const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     __android_log_print(ANDROID_LOG_DEBUG, "x", "%.1f", 1.5);
     if (german) std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(engine::platform::androidLogTexts("libLoopSouund"), std::vector<std::string>{"Failed to find class of " + path});
+    EXPECT_EQ(engine::platform::androidLogTexts("libLoopSouund"),
+              std::vector<std::string>{"Failed to find class of " + path});
     EXPECT_EQ(engine::platform::androidLogTexts("x"), std::vector<std::string>{"1.5"});
 }
 
@@ -51,8 +55,10 @@ TEST_F(AndroidLog, RecordsFilterByTagAndPriority) {
     __android_log_write(ANDROID_LOG_ERROR, "from jni", "a failed");
     __android_log_write(ANDROID_LOG_DEBUG, "from jni", "b failed");
     __android_log_write(ANDROID_LOG_ERROR, "main", "c failed");
-    EXPECT_EQ(engine::platform::androidLogTexts("from jni"), (std::vector<std::string>{"a failed", "b failed"}));
-    EXPECT_EQ(engine::platform::androidLogTexts("from jni", ANDROID_LOG_ERROR), std::vector<std::string>{"a failed"});
+    EXPECT_EQ(engine::platform::androidLogTexts("from jni"),
+              (std::vector<std::string>{"a failed", "b failed"}));
+    EXPECT_EQ(engine::platform::androidLogTexts("from jni", ANDROID_LOG_ERROR),
+              std::vector<std::string>{"a failed"});
     EXPECT_EQ(engine::platform::androidLogCount("from jni", "failed"), 2);
     EXPECT_EQ(engine::platform::androidLogCount("main", "b"), 0);
 }

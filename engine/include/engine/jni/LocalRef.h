@@ -14,7 +14,7 @@ namespace engine::platform {
 
 template <typename T = jobject>
 class LocalRef {
-public:
+  public:
     LocalRef() = default;
     LocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
     ~LocalRef() { reset(); }
@@ -38,7 +38,7 @@ public:
         if (ref_) env_->DeleteLocalRef(std::exchange(ref_, nullptr));
     }
 
-private:
+  private:
     JNIEnv* env_ = nullptr;
     T ref_ = nullptr;
 };
