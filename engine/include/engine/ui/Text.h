@@ -1,0 +1,49 @@
+#pragma once
+// A text widget: a string drawn in a font at a size, colour and alignment,
+// inside an area (0 = fit the text). A font that is "" or cannot be loaded
+// falls back to the bundled default font.
+
+#include <string>
+
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+
+enum class TextHAlign { LEFT, CENTER, RIGHT };
+enum class TextVAlign { TOP, CENTER, BOTTOM };
+
+class Text : public Widget {
+public:
+    ENGINE_CREATE_FUNC(Text)
+    static Text* create(const std::string& text, const std::string& font, float fontSize);
+    Text();
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontName(const std::string& font);
+    const std::string& getFontName() const { return font_; }
+    void setFontSize(float size);
+    float getFontSize() const { return fontSize_; }
+    void setTextColor(const Color4& color);
+    const Color4& getTextColor() const { return textColor_; }
+    void setTextHorizontalAlignment(TextHAlign a);
+    TextHAlign getTextHorizontalAlignment() const { return hAlign_; }
+    void setTextVerticalAlignment(TextVAlign a);
+    TextVAlign getTextVerticalAlignment() const { return vAlign_; }
+    /// The box the text is laid out in; zero fits the box to the text.
+    void setTextAreaSize(const Size& s);
+    const Size& getTextAreaSize() const { return area_; }
+
+private:
+    void refresh();
+
+    std::string text_;
+    std::string font_;
+    float fontSize_ = 20;
+    Color4 textColor_ = Color4::WHITE;
+    TextHAlign hAlign_ = TextHAlign::LEFT;
+    TextVAlign vAlign_ = TextVAlign::TOP;
+    Size area_;
+};
+
+}  // namespace engine::ui

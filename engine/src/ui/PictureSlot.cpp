@@ -1,0 +1,80 @@
+#include "PictureSlot.h"
+
+#include "engine/actions/ScaleTo.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
+
+namespace engine::ui {
+namespace {
+constexpr int kZoomActionTag = 0x5a00;
+}
+
+PictureSlot::~PictureSlot() {
+    if (picture_) picture_->release();
+}
+
+Node* PictureSlot::createPicture(const std::string& file) {
+    // Until the node-side graphics exist, a picture is a node of the image's size.
+    std::string path = FileUtils::getInstance().fullPathForFilename(file);
+    Image* image = path.empty() ? nullptr : Image::loadFile(path);
+    if (!image) return nullptr;
+    Node* node = Node::create();
+    node->setContentSize(Size(float(image->width()), float(image->height())));
+    return node;
+}
+
+bool PictureSlot::load(const std::string& file) {
+    bool shown = !picture_ || picture_->isVisible();
+    if (picture_) {
+        picture_->removeFromParent();
+        picture_->release();
+        picture_ = nullptr;
+    }
+    file_.clear();
+    if (file.empty()) return true;
+    Node* picture = createPicture(file);
+    if (!picture) {
+        log("ui: picture load failed: %s", file.c_str());
+        return false;
+    }
+    picture->retain();
+    picture_ = picture;
+    file_ = file;
+    picture_->setAnchorPoint(Vec2(0.5f, 0.5f));
+    picture_->setVisible(shown);
+    owner_->Node::addChild(picture_, z_);  // a scroll view would move it into its content
+    if (box_ == Size::ZERO) box_ = picture_->getContentSize();
+    fit(box_);
+    return true;
+}
+
+Size PictureSlot::naturalSize() const { return picture_ ? picture_->getContentSize() : Size::ZERO; }
+
+void PictureSlot::fit(const Size& box, float zoom) {
+    box_ = box;
+    if (!picture_) return;
+    Size own = picture_->getContentSize();
+    fitScale_ = Vec2(own.width > 0 ? box.width / own.width : 1, own.height > 0 ? box.height / own.height : 1);
+    picture_->stopActionByTag(kZoomActionTag);
+    picture_->setPosition(Vec2(box.width / 2, box.height / 2));
+    picture_->setScale(fitScale_.x * zoom, fitScale_.y * zoom);
+}
+
+void PictureSlot::zoomTo(float zoom, float seconds) {
+    if (!picture_) return;
+    picture_->stopActionByTag(kZoomActionTag);
+    if (seconds <= 0) {
+        picture_->setScale(fitScale_.x * zoom, fitScale_.y * zoom);
+        return;
+    }
+    Action* a = ScaleTo::create(seconds, fitScale_.x * zoom, fitScale_.y * zoom);
+    a->setTag(kZoomActionTag);
+    picture_->runAction(a);
+}
+
+void PictureSlot::setShown(bool shown) {
+    if (picture_) picture_->setVisible(shown);
+}
+
+}  // namespace engine::ui

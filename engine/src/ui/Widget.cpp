@@ -1,0 +1,151 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ScrollView.h"
+#include "RefHold.h"
+
+namespace engine::ui {
+
+Widget::Widget() {
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+}
+
+Widget::~Widget() {
+    if (listener_) {
+        EventDispatcher::instance().removeListener(listener_);
+        listener_->release();
+    }
+}
+
+void Widget::setEnabled(bool on) {
+    enabled_ = on;
+    updateAppearance();
+}
+
+void Widget::setTouchEnabled(bool on) {
+    if (on == isTouchEnabled()) return;
+    if (!on) {
+        EventDispatcher::instance().removeListener(listener_);
+        listener_->release();
+        listener_ = nullptr;
+        touchId_ = -1;
+        touchTakenOver_ = false;
+        return;
+    }
+    listener_ = EventListenerTouchOneByOne::create();
+    listener_->retain();
+    listener_->setSwallowTouches(swallow_);
+    listener_->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
+    listener_->onTouchMoved = [this](Touch* t, Event*) { onTouchMoved(t); };
+    listener_->onTouchEnded = [this](Touch* t, Event*) { onTouchEnded(t); };
+    listener_->onTouchCancelled = [this](Touch* t, Event*) { onTouchCancelled(t); };
+    EventDispatcher::instance().addListener(listener_, this);
+}
+
+void Widget::setSwallowTouches(bool on) {
+    swallow_ = on;
+    if (listener_) listener_->setSwallowTouches(on);
+}
+
+void Widget::setHighlighted(bool on) {
+    highlighted_ = on;
+    updateAppearance();
+}
+
+bool Widget::hitTest(const Vec2& worldPoint) const {
+    Vec2 p = convertToNodeSpace(worldPoint);
+    return Rect(Vec2::ZERO, getContentSize()).containsPoint(p);
+}
+
+bool Widget::acceptsTouchAt(const Vec2& worldPoint) const {
+    for (const Node* n = this; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+        const auto* w = dynamic_cast<const Widget*>(n);
+        if (!w) continue;
+        if (!w->isEnabled()) return false;
+        if (w != this && w->clipsChildren() && !w->hitTest(worldPoint)) return false;
+    }
+    return hitTest(worldPoint);
+}
+
+ScrollView* Widget::enclosingScrollView() const {
+    for (Node* n = getParent(); n; n = n->getParent())
+        if (auto* sv = dynamic_cast<ScrollView*>(n)) return sv;
+    return nullptr;
+}
+
+void Widget::offerToScrollView(TouchPhase phase, Touch* touch) {
+    if (ScrollView* sv = enclosingScrollView()) {
+        RefHold holdView(sv);
+        sv->interceptTouch(phase, this, touch);
+    }
+}
+
+void Widget::report(TouchPhase phase) {
+    if (!touchCallback_) return;
+    TouchCallback callback = touchCallback_;  // the handler may replace it
+    callback(this, phase);
+}
+
+void Widget::cancelTouch() {
+    if (touchId_ < 0 || touchTakenOver_) return;
+    RefHold hold(this);
+    touchTakenOver_ = true;
+    setHighlighted(false);
+    report(TouchPhase::CANCELED);
+}
+
+bool Widget::onTouchBegan(Touch* touch) {
+    if (touchId_ >= 0 || !acceptsTouchAt(touch->getLocation())) return false;
+    RefHold hold(this);
+    touchId_ = touch->getID();
+    touchTakenOver_ = false;
+    offerToScrollView(TouchPhase::BEGAN, touch);
+    setHighlighted(true);
+    report(TouchPhase::BEGAN);
+    return true;
+}
+
+void Widget::onTouchMoved(Touch* touch) {
+    if (touch->getID() != touchId_) return;
+    RefHold hold(this);
+    offerToScrollView(TouchPhase::MOVED, touch);
+    if (touchTakenOver_ || touch->getID() != touchId_) return;
+    setHighlighted(hitTest(touch->getLocation()));
+    report(TouchPhase::MOVED);
+}
+
+void Widget::onTouchEnded(Touch* touch) {
+    if (touch->getID() != touchId_) return;
+    RefHold hold(this);
+    offerToScrollView(TouchPhase::ENDED, touch);
+    bool takenOver = touchTakenOver_;
+    touchId_ = -1;
+    touchTakenOver_ = false;
+    if (takenOver) return;
+    bool wasHighlighted = highlighted_;
+    setHighlighted(false);
+    if (wasHighlighted) {
+        report(TouchPhase::ENDED);
+        releaseUpAction();
+    } else {
+        report(TouchPhase::CANCELED);
+    }
+}
+
+void Widget::onTouchCancelled(Touch* touch) {
+    if (touch->getID() != touchId_) return;
+    RefHold hold(this);
+    offerToScrollView(TouchPhase::CANCELED, touch);
+    bool takenOver = touchTakenOver_;
+    touchId_ = -1;
+    touchTakenOver_ = false;
+    if (takenOver) return;
+    setHighlighted(false);
+    report(TouchPhase::CANCELED);
+}
+
+}  // namespace engine::ui
