@@ -160,26 +160,9 @@ bool JavaSide::checkException(JNIEnv* env) {
     return true;
 }
 
-jobject JavaSide::callStaticObject(const char* cls, const char* method, const char* signature,
-                                   const jvalue* args) {
-    JNIEnv* env = JvmHost::env();
+bool JavaSide::invokeStatic(JNIEnv* env, const char* cls, const char* method, const char* signature,
+                            const jvalue* args, jobject* result) {
     if (!env) {
-        lastError_ = "no Java VM on this thread";
-        return nullptr;
-    }
-    jclass type = env->FindClass(cls);
-    if (checkException(env)) return nullptr;
-    jmethodID id = env->GetStaticMethodID(type, method, signature);
-    if (checkException(env)) return nullptr;
-    jobject result = env->CallStaticObjectMethodA(type, id, args);
-    if (checkException(env)) return nullptr;
-    return result;
-}
-
-bool JavaSide::callStatic(const char* cls, const char* method, const char* signature, const jvalue* args) {
-    JNIEnv* env = JvmHost::env();
-    LocalFrame frame(env);
-    if (!frame.ok()) {
         lastError_ = "no Java VM on this thread";
         return false;
     }
@@ -187,8 +170,25 @@ bool JavaSide::callStatic(const char* cls, const char* method, const char* signa
     if (checkException(env)) return false;
     jmethodID id = env->GetStaticMethodID(type, method, signature);
     if (checkException(env)) return false;
-    env->CallStaticVoidMethodA(type, id, args);
+    if (result) {
+        *result = env->CallStaticObjectMethodA(type, id, args);
+    } else {
+        env->CallStaticVoidMethodA(type, id, args);
+    }
+    env->DeleteLocalRef(type);
     return !checkException(env);
+}
+
+jobject JavaSide::callStaticObject(const char* cls, const char* method, const char* signature,
+                                   const jvalue* args) {
+    jobject result = nullptr;
+    return invokeStatic(JvmHost::env(), cls, method, signature, args, &result) ? result : nullptr;
+}
+
+bool JavaSide::callStatic(const char* cls, const char* method, const char* signature, const jvalue* args) {
+    JNIEnv* env = JvmHost::env();
+    LocalFrame frame(env);
+    return invokeStatic(frame.ok() ? env : nullptr, cls, method, signature, args, nullptr);
 }
 
 bool JavaSide::callKeyed(const char* cls, const char* method, const char* signature, const std::string& key,

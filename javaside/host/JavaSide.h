@@ -93,6 +93,9 @@ class JavaSide {
     const std::string& lastError() const { return lastError_; }
 
   private:
+    /// Calls a static method of a support class; an object result stays in the caller's frame.
+    bool invokeStatic(JNIEnv* env, const char* cls, const char* method, const char* signature,
+                      const jvalue* args, jobject* result);
     bool callStatic(const char* cls, const char* method, const char* signature, const jvalue* args);
     /// A static void method of a support class taking a string, then optionally one more value.
     bool callKeyed(const char* cls, const char* method, const char* signature, const std::string& key,
