@@ -48,3 +48,25 @@ TEST_F(JvmTest, AThreadThatAttachedItselfIsDetachedWhenItEnds) {
     EXPECT_FALSE(e->ExceptionCheck());
     e->DeleteGlobalRef(javaThread);
 }
+
+TEST_F(JvmTest, ALongLivedAttachedThreadCallingOftenKeepsNoLocalReferences) {
+    std::thread([&] {
+        JNIEnv* e = nullptr;
+        JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("NativeThread"), nullptr};
+        ASSERT_EQ(JvmHost::vm()->AttachCurrentThread(reinterpret_cast<void**>(&e), &args), JNI_OK);
+        engine::platform::detachAtThreadExit(JvmHost::vm());
+        for (int i = 0; i < 1000; ++i) {
+            LocalRef<jclass> player(e, e->FindClass("com/common/android/sound/LoopSoundPlayer"));
+            ASSERT_FALSE(e->ExceptionCheck());
+            jmethodID play = e->GetStaticMethodID(player.get(), "playLoopSound", "(Ljava/lang/String;Z)V");
+            ASSERT_FALSE(e->ExceptionCheck());
+            LocalRef<jstring> path(e, e->NewStringUTF("juice/sound/fry.mp3"));
+            ASSERT_FALSE(e->ExceptionCheck());
+            e->CallStaticVoidMethod(player.get(), play, path.get(), JNI_TRUE);
+            ASSERT_FALSE(e->ExceptionCheck());
+        }
+    }).join();
+    const javaside::Calls calls = java().calls();
+    ASSERT_EQ(calls.size(), 1000u);
+    EXPECT_EQ(calls.back(), "LoopSoundPlayer.playLoopSound(juice/sound/fry.mp3,true)@NativeThread");
+}
