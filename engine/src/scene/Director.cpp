@@ -89,6 +89,7 @@ void Director::mainLoop(float dt) {
     deltaTime_ = dt;
     platform::advanceSimulatedTime(dt);
     Scheduler::instance().update(dt);
+    for (const FrameService& service : frameServices_) service(dt);
     if (endPending_) finishEnd();
     else if (pendingSwitch_) switchScene();
     if (renderHook_ && running_) renderHook_(running_);
@@ -151,6 +152,7 @@ void Director::finishEnd() {
         if (s != out) s->cleanup();
     stack.clear();
     if (out) out->release();
+    for (const EndDuty& duty : endDuties_) duty();
 }
 
 void Director::resetForTests() {

@@ -16,6 +16,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
+#include "engine/runtime/EngineServices.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -77,6 +78,7 @@ void Harness::resetEngine() {
 
 void Harness::start(const HarnessOptions& options) {
     resetEngine();
+    installEngineServices();
     Director& director = Director::instance();
     if (options.preCreateView) {
         View* view = View::create("My Game");
@@ -93,21 +95,16 @@ void Harness::start(const HarnessOptions& options) {
 // ---- application lifecycle ------------------------------------------------------
 
 bool Harness::launch() {
-    Application* app = Application::instance();
-    if (!app) {
+    if (!Application::instance()) {
         log("Harness: launch without an application");
         return false;
     }
-    return app->onLaunch();
+    return Application::launch();
 }
 
-void Harness::enterBackground() {
-    if (Application* app = Application::instance()) app->onEnterBackground();
-}
+void Harness::enterBackground() { Application::enterBackground(); }
 
-void Harness::enterForeground() {
-    if (Application* app = Application::instance()) app->onEnterForeground();
-}
+void Harness::enterForeground() { Application::enterForeground(); }
 
 // ---- time ---------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefVector.h"
@@ -77,6 +78,14 @@ public:
     using RenderHook = std::function<void(Scene* running)>;
     void setRenderHook(RenderHook hook) { renderHook_ = std::move(hook); }
 
+    /// Engine services that tick with the frames (audio, HTTP), run after the
+    /// scheduler; and duties run once when the director ends. Both are engine
+    /// wiring: they survive resetForTests.
+    using FrameService = std::function<void(float dt)>;
+    void addFrameService(FrameService service) { frameServices_.push_back(std::move(service)); }
+    using EndDuty = std::function<void()>;
+    void addEndDuty(EndDuty duty) { endDuties_.push_back(std::move(duty)); }
+
     // ---- inspection (tests) -----------------------------------------------------------
     const Vector<Scene*>& getSceneStack() const { return stack_; }
     size_t getStackDepth() const { return stack_.size(); }
@@ -107,6 +116,8 @@ private:
     bool ended_ = false;
     bool animating_ = true;
     RenderHook renderHook_;
+    std::vector<FrameService> frameServices_;
+    std::vector<EndDuty> endDuties_;
 };
 
 }  // namespace engine
