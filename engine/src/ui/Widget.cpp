@@ -126,9 +126,11 @@ void Widget::onTouchEnded(Touch* touch) {
     touchId_ = -1;
     touchTakenOver_ = false;
     if (takenOver) return;
-    bool wasHighlighted = highlighted_;
+    // The release point counts too: a host may report the release without a
+    // move to it.
+    bool releasedOver = highlighted_ && hitTest(touch->getLocation());
     setHighlighted(false);
-    if (wasHighlighted) {
+    if (releasedOver) {
         report(TouchPhase::ENDED);
         releaseUpAction();
     } else {
