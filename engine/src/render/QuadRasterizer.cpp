@@ -74,27 +74,74 @@ inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11,
            uint32_t(ga >> 48 & 0xFF) << 24;
 }
 
+// u − 0.5 rounded to 1/256: whole texel (q >> 8) and fraction (q & 255).
+inline int64_t quantise(int64_t u) { return (u - kHalf + (int64_t(1) << 23)) >> 24; }
+
+// The four texels around (x0, y0), already inside the texture, blended.
+template <bool k565>
+inline uint32_t bilinearAt(const TexView& t, int xa, int xb, int ya, int yb, uint32_t fx, uint32_t fy) {
+    const uint32_t t00 = fetch<k565>(t, xa, ya);
+    if ((fx | fy) == 0) return t00;
+    const uint32_t t10 = fetch<k565>(t, xb, ya), t01 = fetch<k565>(t, xa, yb), t11 = fetch<k565>(t, xb, yb);
+    // Equal neighbours (flat or transparent areas) blend to themselves exactly.
+    if (t00 == t10 && t00 == t01 && t00 == t11) return t00;
+    return bilinear(t00, t10, t01, t11, fx, fy);
+}
+
+template <bool k565>
+void sampleClamped(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du, int64_t dv) {
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        const int64_t qu = quantise(u), qv = quantise(v);
+        const int64_t x0 = qu >> 8, y0 = qv >> 8;
+        out[i] = bilinearAt<k565>(t, clampIndex(x0, t.width), clampIndex(x0 + 1, t.width), clampIndex(y0, t.height),
+                                  clampIndex(y0 + 1, t.height), uint32_t(qu & 255), uint32_t(qv & 255));
+    }
+}
+
+// Every tap inside the texture: no clamping.
+template <bool k565>
+void sampleInside(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du, int64_t dv) {
+    // Locals: the stores to out[] could otherwise alias the view's fields.
+    const size_t w = size_t(t.width);
+    const uint32_t* rgba = t.rgba;
+    const uint16_t* rgb565 = t.rgb565;
+    auto at = [&](size_t i) -> uint32_t {
+        if constexpr (k565) return expand565(rgb565[i]);
+        else return rgba[i];
+    };
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        const int64_t qu = quantise(u), qv = quantise(v);
+        const size_t i00 = size_t(qv >> 8) * w + size_t(qu >> 8);
+        const uint32_t fx = uint32_t(qu & 255), fy = uint32_t(qv & 255);
+        const uint32_t t00 = at(i00);
+        if ((fx | fy) == 0) {
+            out[i] = t00;
+            continue;
+        }
+        const uint32_t t10 = at(i00 + 1), t01 = at(i00 + w), t11 = at(i00 + w + 1);
+        out[i] = (t00 == t10 && t00 == t01 && t00 == t11) ? t00 : bilinear(t00, t10, t01, t11, fx, fy);
+    }
+}
+
 template <bool k565, bool kNearest>
 void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du, int64_t dv) {
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        if constexpr (kNearest) {
+    if constexpr (kNearest) {
+        for (int i = 0; i < n; ++i, u += du, v += dv)
             out[i] = fetch<k565>(t, clampIndex(u >> 32, t.width), clampIndex(v >> 32, t.height));
-        } else {
-            // u − 0.5 rounded to 1/256: whole texel and fraction.
-            const int64_t qu = (u - kHalf + (int64_t(1) << 23)) >> 24;
-            const int64_t qv = (v - kHalf + (int64_t(1) << 23)) >> 24;
-            const int64_t x0 = qu >> 8, y0 = qv >> 8;
-            const uint32_t fx = uint32_t(qu & 255), fy = uint32_t(qv & 255);
-            const int xa = clampIndex(x0, t.width), xb = clampIndex(x0 + 1, t.width);
-            const int ya = clampIndex(y0, t.height), yb = clampIndex(y0 + 1, t.height);
-            const uint32_t t00 = fetch<k565>(t, xa, ya);
-            if ((fx | fy) == 0) {
-                out[i] = t00;
-                continue;
-            }
-            out[i] = bilinear(t00, fetch<k565>(t, xb, ya), fetch<k565>(t, xa, yb), fetch<k565>(t, xb, yb), fx, fy);
-        }
+        return;
     }
+    // Clamped taps at the ends of the span where it runs over the texture's
+    // edge; along a line the pixels with all four taps inside form one run.
+    auto insideAt = [&](int i) {
+        const int64_t qu = quantise(u + du * i), qv = quantise(v + dv * i);
+        return qu >= 0 && (qu >> 8) < t.width - 1 && qv >= 0 && (qv >> 8) < t.height - 1;
+    };
+    int first = 0, last = n;
+    while (first < n && !insideAt(first)) ++first;
+    while (last > first && !insideAt(last - 1)) --last;
+    sampleClamped<k565>(out, first, t, u, v, du, dv);
+    sampleInside<k565>(out + first, last - first, t, u + du * first, v + dv * first, du, dv);
+    sampleClamped<k565>(out + last, n - last, t, u + du * last, v + dv * last, du, dv);
 }
 
 // Pixel centres on texel centres at unit steps: a row of texels, clamped.
@@ -134,14 +181,23 @@ inline uint32_t factor(uint32_t f, uint32_t sc, uint32_t sa, uint32_t dc, uint32
     }
 }
 
+// Two channels at once (lanes 0x00XX00YY): each lane·f / 255 rounded to
+// nearest, which equals mul255 exactly for 8-bit values.
+inline uint32_t mul255Lanes(uint32_t lanes, uint32_t f) {
+    const uint32_t x = lanes * f + 0x00800080u;
+    return ((x + (x >> 8 & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// s + d·(255 − s.a) / 255 per channel, saturated (only invalid premultiplied
+// colours can overflow).
 inline uint32_t blendPremultiplied(uint32_t s, uint32_t d) {
     const uint32_t ia = 255 - (s >> 24);
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        uint32_t c = (s >> shift & 0xFF) + mul255(d >> shift & 0xFF, ia);
-        out |= std::min<uint32_t>(c, 255) << shift;
-    }
-    return out;
+    uint32_t rb = (s & 0x00FF00FFu) + mul255Lanes(d & 0x00FF00FFu, ia);
+    uint32_t ga = (s >> 8 & 0x00FF00FFu) + mul255Lanes(d >> 8 & 0x00FF00FFu, ia);
+    const uint32_t orb = rb & 0x01000100u, oga = ga & 0x01000100u;
+    rb = (rb | (orb - (orb >> 8))) & 0x00FF00FFu;
+    ga = (ga | (oga - (oga >> 8))) & 0x00FF00FFu;
+    return rb | ga << 8;
 }
 
 enum class BlendKind { Premultiplied, Replace, General };
@@ -218,6 +274,13 @@ void fetchSpan(const Setup& s, uint32_t* out, int n, int64_t x, int64_t y) {
 void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
     uint32_t buf[kChunk];
     const size_t rowBase = size_t(y) * surf.width;
+    // Opaque RGB565 texels unmodulated and unmasked replace the target under
+    // both the default and the opaque blend: copy them straight in.
+    if (s.aligned && s.k565 && !surf.writeBit && !surf.testMask && s.vertex == 0xFFFFFFFFu &&
+        s.blendKind != BlendKind::General) {
+        fetchSpan(s, surf.color + rowBase + x0, x1 - x0, x0, y);
+        return;
+    }
     for (int x = x0; x < x1; x += kChunk) {
         const int n = std::min(kChunk, x1 - x);
         fetchSpan(s, buf, n, x, y);
@@ -282,8 +345,7 @@ bool setupTexture(Setup& s, const Quad& q) {
             s.alignedX = s.u0 >> 32;
             s.alignedY = s.v0 >> 32;
         } else {
-            const int64_t qu = (s.u0 - kHalf + (int64_t(1) << 23)) >> 24;
-            const int64_t qv = (s.v0 - kHalf + (int64_t(1) << 23)) >> 24;
+            const int64_t qu = quantise(s.u0), qv = quantise(s.v0);
             if ((qu & 255) == 0 && (qv & 255) == 0) {
                 s.aligned = true;
                 s.alignedX = qu >> 8;
@@ -295,6 +357,8 @@ bool setupTexture(Setup& s, const Quad& q) {
 }
 
 }  // namespace
+
+uint32_t premultipliedOver(uint32_t s, uint32_t d) { return blendPremultiplied(s, d); }
 
 uint32_t blendPixel(uint32_t s, uint32_t d, const BlendFunc& f) {
     const uint32_t sa = s >> 24, da = d >> 24;

@@ -30,5 +30,7 @@ PixelRect drawQuad(const Surface& surface, const Quad& quad);
 /// Straight blend of one premultiplied pixel with the given factors (the
 /// reference the span loops are tested against).
 uint32_t blendPixel(uint32_t src, uint32_t dst, const BlendFunc& f);
+/// The span loops' fast form of the PREMULTIPLIED case (tested equal).
+uint32_t premultipliedOver(uint32_t src, uint32_t dst);
 
 }  // namespace engine::raster

@@ -10,7 +10,8 @@ namespace engine::renderfiles {
 
 /// Full path of a readable file, "" when the name does not resolve.
 std::string resolveForRead(const std::string& name);
-/// Whole file; false when it cannot be read or exceeds the read limit.
+/// Whole file (no log line of its own); false when it cannot be read or
+/// exceeds the read limit.
 bool readAll(const std::string& fullPath, std::vector<uint8_t>& out);
 /// Where a save of `path` goes (relative → writable folder), "" when refused.
 std::string resolveForWrite(const std::string& path);

@@ -499,3 +499,17 @@ TEST(RenderTargetTest, SoftAlphaSurvivesTextureTargetPngAndBack) {
     }
     AutoreleasePool::instance().drain();
 }
+
+#include "../../src/render/QuadRasterizer.h"
+
+TEST(CompositorSpans, FastPremultipliedBlendEqualsTheEquation) {
+    // Every colour channel against every alpha, including colours above their
+    // alpha (which must saturate, not wrap).
+    for (uint32_t sa = 0; sa < 256; ++sa)
+        for (uint32_t sc = 0; sc < 256; ++sc)
+            for (uint32_t dc = 0; dc < 256; dc += (dc < 250 ? 3 : 1)) {
+                const uint32_t s = packRGBA(sc, 255 - sc, sc, sa), d = packRGBA(dc, dc, 255 - dc, dc);
+                ASSERT_EQ(raster::premultipliedOver(s, d), raster::blendPixel(s, d, BlendFunc::PREMULTIPLIED))
+                    << sc << " " << sa << " " << dc;
+            }
+}

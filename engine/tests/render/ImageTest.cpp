@@ -12,6 +12,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelMath.h"
 
@@ -327,6 +328,32 @@ TEST_F(ImageTest, MissingFilesFailWithOneLogLine) {
     EXPECT_EQ(Image::loadFile(path("nothing.png")), nullptr);
     EXPECT_EQ(Image::loadFile(""), nullptr);
     EXPECT_EQ(LogSink::instance().count("Image: load failed"), 2);
+}
+
+TEST_F(ImageTest, NamesResolveThroughTheFileUtilities) {
+    FileUtils& files = FileUtils::getInstance();
+    std::filesystem::create_directories(dir_ / "assets" / "home");
+    std::filesystem::create_directories(dir_ / "writable");
+    files.setAssetRoot(path("assets"));
+    files.setSearchPaths({"home"});
+    files.setWritablePath(path("writable"));
+    Image* img = Image::fromRaw(kQuad.data(), kQuad.size(), 2, 2);
+    // A relative save goes to the writable folder; the listener hears the full path.
+    std::string told;
+    Image::setSaveListener([&](const std::string& p) { told = p; });
+    EXPECT_TRUE(img->save("shot.png", true));
+    EXPECT_FALSE(img->save("../escape.png", true));
+    Image::setSaveListener(nullptr);
+    EXPECT_EQ(told, files.writablePath() + "shot.png");
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "writable" / "shot.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "escape.png"));
+    // A relative name is found under the search paths.
+    std::filesystem::copy_file(dir_ / "writable" / "shot.png", dir_ / "assets" / "home" / "pic.png");
+    Image* found = Image::loadFile("pic.png");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->pixel(1, 0), Color4(0, 255, 0, 128));
+    EXPECT_EQ(Image::loadFile("nothere.png"), nullptr);
+    files.resetForTests();
 }
 
 TEST(ImageLimits, SidesAbove8192AreRefused) {
