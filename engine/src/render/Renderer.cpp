@@ -1,0 +1,96 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+
+Renderer& Renderer::instance() {
+    static auto* renderer = new Renderer;
+    return *renderer;
+}
+
+AffineTransform Renderer::mainFrameMapping(float scale, float offsetX, float offsetY, float designHeight) {
+    return {scale, 0, 0, -scale, offsetX, designHeight * scale + offsetY};
+}
+
+AffineTransform Renderer::targetMapping(int height) { return {1, 0, 0, -1, 0, float(height)}; }
+
+void Renderer::beginTarget(RenderTarget& target, const AffineTransform& worldToPixel) {
+    stack_.push_back({&target, worldToPixel});
+}
+
+void Renderer::endTarget() {
+    if (!stack_.empty()) stack_.pop_back();
+}
+
+int Renderer::closeAllTargets() {
+    const int open = static_cast<int>(stack_.size());
+    if (open) log("RenderTexture: end failed: %d target(s) left open, closed", open);
+    stack_.clear();
+    return open;
+}
+
+AffineTransform Renderer::worldToPixel() const {
+    return stack_.empty() ? AffineTransform::IDENTITY : stack_.back().worldToPixel;
+}
+
+void Renderer::drawQuad(Quad quad) {
+    RenderTarget* target = currentTarget();
+    if (!target) return;
+    quad.transform = stack_.back().worldToPixel * quad.transform;
+    target->draw(quad);
+    ++quads_;
+}
+
+void Renderer::drawTexture(const AffineTransform& nodeToWorld, const Rect& rect, const PixelBuffer& texture,
+                           const Rect& texRect, TextureFilter filter, const Color4& vertexColor,
+                           const BlendFunc& blend) {
+    Quad q;
+    q.transform = nodeToWorld;
+    q.rect = rect;
+    q.texture = &texture;
+    q.texRect = texRect;
+    q.filter = filter;
+    q.color = vertexColor;
+    q.blend = blend;
+    drawQuad(q);
+}
+
+void Renderer::drawRect(const AffineTransform& nodeToWorld, const Rect& rect, const Color4& vertexColor,
+                        const BlendFunc& blend) {
+    Quad q;
+    q.transform = nodeToWorld;
+    q.rect = rect;
+    q.color = vertexColor;
+    q.blend = blend;
+    drawQuad(q);
+}
+
+void Renderer::pushScissor(const AffineTransform& nodeToWorld, const Rect& rect) {
+    RenderTarget* target = currentTarget();
+    if (!target) return;
+    const Rect box = (stack_.back().worldToPixel * nodeToWorld).apply(rect);
+    target->pushScissor(PixelRect::fromBox(box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY()));
+}
+
+void Renderer::popScissor() {
+    if (RenderTarget* target = currentTarget()) target->popScissor();
+}
+
+bool Renderer::beginClip(float alphaThreshold, bool inverted) {
+    RenderTarget* target = currentTarget();
+    return target && target->beginClip(alphaThreshold, inverted);
+}
+
+void Renderer::beginClipContent() {
+    if (RenderTarget* target = currentTarget()) target->beginClipContent();
+}
+
+void Renderer::endClip() {
+    if (RenderTarget* target = currentTarget()) target->endClip();
+}
+
+}  // namespace engine
