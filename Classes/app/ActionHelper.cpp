@@ -1,0 +1,114 @@
+#include "app/ActionHelper.h"
+
+#include <vector>
+
+#include "app/SlideTouchable.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+
+using engine::CallBack;
+using engine::FiniteTimeAction;
+using engine::Node;
+using engine::Vec2;
+
+Vec2 ActionHelper::pointBeyondEdge(const Node* node, const Vec2& reference, ShowDirection dir) {
+    const engine::Director& director = engine::Director::instance();
+    const Vec2 origin = director.getVisibleOrigin();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Size content = node->getContentSize();
+    const Vec2 anchor = node->getAnchorPoint();
+    switch (dir) {
+        case kTop:
+            return Vec2(reference.x, origin.y + visible.height + content.height * anchor.y);
+        case kBottom:
+            return Vec2(reference.x, origin.y - content.height * (1 - anchor.y));
+        case kLeft:
+            return Vec2(origin.x - content.width * (1 - anchor.x), reference.y);
+        case kRight:
+            return Vec2(origin.x + visible.width + content.width * anchor.x, reference.y);
+    }
+    return reference;
+}
+
+void ActionHelper::setStartPostion(Node* node, const Vec2& target, ShowDirection dir) {
+    if (node) node->setPosition(pointBeyondEdge(node, target, dir));
+}
+
+void ActionHelper::show(Node* node, const Vec2& target, ShowDirection dir, const Callback& callback) {
+    slideIn(node, target, dir, callback, false);
+}
+
+void ActionHelper::showBouce(Node* node, const Vec2& target, ShowDirection dir, const Callback& callback) {
+    slideIn(node, target, dir, callback, true);
+}
+
+void ActionHelper::slideIn(Node* node, const Vec2& target, ShowDirection dir, const Callback& callback,
+                           bool bounce) {
+    if (!node) return;
+    setStartPostion(node, target, dir);
+    FiniteTimeAction* move = engine::MoveTo::create(kSlideSeconds, target);
+    FiniteTimeAction* eased = bounce ? static_cast<FiniteTimeAction*>(engine::EaseBounceOut::create(move))
+                                     : static_cast<FiniteTimeAction*>(engine::EaseExpoOut::create(move));
+    std::vector<FiniteTimeAction*> steps{
+        CallBack::create([](Node* n) {
+            if (auto* touchable = dynamic_cast<SlideTouchable*>(n)) touchable->removeListener();
+        }),
+        eased,
+        CallBack::create([](Node* n) {
+            if (auto* touchable = dynamic_cast<SlideTouchable*>(n)) touchable->reAddListner();
+        }),
+    };
+    if (callback) steps.push_back(CallBack::create(callback));
+    node->runAction(engine::Sequence::createFromList(steps));
+}
+
+void ActionHelper::hide(Node* node, ShowDirection dir, const Callback& callback) {
+    if (!node) return;
+    const Vec2 end = pointBeyondEdge(node, node->getPosition(), dir);
+    std::vector<FiniteTimeAction*> steps{
+        engine::EaseExpoIn::create(engine::MoveTo::create(kSlideSeconds, end)),
+        engine::RemoveSelf::create(true),
+    };
+    if (callback) steps.push_back(CallBack::create(callback));
+    node->runAction(engine::Sequence::createFromList(steps));
+}
+
+FiniteTimeAction* ActionHelper::createShakeAction(float d) {
+    return engine::Sequence::create(engine::MoveBy::create(0.05f, Vec2(-d, -d)),
+                                    engine::MoveBy::create(0.1f, Vec2(2 * d, 2 * d)),
+                                    engine::MoveBy::create(0.1f, Vec2(-2 * d, -2 * d)),
+                                    engine::MoveBy::create(0.05f, Vec2(d, d)));
+}
+
+FiniteTimeAction* ActionHelper::wiggle(float angle) {
+    return engine::Sequence::create(engine::RotateTo::create(0.05f, angle), engine::RotateTo::create(0.1f, -angle),
+                                    engine::RotateTo::create(0.05f, 0));
+}
+
+engine::Action* ActionHelper::createRotePrompt() {
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::Repeat::create(wiggle(10), 2), engine::Delay::create(1.5f)));
+}
+
+FiniteTimeAction* ActionHelper::createRoteAction(float angle) { return engine::Repeat::create(wiggle(angle), 2); }
+
+FiniteTimeAction* ActionHelper::createMovePrompt() {
+    return engine::Repeat::create(engine::Sequence::create(engine::MoveBy::create(0.25f, Vec2(-7, -7)),
+                                                           engine::MoveBy::create(0.25f, Vec2(7, 7))),
+                                  2);
+}
+
+void ActionHelper::runMoveHideAction(Node* node, const Vec2& start, const Vec2& end, float duration) {
+    if (!node) return;
+    node->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::Place::create(start), engine::Show::create(),
+                                 engine::MoveTo::create(duration, end), engine::Hide::create(),
+                                 engine::Delay::create(2.7f))));
+}
+
+void ActionHelper::runMoveHideAction2(Node* node) {
+    if (!node) return;
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::Show::create(), createMovePrompt(), engine::Hide::create(), engine::Delay::create(3.0f))));
+}

@@ -1,0 +1,52 @@
+#include "app/KeyBackEvent.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/KeyCode.h"
+
+using engine::EventDispatcher;
+
+bool KeyBackEvent::onBackFalag = false;
+
+KeyBackEvent* KeyBackEvent::getInstance() {
+    // Deliberately leaked: see the header.
+    static KeyBackEvent* backEvent = new KeyBackEvent();
+    backEvent->ensureKeyListener();
+    return backEvent;
+}
+
+KeyBackEvent::KeyBackEvent() {
+    m_keyListener = engine::EventListenerKeyboard::create();
+    m_keyListener->retain();
+    m_keyListener->onKeyReleased = [this](int code, engine::Event* event) { onKeyReleased(code, event); };
+}
+
+KeyBackEvent::~KeyBackEvent() {
+    EventDispatcher::instance().removeListener(m_keyListener);
+    m_keyListener->release();
+}
+
+void KeyBackEvent::ensureKeyListener() {
+    // Fixed priority 1: after every listener that has a place in the scene.
+    if (!m_keyListener->isRegistered()) EventDispatcher::instance().addListener(m_keyListener, 1);
+}
+
+void KeyBackEvent::addBackEvent(const Handler& handler, engine::Node* node) {
+    if (!handler || !node) return;
+    auto* listener = engine::EventListenerCustom::create(kEventName, [handler](engine::CustomEvent*) {
+        // Once one handler consumed the press, the others stay quiet.
+        if (!onBackFalag) onBackFalag = handler();
+    });
+    EventDispatcher::instance().addListener(listener, node);
+}
+
+void KeyBackEvent::removeEvent(engine::Node* node) {
+    if (node) EventDispatcher::instance().removeEventListenersForTarget(node, false);
+}
+
+void KeyBackEvent::onKeyReleased(int keyCode, engine::Event*) {
+    if (keyCode != engine::KeyCode::BACK) return;
+    onBackFalag = false;
+    EventDispatcher::instance().dispatchCustomEvent(kEventName);
+}

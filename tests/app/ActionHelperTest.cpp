@@ -1,0 +1,182 @@
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/ActionHelper.h"
+#include "app/SlideTouchable.h"
+#include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
+
+using engine::Node;
+using engine::Vec2;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+/// A node that records when its own touch listener is switched off and on.
+class TouchableNode : public Node, public SlideTouchable {
+public:
+    ENGINE_CREATE_FUNC(TouchableNode)
+    void removeListener() override { calls->push_back("off"); }
+    void reAddListner() override { calls->push_back("on"); }
+    Calls* calls = nullptr;
+};
+
+class CannedActions : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        engine::HarnessOptions options;
+        options.frameSize = {960, 640};
+        options.designSize = {960, 640};
+        h.start(options);
+        scene = runScene();
+    }
+    template <class T = Node>
+    T* box() {
+        T* node = T::create();
+        node->setContentSize({100, 60});
+        node->setAnchorPoint({0.5f, 0.5f});
+        scene->addChild(node);
+        return node;
+    }
+    static void expectNear(const Vec2& got, const Vec2& want) {
+        EXPECT_NEAR(got.x, want.x, 1e-3);
+        EXPECT_NEAR(got.y, want.y, 1e-3);
+    }
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(CannedActions, SlideInStartsJustBeyondEachEdge) {
+    struct Case {
+        ActionHelper::ShowDirection dir;
+        Vec2 start;
+    };
+    const Case cases[] = {{ActionHelper::kTop, {300, 670}},
+                          {ActionHelper::kBottom, {300, -30}},
+                          {ActionHelper::kLeft, {-50, 200}},
+                          {ActionHelper::kRight, {1010, 200}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        Node* node = box();
+        ActionHelper::show(node, {300, 200}, c.dir, nullptr);
+        EXPECT_EQ(node->getPosition(), c.start);
+        h.advance(0.5);
+        EXPECT_NE(node->getPosition(), Vec2(300, 200));
+        h.advance(0.5);
+        expectNear(node->getPosition(), {300, 200});
+        EXPECT_EQ(h.runningActions(node), 0u);
+    }
+    // The anchor decides how far out the node stands.
+    Node* corner = box();
+    corner->setAnchorPoint({0, 1});
+    ActionHelper::setStartPostion(corner, {300, 200}, ActionHelper::kTop);
+    EXPECT_EQ(corner->getPosition(), Vec2(300, 700));
+    ActionHelper::setStartPostion(corner, {300, 200}, ActionHelper::kRight);
+    EXPECT_EQ(corner->getPosition(), Vec2(960, 200));
+}
+
+TEST_F(CannedActions, ShowSwitchesATouchableNodeOffWhileItSlides) {
+    Calls calls;
+    auto* node = box<TouchableNode>();
+    node->calls = &calls;
+    ActionHelper::show(node, {300, 200}, ActionHelper::kLeft, [&] { calls.push_back("done"); });
+    h.step();
+    EXPECT_EQ(calls, Calls{"off"});
+    h.advance(0.9);
+    EXPECT_EQ(calls, Calls{"off"});
+    h.advance(0.1);
+    EXPECT_EQ(calls, (Calls{"off", "on", "done"}));
+
+    // A bouncing arrival lands on the target too.
+    ActionHelper::showBouce(node, {500, 300}, ActionHelper::kTop, nullptr);
+    h.advance(1.0);
+    expectNear(node->getPosition(), {500, 300});
+}
+
+TEST_F(CannedActions, HideSlidesOutRemovesThenCallsBack) {
+    Node* node = box();
+    node->setPosition({300, 200});
+    bool calledWhileAttached = true;
+    node->retain();
+    ActionHelper::hide(node, ActionHelper::kBottom, [&] { calledWhileAttached = node->getParent() != nullptr; });
+    h.advance(0.95);
+    EXPECT_EQ(node->getParent(), scene);
+    h.advance(0.05);
+    EXPECT_EQ(node->getParent(), nullptr);
+    EXPECT_FALSE(calledWhileAttached);
+    expectNear(node->getPosition(), {300, -30});
+    node->release();
+
+    Node* silent = box();
+    ActionHelper::hide(silent, ActionHelper::kRight, nullptr);
+    h.advance(1.0);
+    EXPECT_EQ(scene->getChildrenCount(), 0u) << "removed also without a callback";
+}
+
+TEST_F(CannedActions, ShakeAndWiggleEndWhereTheyBegan) {
+    Node* node = box();
+    node->setPosition({100, 100});
+    node->runAction(ActionHelper::createShakeAction(4));
+    h.stepDt(0.05);
+    expectNear(node->getPosition(), {96, 96});
+    h.stepDt(0.1);
+    expectNear(node->getPosition(), {104, 104});
+    h.stepDt(0.15);
+    expectNear(node->getPosition(), {100, 100});
+    EXPECT_EQ(h.runningActions(node), 0u);
+
+    node->runAction(ActionHelper::createRoteAction(15));
+    h.stepDt(0.05);
+    EXPECT_NEAR(node->getRotation(), 15, 1e-3);
+    h.stepDt(0.1);
+    EXPECT_NEAR(node->getRotation(), -15, 1e-3);
+    h.stepDt(0.25);
+    EXPECT_NEAR(node->getRotation(), 0, 1e-3);
+    EXPECT_EQ(h.runningActions(node), 0u) << "0.4 s in all";
+
+    node->runAction(ActionHelper::createMovePrompt());
+    h.stepDt(0.25);
+    expectNear(node->getPosition(), {93, 93});
+    h.stepDt(0.75);
+    expectNear(node->getPosition(), {100, 100});
+    EXPECT_EQ(h.runningActions(node), 0u) << "1.0 s in all";
+}
+
+TEST_F(CannedActions, PromptCyclesRepeatForever) {
+    Node* wiggler = box();
+    wiggler->runAction(ActionHelper::createRotePrompt());
+    h.stepDt(0.05);
+    EXPECT_NEAR(wiggler->getRotation(), 10, 1e-3);
+    h.stepDt(1.85);  // 1.9 s: the next cycle begins
+    EXPECT_NEAR(wiggler->getRotation(), 0, 1e-3);
+    h.stepDt(0.05);
+    EXPECT_NEAR(wiggler->getRotation(), 10, 1e-3);
+
+    Node* hand = box();
+    ActionHelper::runMoveHideAction(hand, {10, 10}, {90, 10}, 0.8f);
+    h.stepDt(0.4);
+    EXPECT_TRUE(hand->isVisible());
+    expectNear(hand->getPosition(), {50, 10});
+    h.stepDt(0.5);
+    EXPECT_FALSE(hand->isVisible());
+    expectNear(hand->getPosition(), {90, 10});
+    h.stepDt(2.7);  // 3.6 s: 0.1 s into the second cycle
+    EXPECT_TRUE(hand->isVisible());
+    expectNear(hand->getPosition(), {20, 10});
+
+    Node* nudged = box();
+    nudged->setPosition({50, 50});
+    nudged->setVisible(false);
+    ActionHelper::runMoveHideAction2(nudged);
+    h.stepDt(0.25);
+    EXPECT_TRUE(nudged->isVisible());
+    expectNear(nudged->getPosition(), {43, 43});
+    h.stepDt(1.0);
+    EXPECT_FALSE(nudged->isVisible());
+    h.stepDt(2.8);  // 4.05 s: the second cycle shows it again
+    EXPECT_TRUE(nudged->isVisible());
+    ActionHelper::runMoveHideAction2(nullptr);
+}
+
+}  // namespace

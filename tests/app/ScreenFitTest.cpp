@@ -1,0 +1,108 @@
+#include "AppFixture.h"
+#include "app/VNVisibleRect.h"
+#include "app/WBVisibleFit.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/View.h"
+
+using engine::Size;
+using engine::Vec2;
+using namespaceVN::VNVisibleRect;
+using visibleFit::WBVisibleFit;
+
+namespace {
+
+using ScreenFit = AppTest;
+
+void fitFrame(engine::Harness& h, Size frame) {
+    engine::HarnessOptions options;
+    options.frameSize = frame;
+    h.start(options);
+    WBVisibleFit::getRealDesignSize() = Size(1136, 768);
+    WBVisibleFit::setDesignSize(Size(960, 640));
+}
+
+TEST_F(ScreenFit, RealDesignSizeAndOffsetByFrame) {
+    struct Case {
+        Size frame, real, offset;
+    };
+    const Case cases[] = {
+        {{2048, 1536}, {1024, 768}, {32, 64}},   // 4:3, full height
+        {{1024, 768}, {1024, 768}, {32, 64}},
+        {{1136, 768}, {1136, 768}, {88, 64}},    // the area's own ratio
+        {{2560, 1600}, {1136, 710}, {88, 35}},   // 16:10, full width
+        {{1920, 1080}, {1136, 639}, {88, -0.5f}},  // 16:9: the layout is cut a little
+        {{960, 640}, {1136, 757.333f}, {88, 58.667f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.frame.width << "x" << c.frame.height);
+        fitFrame(h, c.frame);
+        EXPECT_NEAR(WBVisibleFit::getRealDesignSize().width, c.real.width, 1e-3);
+        EXPECT_NEAR(WBVisibleFit::getRealDesignSize().height, c.real.height, 1e-3);
+        EXPECT_NEAR(WBVisibleFit::getOffset().width, c.offset.width, 1e-3);
+        EXPECT_NEAR(WBVisibleFit::getOffset().height, c.offset.height, 1e-3);
+        // The layout's centre is the centre of the real area.
+        const Vec2 centre = VNVisibleRect::getCenterOfScene();
+        EXPECT_NEAR(centre.x, WBVisibleFit::getRealDesignSize().width / 2, 1e-3);
+        EXPECT_NEAR(centre.y, WBVisibleFit::getRealDesignSize().height / 2, 1e-3);
+    }
+}
+
+TEST_F(ScreenFit, PinningKeepsTheDistanceFromAnEdge) {
+    fitFrame(h, {1136, 768});
+    ASSERT_EQ(WBVisibleFit::getOffset(), Size(88, 64));
+    struct Case {
+        bool top, bottom, left, right;
+        Vec2 placed;
+    };
+    const Case cases[] = {
+        {false, false, false, false, {988, 664}},
+        {true, false, false, false, {988, 728}},
+        {false, true, false, false, {988, 600}},
+        {false, false, true, false, {900, 664}},
+        {false, false, false, true, {1076, 664}},
+        {true, true, false, false, {988, 728}},   // top wins
+        {false, false, true, true, {900, 664}},   // left wins
+        {false, true, false, true, {1076, 600}},  // one of each axis
+    };
+    engine::Node* node = engine::Node::create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.top << c.bottom << c.left << c.right);
+        EXPECT_EQ(WBVisibleFit::getDesignPoint(Vec2(900, 600), c.top, c.bottom, c.left, c.right), c.placed);
+        EXPECT_EQ(VNVisibleRect::getRealPoint(900, 600, c.top, c.bottom, c.left, c.right), c.placed);
+        VNVisibleRect::setPosition(node, 900, 600, c.top, c.bottom, c.left, c.right);
+        EXPECT_EQ(node->getPosition(), c.placed);
+    }
+    const engine::Rect rect = VNVisibleRect::getRealRect(10, 20, 300, 40);
+    EXPECT_EQ(rect.origin, Vec2(98, 84));
+    EXPECT_EQ(rect.size, Size(300, 40)) << "the size is never scaled";
+}
+
+TEST_F(ScreenFit, WithoutAFrameTheFitStaysAsItWas) {
+    engine::HarnessOptions options;
+    options.preCreateView = false;
+    h.start(options);
+    WBVisibleFit::setDesignSize(Size(960, 640));
+    EXPECT_EQ(WBVisibleFit::getRealDesignSize(), Size(1136, 768));
+    EXPECT_EQ(WBVisibleFit::getOffset(), Size(88, 64));
+}
+
+TEST_F(ScreenFit, SetupVisibleRectKeepsAndLogsItsOwnFit) {
+    VNVisibleRect::setupVisibleRect(Size(1920, 640), Size(960, 640));  // twice as wide
+    EXPECT_EQ(VNVisibleRect::getRealDesignScale(), 2);
+    // Both sides are scaled, so the kept real size is not the visible area.
+    EXPECT_EQ(VNVisibleRect::getRealDesignSize(), Size(1920, 1280));
+    EXPECT_EQ(VNVisibleRect::getTopLeftOffset(), Vec2(480, 0));
+    EXPECT_EQ(VNVisibleRect::getDesignOffset(), Vec2(480, 320));
+    EXPECT_EQ(VNVisibleRect::getDesignCeneter(), Vec2(480, 320));
+    const std::vector<std::string> expected{"reW = 1920.000000", "reH = 1280.000000", "x = 480.000000",
+                                            "y = 320.000000"};
+    EXPECT_EQ(h.logLines(), expected);
+
+    VNVisibleRect::setupVisibleRect(Size(960, 1280), Size(960, 640));  // twice as tall
+    EXPECT_EQ(VNVisibleRect::getTopLeftOffset(), Vec2(0, 320));
+    EXPECT_EQ(VNVisibleRect::getRealDesignSize(), Size(1920, 1280));
+    // Placement does not read these values.
+    EXPECT_EQ(VNVisibleRect::getRealPoint(0, 0), Vec2(0, 0));
+}
+
+}  // namespace
