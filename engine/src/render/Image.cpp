@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <new>
 
 #include "JpegCodec.h"
@@ -13,9 +14,9 @@
 namespace engine {
 namespace {
 
-std::function<void(const std::string&)>& saveListener() {
-    static auto* listener = new std::function<void(const std::string&)>;
-    return *listener;
+std::map<int, Image::SaveListener>& saveListeners() {
+    static auto* listeners = new std::map<int, Image::SaveListener>;
+    return *listeners;
 }
 
 std::string lowerExtension(const std::string& path) {
@@ -139,12 +140,17 @@ bool Image::save(const std::string& path, bool withAlpha) const {
         log("Image: save failed: %s", path.c_str());
         return false;
     }
-    if (saveListener()) saveListener()(full);
+    const auto listeners = saveListeners();  // a listener may remove itself
+    for (const auto& [id, listener] : listeners) listener(full);
     return true;
 }
 
-void Image::setSaveListener(std::function<void(const std::string&)> listener) {
-    saveListener() = std::move(listener);
+int Image::addSaveListener(SaveListener listener) {
+    static int next = 0;
+    saveListeners()[++next] = std::move(listener);
+    return next;
 }
+
+void Image::removeSaveListener(int id) { saveListeners().erase(id); }
 
 }  // namespace engine

@@ -211,11 +211,12 @@ TEST_F(ImageTest, SaveRefusesOtherExtensionsAndMissingFolders) {
 
 TEST_F(ImageTest, SaveTellsTheListenerTheFullPath) {
     std::vector<std::string> told;
-    Image::setSaveListener([&](const std::string& p) { told.push_back(p); });
+    const int id = Image::addSaveListener([&](const std::string& p) { told.push_back(p); });
     Image* img = Image::fromRaw(kQuad.data(), kQuad.size(), 2, 2);
     EXPECT_TRUE(img->save(path("d.jpg")));
     EXPECT_FALSE(img->save(path("d.gif")));
-    Image::setSaveListener(nullptr);
+    Image::removeSaveListener(id);
+    EXPECT_TRUE(img->save(path("e.jpg")));
     EXPECT_EQ(told, std::vector<std::string>{path("d.jpg")});
 }
 
@@ -340,10 +341,10 @@ TEST_F(ImageTest, NamesResolveThroughTheFileUtilities) {
     Image* img = Image::fromRaw(kQuad.data(), kQuad.size(), 2, 2);
     // A relative save goes to the writable folder; the listener hears the full path.
     std::string told;
-    Image::setSaveListener([&](const std::string& p) { told = p; });
+    const int id = Image::addSaveListener([&](const std::string& p) { told = p; });
     EXPECT_TRUE(img->save("shot.png", true));
     EXPECT_FALSE(img->save("../escape.png", true));
-    Image::setSaveListener(nullptr);
+    Image::removeSaveListener(id);
     EXPECT_EQ(told, files.writablePath() + "shot.png");
     EXPECT_TRUE(std::filesystem::exists(dir_ / "writable" / "shot.png"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "escape.png"));

@@ -60,9 +60,11 @@ public:
     std::vector<uint8_t> encodePng(bool withAlpha) const;
     std::vector<uint8_t> encodeJpeg() const;
 
-    /// Told the full path after every successful save (the texture cache drops
-    /// its entry for that file). One listener; an empty function removes it.
-    static void setSaveListener(std::function<void(const std::string& fullPath)> listener);
+    /// Listeners told the full path after every successful save (the texture
+    /// cache drops its entry for that file). Returns an id for removal.
+    using SaveListener = std::function<void(const std::string& fullPath)>;
+    static int addSaveListener(SaveListener listener);
+    static void removeSaveListener(int id);
 
     Image() = default;
 
