@@ -1,0 +1,6 @@
+#include "QLMMoreGameManager.h"
+
+QLMMoreGameManager* QLMMoreGameManager::getInstance() {
+    static QLMMoreGameManager* instance = new QLMMoreGameManager;
+    return instance;
+}

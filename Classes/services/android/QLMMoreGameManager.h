@@ -1,0 +1,21 @@
+#pragma once
+// Who hears of the more-games page: a delegate and three callbacks, the first
+// run when the page's icons are downloaded. Nothing in the game sets them yet.
+
+#include <functional>
+
+#include "JniExport.h"
+#include "QLMMoreGameDelegate.h"
+
+class KG_JNI_API QLMMoreGameManager {
+public:
+    static QLMMoreGameManager* getInstance();
+
+    QLMMoreGameDelegate* _delegate = nullptr;
+    std::function<void()> _downloadImagesFinishedCallback;
+    std::function<void()> _moreGameDidAppearCallback;
+    std::function<void()> _moreGameDidDisappearCallback;
+
+private:
+    QLMMoreGameManager() = default;
+};

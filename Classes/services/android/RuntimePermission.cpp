@@ -1,0 +1,12 @@
+#include "RuntimePermission.h"
+
+#include "RuntimePermissionJNI.h"
+
+RuntimePermission* RuntimePermission::getInstance() {
+    static RuntimePermission* instance = new RuntimePermission;
+    return instance;
+}
+
+void RuntimePermission::requestRuntimePermissions(int requestCode, long permissionMask) {
+    RuntimePermissionJNI::getInstance()->requestRuntimePermissions(requestCode, permissionMask);
+}
