@@ -326,7 +326,7 @@ Node* makeKind(const std::string& kind, const pugi::xml_node& n, const Reader& r
     if (kind == "Layout" || kind == "ScrollView") {
         Layout* l = kind == "Layout" ? Layout::create() : ScrollView::create();
         l->setClippingEnabled(r.boolean(n, "clip", kind == "ScrollView"));
-        if (auto c = r.color(n, "bgColor")) l->setBackgroundColor(c->rgb(), uint8_t(r.integer(n, "bgOpacity", 255)));
+        if (auto c = r.color(n, "bgColor")) l->setBackgroundColor(c->rgb(), uint8_t(std::clamp(r.integer(n, "bgOpacity", 255), 0, 255)));
         if (!r.text(n, "bgImage").empty()) l->setBackgroundImage(r.text(n, "bgImage"));
         return l;
     }

@@ -138,7 +138,7 @@ void Timeline::playRange(int start, int end, bool loop) {
     end_ = end;
     loop_ = loop && start <= end;
     elapsed_ = 0;
-    lastEventFrame_ = start - 1;
+    lastEventFrame_ = int64_t(start) - 1;
     endFired_ = false;
     current_ = start;
     state_ = State::PLAYING;
@@ -171,12 +171,12 @@ void Timeline::step(double dt) {
         return;
     }
     elapsed_ += dt * speed_;
-    const int span = end_ - start_;
+    const double span = double(end_) - double(start_);  // frames from start to end
     const double fps = data_->fps;
     for (;;) {
         double passed = std::floor(elapsed_ * fps + 1e-6);
         if (passed < span) {
-            int frame = start_ + static_cast<int>(passed);
+            int frame = static_cast<int>(start_ + passed);
             applyFrame(frame);
             current_ = frame;
             fireEvents(frame, generation);
@@ -192,14 +192,14 @@ void Timeline::step(double dt) {
         }
         if (passed <= span) return;  // still on the end frame
         elapsed_ -= (span + 1) / fps;  // go on at start
-        lastEventFrame_ = start_ - 1;
+        lastEventFrame_ = int64_t(start_) - 1;
         endFired_ = false;
     }
 }
 
 bool Timeline::fireEvents(int upTo, unsigned generation) {
-    int from = lastEventFrame_;
-    lastEventFrame_ = std::max(lastEventFrame_, upTo);
+    int64_t from = lastEventFrame_;
+    lastEventFrame_ = std::max<int64_t>(lastEventFrame_, upTo);
     if (!frameEventCallback_) return true;
     for (const TimelineData::FrameEvent& e : data_->events) {
         if (e.frame <= from || e.frame > upTo) continue;
@@ -242,7 +242,7 @@ void Timeline::applyFrame(int frame) {
         } else {
             const TimelineData::Key& a = *(after - 1);
             const TimelineData::Key& z = *after;
-            double t = eased(a.ease, double(frame - a.frame) / (z.frame - a.frame));
+            double t = eased(a.ease, (double(frame) - a.frame) / (double(z.frame) - a.frame));
             for (int i = 0; i < 3; ++i) v[i] = float(a.v[i] + (z.v[i] - a.v[i]) * t);
         }
         switch (p) {

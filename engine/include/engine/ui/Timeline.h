@@ -19,6 +19,7 @@
 // Callbacks may play again, clear themselves or destroy the root and the
 // owner of the timeline; the timeline keeps itself alive during the call.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,7 +96,7 @@ private:
     bool loop_ = false;
     double elapsed_ = 0;
     int current_ = 0;
-    int lastEventFrame_ = 0;  // events up to this frame were reported in this pass
+    int64_t lastEventFrame_ = 0;  // events up to this frame were reported in this pass
     bool endFired_ = false;
     float speed_ = 1;
     // Bumped by every play, goto and stop, so a step notices a callback's change.
