@@ -118,14 +118,20 @@ void Widget::onTouchMoved(Touch* touch) {
     report(TouchPhase::MOVED);
 }
 
-void Widget::onTouchEnded(Touch* touch) {
-    if (touch->getID() != touchId_) return;
-    RefHold hold(this);
-    offerToScrollView(TouchPhase::ENDED, touch);
+// Offers the last phase to the scroll view and lets the touch go; true when
+// the widget still owned it (no scroll view took it over).
+bool Widget::releaseTouch(TouchPhase phase, Touch* touch) {
+    offerToScrollView(phase, touch);
     bool takenOver = touchTakenOver_;
     touchId_ = -1;
     touchTakenOver_ = false;
-    if (takenOver) return;
+    return !takenOver;
+}
+
+void Widget::onTouchEnded(Touch* touch) {
+    if (touch->getID() != touchId_) return;
+    RefHold hold(this);
+    if (!releaseTouch(TouchPhase::ENDED, touch)) return;
     // The release point counts too: a host may report the release without a
     // move to it.
     bool releasedOver = highlighted_ && hitTest(touch->getLocation());
@@ -141,11 +147,7 @@ void Widget::onTouchEnded(Touch* touch) {
 void Widget::onTouchCancelled(Touch* touch) {
     if (touch->getID() != touchId_) return;
     RefHold hold(this);
-    offerToScrollView(TouchPhase::CANCELED, touch);
-    bool takenOver = touchTakenOver_;
-    touchId_ = -1;
-    touchTakenOver_ = false;
-    if (takenOver) return;
+    if (!releaseTouch(TouchPhase::CANCELED, touch)) return;
     setHighlighted(false);
     report(TouchPhase::CANCELED);
 }

@@ -5,12 +5,10 @@
 
 #include <string>
 
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
-
-enum class TextHAlign { LEFT, CENTER, RIGHT };
-enum class TextVAlign { TOP, CENTER, BOTTOM };
 
 class Text : public Widget {
 public:

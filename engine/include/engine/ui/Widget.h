@@ -81,6 +81,7 @@ protected:
     ScrollView* enclosingScrollView() const;
     /// Each phase of a touch is first offered to the enclosing scroll view.
     void offerToScrollView(TouchPhase phase, Touch* touch);
+    bool releaseTouch(TouchPhase phase, Touch* touch);
 
 private:
     bool enabled_ = true;
