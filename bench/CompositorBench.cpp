@@ -226,3 +226,25 @@ void BM_MainFrameOursVersusPixman(benchmark::State& state) {
 BENCHMARK(BM_MainFrameOursVersusPixman)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Cost per covered pixel of one 256×256 soft sprite on each sampling path.
+void spritePath(benchmark::State& state, const AffineTransform& m) {
+    RenderTarget target;
+    target.create(kW, kH);
+    Quad q = scene().spriteQuad({3, m});
+    for (auto _ : state) target.draw(q);
+    const double area = std::fabs(double(m.a) * m.d - double(m.b) * m.c) * 256 * 256;
+    state.counters["ns_per_px"] =
+        benchmark::Counter(area, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_SpriteAligned(benchmark::State& s) { spritePath(s, {1, 0, 0, -1, 100, 400}); }
+void BM_SpriteScaled(benchmark::State& s) { spritePath(s, {1.3f, 0, 0, -1.2f, 100.3f, 400}); }
+void BM_SpriteRotated(benchmark::State& s) { spritePath(s, {0.8775826f, -0.4794255f, 0.4794255f, 0.8775826f, 300, 300}); }
+BENCHMARK(BM_SpriteAligned);
+BENCHMARK(BM_SpriteScaled);
+BENCHMARK(BM_SpriteRotated);
+
+}  // namespace

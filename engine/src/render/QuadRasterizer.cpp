@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/PixelMath.h"
 
@@ -65,7 +69,7 @@ inline uint64_t laneRB(uint32_t p) { return (p & 0xFFu) | uint64_t(p & 0xFF0000u
 inline uint64_t laneGA(uint32_t p) { return (p >> 8 & 0xFFu) | uint64_t(p >> 24) << 32; }
 
 // Per channel (Σ w·t + 32768) >> 16, two channels per 64-bit word.
-inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
+inline uint32_t bilinearScalar(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
     const uint64_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
     constexpr uint64_t kRound = 0x0000800000008000ull;
     uint64_t rb = laneRB(t00) * w00 + laneRB(t10) * w10 + laneRB(t01) * w01 + laneRB(t11) * w11 + kRound;
@@ -73,6 +77,39 @@ inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11,
     return uint32_t(rb >> 16 & 0xFF) | uint32_t(ga >> 16 & 0xFF) << 8 | uint32_t(rb >> 48 & 0xFF) << 16 |
            uint32_t(ga >> 48 & 0xFF) << 24;
 }
+
+#if defined(__SSE2__)
+// The same sum as bilinearScalar, factored as rows: (256 − fy)·top + fy·bottom
+// with top = (256 − fx)·t00 + fx·t10 (at most 65280, so 16-bit lanes hold it
+// exactly) and the vertical products taken at 32 bits.
+// Lanes 0-3 = a, lanes 4-7 = b.
+inline __m128i splatPair(uint32_t a, uint32_t b) {
+    const __m128i v = _mm_cvtsi32_si128(int(b << 16 | a));
+    const __m128i ab = _mm_unpacklo_epi16(v, v);
+    return _mm_unpacklo_epi32(ab, ab);
+}
+
+inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wx = splatPair(256 - fx, fx);
+    __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(uint64_t(t10) << 32 | t00)), zero);
+    __m128i bottom = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(uint64_t(t11) << 32 | t01)), zero);
+    top = _mm_mullo_epi16(top, wx);
+    bottom = _mm_mullo_epi16(bottom, wx);
+    top = _mm_add_epi16(top, _mm_srli_si128(top, 8));
+    bottom = _mm_add_epi16(bottom, _mm_srli_si128(bottom, 8));
+    const __m128i rows = _mm_unpacklo_epi64(top, bottom);
+    const __m128i wy = splatPair(256 - fy, fy);
+    const __m128i lo = _mm_mullo_epi16(rows, wy), hi = _mm_mulhi_epu16(rows, wy);
+    __m128i sum = _mm_add_epi32(_mm_unpacklo_epi16(lo, hi), _mm_unpackhi_epi16(lo, hi));
+    sum = _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(32768)), 16);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(sum, zero), zero)));
+}
+#else
+inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
+    return bilinearScalar(t00, t10, t01, t11, fx, fy);
+}
+#endif
 
 // u − 0.5 rounded to 1/256: whole texel (q >> 8) and fraction (q & 255).
 inline int64_t quantise(int64_t u) { return (u - kHalf + (int64_t(1) << 23)) >> 24; }
@@ -202,10 +239,38 @@ inline uint32_t blendPremultiplied(uint32_t s, uint32_t d) {
 
 enum class BlendKind { Premultiplied, Replace, General };
 
+#if defined(__SSE2__)
+// Four pixels of blendPremultiplied at once: d·(255 − s.a) / 255 rounded as
+// ((x + 128) + ((x + 128) >> 8)) >> 8 in 16-bit lanes, then a saturating add.
+inline __m128i mulAlphaLanes(__m128i d16, __m128i ia16) {
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(d16, ia16), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline void blendPremultipliedFour(uint32_t* dst, const uint32_t* src) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    // 255 − alpha of each source pixel, spread over its four 16-bit lanes.
+    const __m128i ia = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
+    const __m128i iaLanes = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));
+    const __m128i iaLo = _mm_unpacklo_epi32(iaLanes, iaLanes), iaHi = _mm_unpackhi_epi32(iaLanes, iaLanes);
+    const __m128i lo = mulAlphaLanes(_mm_unpacklo_epi8(d, zero), iaLo);
+    const __m128i hi = mulAlphaLanes(_mm_unpackhi_epi8(d, zero), iaHi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_adds_epu8(s, _mm_packus_epi16(lo, hi)));
+}
+#endif
+
 template <BlendKind kKind, bool kTest>
 void blendSpan(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil, uint8_t mask, uint8_t expect,
                const BlendFunc& f) {
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    if constexpr (kKind == BlendKind::Premultiplied && !kTest) {
+        for (; i + 4 <= n; i += 4) blendPremultipliedFour(dst + i, src + i);
+    }
+#endif
+    for (; i < n; ++i) {
         if constexpr (kTest) {
             if ((stencil[i] & mask) != expect) continue;
         }
@@ -358,7 +423,16 @@ bool setupTexture(Setup& s, const Quad& q) {
 
 }  // namespace
 
-uint32_t premultipliedOver(uint32_t s, uint32_t d) { return blendPremultiplied(s, d); }
+void blendPremultipliedSpan(uint32_t* dst, const uint32_t* src, int n) {
+    blendSpan<BlendKind::Premultiplied, false>(dst, src, n, nullptr, 0, 0, BlendFunc::PREMULTIPLIED);
+}
+
+uint32_t bilinearFast(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
+    return bilinear(t00, t10, t01, t11, fx, fy);
+}
+uint32_t bilinearReference(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
+    return bilinearScalar(t00, t10, t01, t11, fx, fy);
+}
 
 uint32_t blendPixel(uint32_t s, uint32_t d, const BlendFunc& f) {
     const uint32_t sa = s >> 24, da = d >> 24;

@@ -30,7 +30,12 @@ PixelRect drawQuad(const Surface& surface, const Quad& quad);
 /// Straight blend of one premultiplied pixel with the given factors (the
 /// reference the span loops are tested against).
 uint32_t blendPixel(uint32_t src, uint32_t dst, const BlendFunc& f);
-/// The span loops' fast form of the PREMULTIPLIED case (tested equal).
-uint32_t premultipliedOver(uint32_t src, uint32_t dst);
+/// The span loop of the PREMULTIPLIED case as drawing runs it (tested equal
+/// to blendPixel).
+void blendPremultipliedSpan(uint32_t* dst, const uint32_t* src, int n);
+/// The four-tap filter as the span loops run it, and its plain form; fx, fy
+/// in 1/256 (tested equal).
+uint32_t bilinearFast(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy);
+uint32_t bilinearReference(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy);
 
 }  // namespace engine::raster

@@ -503,13 +503,32 @@ TEST(RenderTargetTest, SoftAlphaSurvivesTextureTargetPngAndBack) {
 #include "../../src/render/QuadRasterizer.h"
 
 TEST(CompositorSpans, FastPremultipliedBlendEqualsTheEquation) {
-    // Every colour channel against every alpha, including colours above their
-    // alpha (which must saturate, not wrap).
+    // Colour channels across the range against every alpha and target value,
+    // including colours above their alpha (which must saturate, not wrap).
+    // 255 pixels a span: whole groups of four and a tail.
+    constexpr int n = 255;
+    uint32_t src[n], dst[n], before[n];
     for (uint32_t sa = 0; sa < 256; ++sa)
-        for (uint32_t sc = 0; sc < 256; ++sc)
-            for (uint32_t dc = 0; dc < 256; dc += (dc < 250 ? 3 : 1)) {
-                const uint32_t s = packRGBA(sc, 255 - sc, sc, sa), d = packRGBA(dc, dc, 255 - dc, dc);
-                ASSERT_EQ(raster::premultipliedOver(s, d), raster::blendPixel(s, d, BlendFunc::PREMULTIPLIED))
-                    << sc << " " << sa << " " << dc;
+        for (uint32_t sc = 0; sc < 256; sc += (sc < 252 ? 3 : 1)) {
+            for (int i = 0; i < n; ++i) {
+                src[i] = packRGBA(sc, 255 - sc, sc ^ 0x55, sa);
+                before[i] = dst[i] = packRGBA(i, 255 - i, i, (i * 7) & 255);
             }
+            raster::blendPremultipliedSpan(dst, src, n);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(dst[i], raster::blendPixel(src[i], before[i], BlendFunc::PREMULTIPLIED)) << sc << " " << sa << " " << i;
+        }
+}
+
+TEST(CompositorSpans, FastBilinearEqualsTheWeightedSum) {
+    // Extreme texels (0, 255) and a spread of others against every fraction pair.
+    const uint32_t texels[] = {0u, 0xFFFFFFFFu, 0x80FF0001u, 0x01020304u, 0xFEFDFCFBu, 0x7F7F7F80u};
+    for (uint32_t fx = 0; fx < 256; ++fx)
+        for (uint32_t fy = 0; fy < 256; fy += (fx % 7 == 0 ? 1 : 17))
+            for (uint32_t a : texels)
+                for (uint32_t b : texels) {
+                    const uint32_t c = a ^ 0x5A5A5A5Au, d = b ^ 0xA5A5A5A5u;
+                    ASSERT_EQ(raster::bilinearFast(a, b, c, d, fx, fy), raster::bilinearReference(a, b, c, d, fx, fy))
+                        << fx << " " << fy;
+                }
 }
