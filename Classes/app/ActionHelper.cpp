@@ -4,6 +4,9 @@
 
 #include "app/SlideTouchable.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -111,4 +114,48 @@ void ActionHelper::runMoveHideAction2(Node* node) {
     if (!node) return;
     node->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::Show::create(), createMovePrompt(), engine::Hide::create(), engine::Delay::create(3.0f))));
+}
+
+bool ActionHelper::placeInstead(engine::Sprite* oldSprite, engine::Sprite* newSprite) {
+    if (!oldSprite || !newSprite || !oldSprite->getParent() || newSprite->getParent()) {
+        engine::log("ActionHelper: a picture swap needs an old picture in place and a free new one");
+        return false;
+    }
+    newSprite->setPosition(oldSprite->getPosition());
+    oldSprite->getParent()->addChild(newSprite, oldSprite->getLocalZOrder());
+    return true;
+}
+
+void ActionHelper::dropTexture(engine::Sprite* sprite) {
+    if (engine::Texture* texture = sprite->getTexture()) engine::TextureCache::getInstance().remove(texture);
+}
+
+void ActionHelper::changeFade(engine::Sprite* oldSprite, engine::Sprite* newSprite) {
+    if (!placeInstead(oldSprite, newSprite)) return;
+    newSprite->setOpacity(0);
+    newSprite->runAction(engine::FadeIn::create(kFadeSeconds));
+    oldSprite->runAction(engine::Sequence::create(
+        engine::FadeOut::create(kFadeSeconds),
+        CallBack::create([](Node* n) { dropTexture(static_cast<engine::Sprite*>(n)); }),
+        engine::RemoveSelf::create(true)));
+}
+
+void ActionHelper::changeBouce(engine::Sprite* oldSprite, engine::Sprite* newSprite) {
+    if (!placeInstead(oldSprite, newSprite)) return;
+    oldSprite->retain();
+    showBouce(newSprite, oldSprite->getPosition(), kTop, [oldSprite] {
+        dropTexture(oldSprite);
+        oldSprite->removeFromParent(true);
+        oldSprite->release();
+    });
+}
+
+void ActionHelper::changeSpriteAction(engine::Sprite*& current, engine::Sprite* next) {
+    changeFade(current, next);
+    current = next;
+}
+
+void ActionHelper::changeSpriteBouce(engine::Sprite*& current, engine::Sprite* next) {
+    changeBouce(current, next);
+    current = next;
 }

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Node;
-}
+class Sprite;
+}  // namespace engine
 
 class ActionHelper {
 public:
@@ -49,10 +50,27 @@ public:
     /// Forever: visible, createMovePrompt, hide, rest 3.0 s. Null is ignored.
     static void runMoveHideAction2(engine::Node* node);
 
+    /// Puts the new sprite in the old one's place (position, z, parent) and
+    /// cross-fades over 0.5 s; then the old sprite goes and its texture leaves
+    /// the texture cache.
+    static void changeFade(engine::Sprite* oldSprite, engine::Sprite* newSprite);
+    /// The new sprite bounces in from the top onto the old one's position;
+    /// then the old sprite goes and its texture leaves the texture cache.
+    static void changeBouce(engine::Sprite* oldSprite, engine::Sprite* newSprite);
+    /// changeFade, then `current` is the new sprite.
+    static void changeSpriteAction(engine::Sprite*& current, engine::Sprite* next);
+    /// changeBouce, then `current` is the new sprite.
+    static void changeSpriteBouce(engine::Sprite*& current, engine::Sprite* next);
+
     static constexpr float kSlideSeconds = 1.0f;
+    static constexpr float kFadeSeconds = 0.5f;
 
 private:
     static void slideIn(engine::Node* node, const engine::Vec2& target, ShowDirection dir, const Callback& callback,
                         bool bounce);
     static engine::FiniteTimeAction* wiggle(float angle);
+    /// Adds the new sprite beside the old one (same parent and z); false when
+    /// either is missing or the old one has no parent.
+    static bool placeInstead(engine::Sprite* oldSprite, engine::Sprite* newSprite);
+    static void dropTexture(engine::Sprite* sprite);
 };

@@ -5,6 +5,8 @@
 #include "app/ActionHelper.h"
 #include "app/SlideTouchable.h"
 #include "engine/actions/Action.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
 using engine::Node;
@@ -177,6 +179,54 @@ TEST_F(CannedActions, PromptCyclesRepeatForever) {
     h.stepDt(2.8);  // 4.05 s: the second cycle shows it again
     EXPECT_TRUE(nudged->isVisible());
     ActionHelper::runMoveHideAction2(nullptr);
+}
+
+class PictureSwaps : public CannedActions {
+protected:
+    engine::Sprite* picture(const std::string& name) {
+        writePicture(name);
+        return engine::Sprite::create(name);
+    }
+};
+
+TEST_F(PictureSwaps, FadeTakesTheOldPlaceThenDropsTheOldPicture) {
+    engine::Sprite* current = picture("old.png");
+    scene->addChild(current, 3);
+    current->setPosition({120, 80});
+    engine::Sprite* old = current;
+    old->retain();
+    engine::Sprite* next = picture("new.png");
+    ActionHelper::changeSpriteAction(current, next);
+    EXPECT_EQ(current, next);
+    EXPECT_EQ(next->getParent(), scene);
+    EXPECT_EQ(next->getLocalZOrder(), 3);
+    EXPECT_EQ(next->getPosition(), Vec2(120, 80));
+    EXPECT_EQ(next->getOpacity(), 0);
+    h.advance(0.25);
+    EXPECT_GT(next->getOpacity(), 0);
+    EXPECT_LT(old->getOpacity(), 255);
+    h.advance(0.25);
+    EXPECT_EQ(next->getOpacity(), 255);
+    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance().find("old.png"), nullptr);
+    EXPECT_NE(engine::TextureCache::getInstance().find("new.png"), nullptr);
+    old->release();
+}
+
+TEST_F(PictureSwaps, BounceLandsOnTheOldPlaceThenDropsTheOldPicture) {
+    engine::Sprite* current = picture("old.png");
+    scene->addChild(current, 2);
+    current->setPosition({300, 200});
+    engine::Sprite* next = picture("new.png");
+    ActionHelper::changeSpriteBouce(current, next);
+    EXPECT_GT(next->getPositionY(), 640) << "starts above the top edge";
+    h.advance(1.0);
+    expectNear(next->getPosition(), {300, 200});
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(engine::TextureCache::getInstance().find("old.png"), nullptr);
+
+    ActionHelper::changeFade(nullptr, next);  // refused, logged
+    EXPECT_TRUE(h.logContains("picture swap"));
 }
 
 }  // namespace
