@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "PictureSlot.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 
 namespace engine::ui {
@@ -26,6 +27,16 @@ void Layout::setContentSize(const Size& s) {
 void Layout::layoutDecorations() {
     if (background_) background_->setContentSize(getContentSize());
     backgroundImage_->fit(getContentSize());
+}
+
+void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!clipping_ || !isVisible()) {
+        Widget::visit(renderer, parentToWorld);
+        return;
+    }
+    renderer.pushScissor(parentToWorld * getNodeToParentTransform(), Rect(Vec2::ZERO, getContentSize()));
+    Widget::visit(renderer, parentToWorld);
+    renderer.popScissor();
 }
 
 Rect Layout::getClippingRect() const { return getNodeToWorldTransform().apply(Rect(Vec2::ZERO, getContentSize())); }

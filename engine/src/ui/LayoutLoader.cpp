@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "LayoutInfo.h"
-#include "PictureSlot.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -287,9 +287,9 @@ Node* makeKind(const std::string& kind, const pugi::xml_node& n, const Reader& r
     centred = true;
     if (kind == "Sprite") {
         std::string file = r.text(n, "texture");
-        Node* picture = file.empty() ? nullptr : PictureSlot::createPicture(file);
-        if (!file.empty() && !picture) log("LayoutLoader: picture load failed: %s", file.c_str());
-        return picture ? picture : Node::create();
+        Sprite* sprite = file.empty() ? nullptr : Sprite::create(file);
+        if (!file.empty() && !sprite) log("LayoutLoader: picture load failed: %s", file.c_str());
+        return sprite ? sprite : Sprite::create();
     }
     if (kind == "ImageView") {
         ImageView* v = ImageView::create();

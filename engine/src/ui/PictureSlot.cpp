@@ -2,8 +2,7 @@
 
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
-#include "engine/io/FileUtils.h"
-#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 
 namespace engine::ui {
 namespace {
@@ -14,15 +13,7 @@ PictureSlot::~PictureSlot() {
     if (picture_) picture_->release();
 }
 
-Node* PictureSlot::createPicture(const std::string& file) {
-    // Until the node-side graphics exist, a picture is a node of the image's size.
-    std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    Image* image = path.empty() ? nullptr : Image::loadFile(path);
-    if (!image) return nullptr;
-    Node* node = Node::create();
-    node->setContentSize(Size(float(image->width()), float(image->height())));
-    return node;
-}
+Node* PictureSlot::createPicture(const std::string& file) { return Sprite::create(file); }
 
 bool PictureSlot::load(const std::string& file) {
     bool shown = !picture_ || picture_->isVisible();

@@ -8,6 +8,7 @@
 #include "RefHold.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
@@ -42,6 +43,8 @@ void applyTexture(Node* node, const std::string& file) {
         image->loadTexture(file);
     else if (auto* button = dynamic_cast<Button*>(node))
         button->loadTextureNormal(file);
+    else if (auto* sprite = dynamic_cast<Sprite*>(node))
+        sprite->setTexture(file);
 }
 
 

@@ -24,6 +24,8 @@ public:
     ~Layout() override;
 
     void setContentSize(const Size& s) override;
+    /// Draws the children inside the clip rectangle while clipping is on.
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
     /// Children outside (0, 0, w, h) are neither drawn nor hit while on.
     void setClippingEnabled(bool on) { clipping_ = on; }
