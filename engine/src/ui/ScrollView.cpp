@@ -55,6 +55,8 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
 void ScrollView::removeAllChildren(bool cleanup) { inner_->removeAllChildren(cleanup); }
 
 const Vector<Node*>& ScrollView::getChildren() const { return inner_->getChildren(); }
+Node* ScrollView::getChildByTag(int tag) const { return inner_->getChildByTag(tag); }
+Node* ScrollView::getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
 
 Vec2 ScrollView::minOffset() const {
     const Size& view = getContentSize();

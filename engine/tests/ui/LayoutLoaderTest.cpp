@@ -176,6 +176,8 @@ TEST_F(LayoutLoaderTest, ScrollViewChildrenLiveInTheInnerContainer) {
     ASSERT_EQ(sv->getChildren().size(), 3u);
     EXPECT_EQ(sv->getChildren().at(1)->getPositionX() - sv->getChildren().at(0)->getPositionX(), 100);
     EXPECT_EQ(childByName(sv, "tab2")->getTag(), 2);
+    EXPECT_EQ(sv->getChildByTag(1)->getName(), "tab1");
+    EXPECT_EQ(sv->getChildByName("tab0")->getTag(), 0);
     EXPECT_EQ(findByName(root, "tab1")->getParent(), sv->getInnerContainer());
 
     sv->setInnerContainerSize(Size(900, 200));

@@ -45,8 +45,12 @@ public:
     void addChild(Node* child, int z, const std::string& name) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren(bool cleanup = true) override;
-    /// The inner container's children in draw order (file order for equal z).
+    /// The inner container's children in draw order (file order for equal z),
+    /// and lookups among them (these hide the node's own versions).
     const Vector<Node*>& getChildren() const;
+    size_t getChildrenCount() const { return getChildren().size(); }
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
 
     /// Scrolls to x = −p/100·(inner w − view w) (clamped) in `seconds`, with
     /// an exponential-out ease when attenuated; 0 % is the left end.
