@@ -4,6 +4,7 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ void Renderer::beginTarget(RenderTarget& target, const AffineTransform& worldToP
 
 void Renderer::endTarget() {
     if (!stack_.empty()) stack_.pop_back();
+}
+
+void Renderer::visitInto(RenderTarget& target, Node& node) {
+    beginTarget(target, targetMapping(target.height()));
+    node.visit(*this, AffineTransform::IDENTITY);
+    endTarget();
 }
 
 int Renderer::closeAllTargets() {

@@ -38,12 +38,7 @@ protected:
         LogSink::instance().clear();
     }
     void TearDown() override { AutoreleasePool::instance().drain(); }
-    void render(Node* node) {
-        Renderer& r = Renderer::instance();
-        r.beginTarget(target_, Renderer::targetMapping(target_.height()));
-        node->visit(r, AffineTransform::IDENTITY);
-        r.endTarget();
-    }
+    void render(Node* node) { Renderer::instance().visitInto(target_, *node); }
     int count(const Color4& c) const {
         int n = 0;
         for (int y = 0; y < 10; ++y)
@@ -191,9 +186,19 @@ TEST_F(SpriteTest, ATargetsOwnSpriteDrawsTransparentIntoIt) {
     // Drawn elsewhere it shows the live content.
     RenderTarget other;
     ASSERT_TRUE(other.create(10, 10));
-    Renderer& r = Renderer::instance();
-    r.beginTarget(other, Renderer::targetMapping(10));
-    s->visit(r, AffineTransform::IDENTITY);
-    r.endTarget();
+    Renderer::instance().visitInto(other, *s);
     EXPECT_EQ(other.pixel(3, 3), kRed);
+}
+
+TEST_F(SpriteTest, VisitIntoStartsFromAnIdentityParent) {
+    // The parent's move does not apply; the node's own position does.
+    Node* parent = Node::create();
+    parent->setPosition(100, 100);
+    Sprite* s = Sprite::createWithTexture(textureOf({kRed}, 1, 1));
+    s->setAnchorPoint(Vec2::ZERO);
+    s->setPosition(2, 3);
+    parent->addChild(s);
+    Renderer::instance().visitInto(target_, *s);
+    EXPECT_EQ(target_.pixel(2, 6), kRed);
+    EXPECT_EQ(count(kRed), 1);
 }

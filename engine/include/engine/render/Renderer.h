@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Node;
 class PixelBuffer;
 class RenderTarget;
 
@@ -32,6 +33,11 @@ public:
     /// Draws into target until the matching endTarget. Pairs nest.
     void beginTarget(RenderTarget& target, const AffineTransform& worldToPixel);
     void endTarget();
+    /// Draws the node's subtree into the target (y up, no scale) from an
+    /// identity parent: the node's own position, anchor, scale and rotation
+    /// apply, its ancestors' do not. What a render texture's visit does.
+    void visitInto(RenderTarget& target, Node& node);
+
     /// Closes every open target (the end of a tick); returns how many were open.
     int closeAllTargets();
     RenderTarget* currentTarget() const { return stack_.empty() ? nullptr : stack_.back().target; }
