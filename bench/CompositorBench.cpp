@@ -2,18 +2,22 @@
 // side, the same sprites by pixman: 1136×768, an opaque RGB565 background,
 // 30 soft-edged RGBA sprites (a third plain, a third scaled, a third
 // rotated), a dimming colour layer and a label. Goal: ≤ 5 ms a frame on one
-// core (project goal ≤ 2 ms).
+// core (project goal ≤ 2 ms). Also the picture work around it: decoding a
+// frame-sized PNG or JPEG (≤ 30 ms) and reading a target back to encode it.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/render/Image.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RenderTarget.h"
@@ -246,5 +250,74 @@ void BM_SpriteRotated(benchmark::State& s) { spritePath(s, {0.8775826f, -0.47942
 BENCHMARK(BM_SpriteAligned);
 BENCHMARK(BM_SpriteScaled);
 BENCHMARK(BM_SpriteRotated);
+
+}  // namespace
+
+namespace {
+
+// A 1136×768 picture with smooth colour and soft alpha, as the game's
+// backgrounds and "temp.png" are.
+Image* framePicture() {
+    static Image* image = [] {
+        std::vector<uint8_t> px(size_t(kW) * kH * 4);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                uint8_t* p = &px[(size_t(y) * kW + x) * 4];
+                p[0] = uint8_t(x * 255 / kW);
+                p[1] = uint8_t(y * 255 / kH);
+                p[2] = uint8_t((x + y) & 255);
+                p[3] = uint8_t(std::min(255, 64 + (x ^ y) % 192));
+            }
+        return Image::newWithPixels(kW, kH, std::move(px), false, true);
+    }();
+    return image;
+}
+
+void BM_DecodePngFrame(benchmark::State& state) {
+    const std::vector<uint8_t> png = framePicture()->encodePng(true);
+    for (auto _ : state) {
+        Image* img = Image::loadData(png.data(), png.size());
+        benchmark::DoNotOptimize(img);
+        AutoreleasePool::instance().drain();
+    }
+}
+BENCHMARK(BM_DecodePngFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeJpegFrame(benchmark::State& state) {
+    const std::vector<uint8_t> jpg = framePicture()->encodeJpeg();
+    for (auto _ : state) {
+        Image* img = Image::loadData(jpg.data(), jpg.size());
+        benchmark::DoNotOptimize(img);
+        AutoreleasePool::instance().drain();
+    }
+}
+BENCHMARK(BM_DecodeJpegFrame)->Unit(benchmark::kMillisecond);
+
+// The "temp.png" and album steps: read a target back and encode it.
+void BM_ReadBackAndEncodePng(benchmark::State& state) {
+    RenderTarget target;
+    target.create(kW, kH);
+    DrawList list;
+    composeOurs(target, list);
+    for (auto _ : state) {
+        Image* img = target.readImage();
+        benchmark::DoNotOptimize(img->encodePng(true));
+        img->release();
+    }
+}
+BENCHMARK(BM_ReadBackAndEncodePng)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBackAndEncodeJpeg(benchmark::State& state) {
+    RenderTarget target;
+    target.create(kW, kH);
+    DrawList list;
+    composeOurs(target, list);
+    for (auto _ : state) {
+        Image* img = target.readImage();
+        benchmark::DoNotOptimize(img->encodeJpeg());
+        img->release();
+    }
+}
+BENCHMARK(BM_ReadBackAndEncodeJpeg)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,7 +31,9 @@ int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
 }
 int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
-int64_t toFixed(double v, double limit) { return static_cast<int64_t>(std::llround(std::clamp(v, -limit, limit) * kOne)); }
+int64_t toFixed(double v, double limit) {
+    return std::isfinite(v) ? static_cast<int64_t>(std::llround(std::clamp(v, -limit, limit) * kOne)) : 0;
+}
 
 // RGB565 to packed RGBA8888 by bit replication, from the high and low byte.
 struct Rgb565Tables {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
@@ -531,4 +532,34 @@ TEST(CompositorSpans, FastBilinearEqualsTheWeightedSum) {
                     ASSERT_EQ(raster::bilinearFast(a, b, c, d, fx, fy), raster::bilinearReference(a, b, c, d, fx, fy))
                         << fx << " " << fy;
                 }
+}
+
+TEST(Compositor, AbsurdGeometryNeitherCrashesNorDrawsGarbage) {
+    PixelBuffer tex = bufferOf(2, 2, {kRed, kRed, kRed, kRed});
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const AffineTransform cases[] = {
+        {1e30f, 0, 0, 1e30f, 0, 0},        // huge scale
+        {1e-30f, 0, 0, 1e-30f, 5, 5},      // vanishing
+        {1, 0, 0, 1, 1e9f, -1e9f},         // far away
+        {1, 0, 0, 1, inf, 0},              // infinite
+        {nan, 0, 0, 1, 0, 0},              // not a number
+        {1, 2, 2, 4, 3, 3},                // singular (zero area)
+        {3e5f, 1e5f, -2e5f, 4e5f, -7e6f, 9e6f},  // huge, rotated, partly over the target
+    };
+    for (const AffineTransform& m : cases) {
+        RenderTarget t = targetOf(16, 16);
+        Quad q = textured(tex, m);
+        t.draw(q);
+        q.texture = nullptr;
+        t.draw(q);
+        q.texture = &tex;
+        q.texRect = Rect(-1e9f, 1e9f, 1e12f, -1e12f);
+        t.draw(q);
+        // Whatever was covered shows the texture's colour, nothing else.
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const Color4 p = t.pixel(x, y);
+                ASSERT_TRUE(p == Color4::TRANSPARENT || p == kRed || p == Color4::WHITE) << x << "," << y;
+            }
+    }
 }

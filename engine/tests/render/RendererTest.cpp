@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RenderTarget.h"
@@ -85,4 +87,17 @@ TEST(RendererTest, ClipLevelsPassThroughToTheTarget) {
     r.endTarget();
     EXPECT_EQ(t.pixel(1, 0), Color4::TRANSPARENT);
     EXPECT_EQ(t.pixel(2, 0), kRed);
+}
+
+TEST(RendererTest, ScissorOfADegenerateTransformClipsSafely) {
+    Renderer r;
+    RenderTarget t;
+    ASSERT_TRUE(t.create(4, 4));
+    r.beginTarget(t, Renderer::targetMapping(4));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    r.pushScissor({nan, 0, 0, nan, 0, 0}, Rect(0, 0, 4, 4));
+    r.drawRect(AffineTransform::IDENTITY, Rect(0, 0, 4, 4), kRed);
+    r.popScissor();
+    r.endTarget();
+    EXPECT_EQ(t.pixel(0, 0), Color4::TRANSPARENT);
 }

@@ -22,7 +22,9 @@ struct PixelRect {
     /// The pixels whose centres lie in [minX, maxX) × [minY, maxY) (target
     /// pixel coordinates, y down), so adjacent boxes share no pixel.
     static PixelRect fromBox(double minX, double minY, double maxX, double maxY) {
-        auto first = [](double v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5), -1e9, 1e9)); };
+        auto first = [](double v) {
+            return std::isnan(v) ? 0 : static_cast<int>(std::clamp(std::ceil(v - 0.5), -1e9, 1e9));
+        };
         return {first(minX), first(minY), first(maxX), first(maxY)};
     }
 };

@@ -58,4 +58,7 @@ private:
     TextureFilter filter_ = TextureFilter::Linear;
 };
 
+/// The name the game's code knows textures by.
+using Texture2D = Texture;
+
 }  // namespace engine
