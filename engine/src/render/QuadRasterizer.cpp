@@ -107,6 +107,32 @@ inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11,
     sum = _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(32768)), 16);
     return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(sum, zero), zero)));
 }
+// The vertical step of one pixel: rows = [top (4 lanes), bottom (4 lanes)].
+inline __m128i verticalSum(__m128i rows, uint32_t fy) {
+    const __m128i wy = splatPair(256 - fy, fy);
+    const __m128i lo = _mm_mullo_epi16(rows, wy), hi = _mm_mulhi_epu16(rows, wy);
+    const __m128i sum = _mm_add_epi32(_mm_unpacklo_epi16(lo, hi), _mm_unpackhi_epi16(lo, hi));
+    return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(32768)), 16);
+}
+
+// Two RGBA8888 pixels at once, their taps read straight from the rows:
+// texel index ia (and ia + 1, ia + w, ia + w + 1) for the first, ib for the second.
+inline void bilinearPair(const uint32_t* px, size_t w, size_t ia, uint32_t fxa, uint32_t fya, size_t ib,
+                         uint32_t fxb, uint32_t fyb, uint32_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    auto load2 = [&](size_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + i)); };
+    const __m128i wxa = splatPair(256 - fxa, fxa), wxb = splatPair(256 - fxb, fxb);
+    __m128i topA = _mm_mullo_epi16(_mm_unpacklo_epi8(load2(ia), zero), wxa);
+    __m128i botA = _mm_mullo_epi16(_mm_unpacklo_epi8(load2(ia + w), zero), wxa);
+    __m128i topB = _mm_mullo_epi16(_mm_unpacklo_epi8(load2(ib), zero), wxb);
+    __m128i botB = _mm_mullo_epi16(_mm_unpacklo_epi8(load2(ib + w), zero), wxb);
+    // Horizontal sums: lanes 0-3 of topA + lanes 4-7, and so on.
+    const __m128i tops = _mm_add_epi16(_mm_unpacklo_epi64(topA, topB), _mm_unpackhi_epi64(topA, topB));
+    const __m128i bots = _mm_add_epi16(_mm_unpacklo_epi64(botA, botB), _mm_unpackhi_epi64(botA, botB));
+    const __m128i sumA = verticalSum(_mm_unpacklo_epi64(tops, bots), fya);
+    const __m128i sumB = verticalSum(_mm_unpackhi_epi64(tops, bots), fyb);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(_mm_packs_epi32(sumA, sumB), zero));
+}
 #else
 inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
     return bilinearScalar(t00, t10, t01, t11, fx, fy);
@@ -148,7 +174,17 @@ void sampleInside(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, 
         if constexpr (k565) return expand565(rgb565[i]);
         else return rgba[i];
     };
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
+    int i = 0;
+#if defined(__SSE2__)
+    if constexpr (!k565) {
+        for (; i + 2 <= n; i += 2, u += 2 * du, v += 2 * dv) {
+            const int64_t qua = quantise(u), qva = quantise(v), qub = quantise(u + du), qvb = quantise(v + dv);
+            bilinearPair(rgba, w, size_t(qva >> 8) * w + size_t(qua >> 8), uint32_t(qua & 255), uint32_t(qva & 255),
+                         size_t(qvb >> 8) * w + size_t(qub >> 8), uint32_t(qub & 255), uint32_t(qvb & 255), out + i);
+        }
+    }
+#endif
+    for (; i < n; ++i, u += du, v += dv) {
         const int64_t qu = quantise(u), qv = quantise(v);
         const size_t i00 = size_t(qv >> 8) * w + size_t(qu >> 8);
         const uint32_t fx = uint32_t(qu & 255), fy = uint32_t(qv & 255);

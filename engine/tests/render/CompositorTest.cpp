@@ -563,3 +563,42 @@ TEST(Compositor, AbsurdGeometryNeitherCrashesNorDrawsGarbage) {
             }
     }
 }
+
+TEST(Compositor, ShearedSamplingMatchesTheDefinitionEverywhere) {
+    // A random opaque 64×64 texture under a shear with determinant 1, so every
+    // texel position is an exact binary fraction; each drawn pixel must equal
+    // the four-tap sum of its definition (fast interior, clamped edges).
+    const int n = 64;
+    std::vector<Color4> px;
+    uint32_t seed = 7;
+    for (int i = 0; i < n * n; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        px.push_back({uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), 255});
+    }
+    PixelBuffer tex = bufferOf(n, n, px);
+    const Color4 sentinel{1, 2, 3, 4};
+    RenderTarget t = targetOf(128, 128, sentinel);
+    Quad q = textured(tex, {1, 0.5f, -0.5f, 0.75f, 40, 10});
+    q.blend = BlendFunc::OPAQUE;
+    t.draw(q);
+    int drawn = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            if (t.pixel(x, y) == sentinel) continue;
+            ++drawn;
+            const double cx = x + 0.5 - 40, cy = y + 0.5 - 10;
+            const double u = 0.75 * cx + 0.5 * cy, v = n - (-0.5 * cx + cy);
+            const int64_t qu = int64_t(std::floor((u - 0.5) * 256 + 0.5)), qv = int64_t(std::floor((v - 0.5) * 256 + 0.5));
+            const int x0 = int(std::floor(qu / 256.0)), y0 = int(std::floor(qv / 256.0));
+            const uint32_t fx = uint32_t(qu - int64_t(x0) * 256), fy = uint32_t(qv - int64_t(y0) * 256);
+            const Color4 t00 = tex.texel(x0, y0), t10 = tex.texel(x0 + 1, y0), t01 = tex.texel(x0, y0 + 1),
+                         t11 = tex.texel(x0 + 1, y0 + 1);
+            auto mix = [&](uint8_t Color4::*c) {
+                const uint32_t sum = (256 - fx) * (256 - fy) * (t00.*c) + fx * (256 - fy) * (t10.*c) +
+                                     (256 - fx) * fy * (t01.*c) + fx * fy * (t11.*c);
+                return uint8_t((sum + 32768) >> 16);
+            };
+            ASSERT_EQ(t.pixel(x, y), Color4(mix(&Color4::r), mix(&Color4::g), mix(&Color4::b), 255)) << x << "," << y;
+        }
+    EXPECT_GT(drawn, 3500);  // the quad's area is 64·64·det = 4096
+}
