@@ -1,5 +1,6 @@
 #include "app/KeyBackEvent.h"
 
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerKeyboard.h"
@@ -18,18 +19,23 @@ KeyBackEvent* KeyBackEvent::getInstance() {
 
 KeyBackEvent::KeyBackEvent() {
     m_keyListener = engine::EventListenerKeyboard::create();
+    if (!m_keyListener) {
+        engine::log("KeyBackEvent: no keyboard listener, the back key is not heard");
+        return;
+    }
     m_keyListener->retain();
     m_keyListener->onKeyReleased = [this](int code, engine::Event* event) { onKeyReleased(code, event); };
 }
 
 KeyBackEvent::~KeyBackEvent() {
+    if (!m_keyListener) return;
     EventDispatcher::instance().removeListener(m_keyListener);
     m_keyListener->release();
 }
 
 void KeyBackEvent::ensureKeyListener() {
     // Fixed priority 1: after every listener that has a place in the scene.
-    if (!m_keyListener->isRegistered()) EventDispatcher::instance().addListener(m_keyListener, 1);
+    if (m_keyListener && !m_keyListener->isRegistered()) EventDispatcher::instance().addListener(m_keyListener, 1);
 }
 
 void KeyBackEvent::addBackEvent(const Handler& handler, engine::Node* node) {
@@ -38,7 +44,7 @@ void KeyBackEvent::addBackEvent(const Handler& handler, engine::Node* node) {
         // Once one handler consumed the press, the others stay quiet.
         if (!onBackFalag) onBackFalag = handler();
     });
-    EventDispatcher::instance().addListener(listener, node);
+    if (listener) EventDispatcher::instance().addListener(listener, node);
 }
 
 void KeyBackEvent::removeEvent(engine::Node* node) {

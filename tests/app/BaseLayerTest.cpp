@@ -153,6 +153,19 @@ TEST_F(ScreenBase, MissingOrNoLayoutStillGivesAScreenThatAnswersTheBackKey) {
     }
 }
 
+TEST_F(ScreenBase, CoveredAndUncoveredScreenIsWiredOnce) {
+    RecordingScreen* screen = showScreen();
+    engine::Director::instance().pushScene(engine::Scene::create());
+    h.step();
+    h.back();
+    EXPECT_TRUE(screen->take().empty());
+    engine::Director::instance().popScene();
+    h.step();
+    h.back();
+    h.tap({500, 100});
+    EXPECT_EQ(screen->take(), (Calls{"respond", "end:btn_other"}));
+}
+
 TEST_F(ScreenBase, EnteringDropsTexturesNothingUses) {
     writePicture("left-over.png");
     ASSERT_NE(engine::TextureCache::getInstance().get("left-over.png"), nullptr);
