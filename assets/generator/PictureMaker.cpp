@@ -118,7 +118,8 @@ std::vector<uint8_t> PictureMaker::draw(const ManifestEntry& e) const {
             break;
         }
         case Fill::Ellipse: {
-            int rim = std::max(1, std::min(w, h) / 16);
+            // Unlabelled discs (brushes, particle textures) are one flat colour.
+            int rim = e.label.empty() ? 0 : std::max(1, std::min(w, h) / 16);
             ellipse(canvas, 0, 0, w, h, edge);
             ellipse(canvas, rim, rim, w - 2 * rim, h - 2 * rim, fill);
             label(canvas, e.label, w * 15 / 100, h * 15 / 100, w * 70 / 100, h * 70 / 100, e.colour);

@@ -208,6 +208,7 @@ TEST_F(AssetRootTest, ParticleListsAreSmallGravityEmittersWithADiscTexture) {
     const std::set<std::string> continuous = {"plist/fry.plist", "plist/oil_ipad.plist", "plist/milk.plist",
                                               "particle/brenner.plist"};
     int lists = 0;
+    std::set<std::string> textures;
     for (const ManifestEntry& e : manifest().entries()) {
         if (e.kind != AssetKind::Particle) continue;
         ++lists;
@@ -220,14 +221,22 @@ TEST_F(AssetRootTest, ParticleListsAreSmallGravityEmittersWithADiscTexture) {
         if (continuous.count(e.name)) {
             EXPECT_TRUE(e.continuous) << e.name;
         }
-        std::string texture = valueAt(m, "textureFileName").asString();
+        textures.insert(valueAt(m, "textureFileName").asString());
+    }
+    for (const std::string& texture : textures) {
         Image* disc = Image::loadFile(texture);
-        ASSERT_NE(disc, nullptr) << e.name << " texture " << texture;
+        ASSERT_NE(disc, nullptr) << texture;
         EXPECT_EQ(disc->width(), 8);
         EXPECT_EQ(disc->height(), 8);
-        EXPECT_EQ(disc->pixel(4, 4), Color4::WHITE);
         EXPECT_EQ(disc->pixel(0, 0).a, 0);
-        AutoreleasePool::instance().drain();
+        EXPECT_EQ(disc->pixel(4, 4).a, 255);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                if (disc->pixel(x, y).a > 0) {
+                    EXPECT_EQ(disc->pixel(x, y).rgb(), Color3::WHITE) << x << "," << y;
+                }
+            }
+        }
     }
     EXPECT_GT(lists, 30);
 }
@@ -416,6 +425,7 @@ TEST_F(AssetRootTest, LayoutsNameOnlyExistingPictures) {
 struct LoadedLayout {
     Node* root = nullptr;
     ui::Timeline* timeline = nullptr;
+    bool loaded() const { return root && timeline; }
 };
 
 LoadedLayout loadLayout(const std::string& file, float height) {
@@ -450,8 +460,7 @@ TEST_F(AssetRootTest, LayoutsLoadWithTheirNodesAnimationsAndButtonsOnScreen) {
         for (const LayoutCase& c : layoutCases()) {
             SCOPED_TRACE(c.file + " at height " + std::to_string(int(height)));
             LoadedLayout l = loadLayout(c.file, height);
-            ASSERT_NE(l.root, nullptr);
-            ASSERT_NE(l.timeline, nullptr);
+            ASSERT_TRUE(l.loaded());
             for (const auto& [name, hasKind] : c.nodes) {
                 Node* node = ui::findByName(l.root, name);
                 ASSERT_NE(node, nullptr) << name;
@@ -476,8 +485,7 @@ TEST_F(AssetRootTest, LayoutsLoadWithTheirNodesAnimationsAndButtonsOnScreen) {
 
 TEST_F(AssetRootTest, TheStepNextButtonStartsHiddenAndInShowsIt) {
     LoadedLayout l = loadLayout("wash.csb", 568);
-    ASSERT_NE(l.root, nullptr);
-    ASSERT_NE(l.timeline, nullptr);
+    ASSERT_TRUE(l.loaded());
     auto* next = ui::asButton(ui::findByName(l.root, "btn_next"));
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->isVisible());
@@ -489,8 +497,7 @@ TEST_F(AssetRootTest, TheStepNextButtonStartsHiddenAndInShowsIt) {
 
 TEST_F(AssetRootTest, TheDecorationLayoutHasEightTabsAndAPanelThatComesAndGoes) {
     LoadedLayout l = loadLayout("decoration2.csb", 568);
-    ASSERT_NE(l.root, nullptr);
-    ASSERT_NE(l.timeline, nullptr);
+    ASSERT_TRUE(l.loaded());
     auto* scroll = ui::asScrollView(ui::findByName(l.root, "icon_scroll"));
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->getDirection(), ui::ScrollView::Direction::HORIZONTAL);
@@ -523,8 +530,7 @@ TEST_F(AssetRootTest, TheDecorationLayoutHasEightTabsAndAPanelThatComesAndGoes) 
 
 TEST_F(AssetRootTest, HomeStandbyEndsWhereItStartsSoItLoops) {
     LoadedLayout l = loadLayout("home.csb", 768);
-    ASSERT_NE(l.root, nullptr);
-    ASSERT_NE(l.timeline, nullptr);
+    ASSERT_TRUE(l.loaded());
     Node* play = ui::findByName(l.root, "btn_play");
     ASSERT_NE(play, nullptr);
     l.timeline->applyFrame(40);
@@ -539,8 +545,7 @@ TEST_F(AssetRootTest, ADialogPanelIsCentredAndScalesInAndOut) {
     for (const char* file : {"velaUI/pop_up.csb", "velaUI/pop_ok.csb"}) {
         SCOPED_TRACE(file);
         LoadedLayout l = loadLayout(file, 568);
-        ASSERT_NE(l.root, nullptr);
-        ASSERT_NE(l.timeline, nullptr);
+        ASSERT_TRUE(l.loaded());
         Node* panel = ui::findByName(l.root, "panel");
         ASSERT_NE(panel, nullptr);
         Rect box = worldBox(panel);
