@@ -20,7 +20,7 @@ class EventListenerTouchOneByOne;
 }
 
 class AdLoadingLayerBase : public engine::Layer, public AdsManagerDelegate {
-public:
+  public:
     /// The task to run once when the layer ends; set just before AdsLoadingLayer::showAds.
     static std::function<void()> loadingDoneCallback;
     /// The loading layer in use, null when there is none.
@@ -56,7 +56,7 @@ public:
     /// The ad service refused to show: the ad is asked for again when it reports loaded.
     bool showsOnLoad() const { return _showOnLoad; }
 
-protected:
+  protected:
     static constexpr const char* kTimeCheckKey = "_timeCheckSchedule";
     static constexpr int kFinishActionTag = 0xAD10;
 

@@ -6,7 +6,7 @@
 #include "AdLoadingLayerBase.h"
 
 class AdsLoadingLayer : public AdLoadingLayerBase {
-public:
+  public:
     ENGINE_CREATE_FUNC(AdsLoadingLayer)
 
     /// Puts the loading screen over the running scene at the next action update (or restarts
@@ -22,7 +22,7 @@ public:
     static constexpr const char* kPicture = "adLoading/1136x768.jpg";
     static constexpr const char* kArmatureFile = "adLoading/loading3.ExportJson";
 
-private:
+  private:
     static void showAdsTask(bool crossPromotion);
     /// Hands a pending loadingDoneCallback to the next frame (no screen will run it).
     static void runPendingCallbackNextFrame();

@@ -7,4 +7,6 @@ Analytics* Analytics::getInstance() {
     return instance;
 }
 
-void Analytics::endSession() { AnalyticsJNI::getInstance()->endSession(); }
+void Analytics::endSession() {
+    AnalyticsJNI::getInstance()->endSession();
+}

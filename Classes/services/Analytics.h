@@ -2,11 +2,11 @@
 // The game's entry to analytics on the Java side.
 
 class Analytics {
-public:
+  public:
     static Analytics* getInstance();
     /// Ends the analytics session; nothing while Java's analytics object is not registered.
     void endSession();
 
-private:
+  private:
     Analytics() = default;
 };

@@ -3,7 +3,7 @@
 // Failures to reach Java are logged by the bridge and otherwise ignored.
 
 class LoopSound {
-public:
+  public:
     static LoopSound* getInstance();
 
     void preloadLoopSound(const char* path);

@@ -30,22 +30,40 @@ QLMInternalLibManager* QLMInternalLibManager::getInstance() {
 void QLMInternalLibManager::popAlertDialog(const char* message) {
     SystemFunctionJNI::getInstance()->popAlertDialog(message);
 }
-bool QLMInternalLibManager::checkNetworkAvailable() { return SystemFunctionJNI::getInstance()->checkNetworkAvailable(); }
-bool QLMInternalLibManager::isTablet() { return SystemFunctionJNI::getInstance()->isTablet(); }
-void QLMInternalLibManager::rateUs() { SystemFunctionJNI::getInstance()->rateUs(); }
+bool QLMInternalLibManager::checkNetworkAvailable() {
+    return SystemFunctionJNI::getInstance()->checkNetworkAvailable();
+}
+bool QLMInternalLibManager::isTablet() {
+    return SystemFunctionJNI::getInstance()->isTablet();
+}
+void QLMInternalLibManager::rateUs() {
+    SystemFunctionJNI::getInstance()->rateUs();
+}
 void QLMInternalLibManager::sendEmail(const char* subject, const char* body) {
     SystemFunctionJNI::getInstance()->sendEmail(subject, body);
 }
 void QLMInternalLibManager::sendEmailAndFilePic(const char* subject, const char* body, const char* file) {
     SystemFunctionJNI::getInstance()->sendEmailAndFilePic(subject, body, file);
 }
-void QLMInternalLibManager::endSession() { SystemFunctionJNI::getInstance()->endSession(); }
-bool QLMInternalLibManager::hasRated() { return SystemFunctionJNI::getInstance()->isRate(); }
+void QLMInternalLibManager::endSession() {
+    SystemFunctionJNI::getInstance()->endSession();
+}
+bool QLMInternalLibManager::hasRated() {
+    return SystemFunctionJNI::getInstance()->isRate();
+}
 
-void QLMInternalLibManager::showMoreGames() { MoreGamesJNI::getInstance()->show(1, nullptr); }
-void QLMInternalLibManager::doPromoflash() { PromoflashJNI::getInstance()->doPromoflash(); }
-std::string QLMInternalLibManager::getSDCardPath() { return SystemFunctionJNI::getInstance()->getSdCardPath(); }
-void QLMInternalLibManager::refreshDCIM(const std::string& path) { SystemFunctionJNI::getInstance()->refreshDCIM(path); }
+void QLMInternalLibManager::showMoreGames() {
+    MoreGamesJNI::getInstance()->show(1, nullptr);
+}
+void QLMInternalLibManager::doPromoflash() {
+    PromoflashJNI::getInstance()->doPromoflash();
+}
+std::string QLMInternalLibManager::getSDCardPath() {
+    return SystemFunctionJNI::getInstance()->getSdCardPath();
+}
+void QLMInternalLibManager::refreshDCIM(const std::string& path) {
+    SystemFunctionJNI::getInstance()->refreshDCIM(path);
+}
 
 bool QLMInternalLibManager::createDirectory(const char* path) {
     if (::mkdir(path, 0755) == 0) return true;
@@ -61,7 +79,8 @@ std::string QLMInternalLibManager::albumFileName(const std::tm& local) {
 }
 
 void QLMInternalLibManager::saveToAlbum(engine::Image* image, SaveCallback callback, std::string album) {
-    saveImageToAlbum(image, callback, getSDCardPath(), album, [this](const std::string& path) { refreshDCIM(path); });
+    saveImageToAlbum(image, callback, getSDCardPath(), album,
+                     [this](const std::string& path) { refreshDCIM(path); });
 }
 
 void QLMInternalLibManager::saveImageToAlbum(engine::Image* image, const SaveCallback& callback,

@@ -12,7 +12,7 @@ class Image;
 }
 
 class QLMInternalLibManager {
-public:
+  public:
     using SaveCallback = std::function<void(bool saved)>;
 
     /// Made on the first call, never freed.
@@ -48,8 +48,9 @@ public:
     static std::string albumFileName(const std::tm& local);
     /// saveToAlbum's work with the storage root given and the gallery told through `announce`.
     static void saveImageToAlbum(engine::Image* image, const SaveCallback& callback, const std::string& root,
-                                 const std::string& album, const std::function<void(const std::string&)>& announce);
+                                 const std::string& album,
+                                 const std::function<void(const std::string&)>& announce);
 
-private:
+  private:
     QLMInternalLibManager() = default;
 };

@@ -24,12 +24,16 @@ using javaside::ThreadMode;
 
 namespace {
 
-std::vector<std::string> jniErrors() { return engine::platform::androidLogTexts("from jni", 6); }
+std::vector<std::string> jniErrors() {
+    return engine::platform::androidLogTexts("from jni", 6);
+}
 
 struct Recorder : AdsManagerDelegate {
     std::vector<std::string> events;
     void onAdsLoaded(ADS_TYPE t) override { events.push_back("loaded " + std::to_string(t)); }
-    void onAdsLoadFailed(std::string e, ADS_TYPE t) override { events.push_back("failed " + e + " " + std::to_string(t)); }
+    void onAdsLoadFailed(std::string e, ADS_TYPE t) override {
+        events.push_back("failed " + e + " " + std::to_string(t));
+    }
     void onAdsClicked(ADS_TYPE t) override { events.push_back("clicked " + std::to_string(t)); }
     void onAdsExpanded(ADS_TYPE t) override { events.push_back("expanded " + std::to_string(t)); }
     void onAdsCollapsed(ADS_TYPE t) override { events.push_back("collapsed " + std::to_string(t)); }
@@ -56,9 +60,10 @@ struct Export {
     int type;  // 0: native banner, whose events reach no one
 };
 
-const Export kExports[] = {{"BannerAdsJni", "Banner", 2720},        {"RectAdsJni", "Rect", 2721},
-                           {"NativeBannerAdsJni", "NativeAds", 0},  {"InterstitialAdsJni", "Interstitial", 2722},
-                           {"CrosspromoAdsJni", "Crosspromo", 2723}, {"RewardedAdsJni", "Rewarded", 2724}};
+const Export kExports[] = {
+    {"BannerAdsJni", "Banner", 2720},         {"RectAdsJni", "Rect", 2721},
+    {"NativeBannerAdsJni", "NativeAds", 0},   {"InterstitialAdsJni", "Interstitial", 2722},
+    {"CrosspromoAdsJni", "Crosspromo", 2723}, {"RewardedAdsJni", "Rewarded", 2724}};
 
 }  // namespace
 
@@ -69,11 +74,12 @@ TEST_F(AdBridges, EveryExportedNativeBindsByNameAndReachesTheAdService) {
         ASSERT_TRUE(java().registerClass(e.cls)) << java().lastError();  // nativeInit
         ++bound;
         const std::string k = e.kind;
-        const std::vector<std::pair<std::string, JavaArgs>> events = {{"nativeOn" + k + "Loaded", {}},
-                                                                      {"nativeOn" + k + "Failed", {"no fill"}},
-                                                                      {"nativeOn" + k + "Clicked", {}},
-                                                                      {"nativeOn" + k + "Expanded", {}},
-                                                                      {"nativeOn" + k + "Collapsed", {}}};
+        const std::vector<std::pair<std::string, JavaArgs>> events = {
+            {"nativeOn" + k + "Loaded", {}},
+            {"nativeOn" + k + "Failed", {"no fill"}},
+            {"nativeOn" + k + "Clicked", {}},
+            {"nativeOn" + k + "Expanded", {}},
+            {"nativeOn" + k + "Collapsed", {}}};
         for (const auto& [event, args] : events) {
             EXPECT_TRUE(java().fire(e.cls, event, args)) << event << ": " << java().lastError();
             ++bound;
@@ -83,8 +89,9 @@ TEST_F(AdBridges, EveryExportedNativeBindsByNameAndReachesTheAdService) {
             continue;
         }
         const std::string t = std::to_string(e.type);
-        EXPECT_EQ(recorder.events, (std::vector<std::string>{"loaded " + t, "failed no fill " + t, "clicked " + t,
-                                                             "expanded " + t, "collapsed " + t}));
+        EXPECT_EQ(recorder.events,
+                  (std::vector<std::string>{"loaded " + t, "failed no fill " + t, "clicked " + t,
+                                            "expanded " + t, "collapsed " + t}));
         recorder.events.clear();
     }
     EXPECT_TRUE(java().fire("RewardedAdsJni", "nativeOnRewarded", {"coins", 5, true})) << java().lastError();
@@ -119,9 +126,10 @@ TEST_F(AdBridges, OperationsReachJavaWithTheirExactArguments) {
     BannerAdsJNI::getInstance()->setLayout(3);
     EXPECT_EQ(BannerAdsJNI::getInstance()->getBannerWidth(), 320.0f);
     EXPECT_EQ(java().calls(),
-              (Calls{"BannerAdsJni.preload()@main", "BannerAdsJni.setAutoShow(false)@main", "RectAdsJni.preload()@main",
-                     "RectAdsJni.setAutoShow(false)@main", "InterstitialAdsJni.preload()@main",
-                     "CrosspromoAdsJni.preload()@main", "RewardedAdsJni.preload()@main", "CrosspromoAdsJni.show()@main",
+              (Calls{"BannerAdsJni.preload()@main", "BannerAdsJni.setAutoShow(false)@main",
+                     "RectAdsJni.preload()@main", "RectAdsJni.setAutoShow(false)@main",
+                     "InterstitialAdsJni.preload()@main", "CrosspromoAdsJni.preload()@main",
+                     "RewardedAdsJni.preload()@main", "CrosspromoAdsJni.show()@main",
                      "InterstitialAdsJni.show()@main", "BannerAdsJni.show()@main",
                      "BannerAdsJni.setVisible(false)@main", "RectAdsJni.remove()@main",
                      "BannerAdsJni.setLayout(3)@main", "BannerAdsJni.getAdViewWidth()@main"}));
@@ -168,14 +176,16 @@ TEST_F(AdBridges, ASecondRegistrationReplacesTheFirst) {
 
 TEST_F(AdBridges, EventsFromJavaThreadsAreHandledOnTheMainThreadAtTheNextFrameInOrder) {
     ASSERT_TRUE(java().registerClass("InterstitialAdsJni"));
-    ASSERT_TRUE(java().fire("InterstitialAdsJni", "nativeOnInterstitialExpanded", {}, ThreadMode::JavaThread));
-    ASSERT_TRUE(java().fire("InterstitialAdsJni", "nativeOnInterstitialFailed", {"caf\xC3\xA9 \xF0\x9F\x98\x80"},
-                            ThreadMode::JavaThread));
+    ASSERT_TRUE(
+        java().fire("InterstitialAdsJni", "nativeOnInterstitialExpanded", {}, ThreadMode::JavaThread));
+    ASSERT_TRUE(java().fire("InterstitialAdsJni", "nativeOnInterstitialFailed",
+                            {"caf\xC3\xA9 \xF0\x9F\x98\x80"}, ThreadMode::JavaThread));
     EXPECT_FALSE(AdsManager::getInstance()->isFullScreenShowing());
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_EQ(mainThread().runPending(), 2);
     EXPECT_TRUE(AdsManager::getInstance()->isFullScreenShowing());
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"expanded 2722", "failed caf\xC3\xA9 \xF0\x9F\x98\x80 2722"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"expanded 2722", "failed caf\xC3\xA9 \xF0\x9F\x98\x80 2722"}));
 }
 
 TEST_F(AdBridges, AnEventFiredInsideAJavaCallOnTheMainThreadActsBeforeTheCallReturns) {

@@ -19,7 +19,9 @@ using javaside::JvmTest;
 namespace {
 
 using Lines = std::vector<std::string>;
-Lines loopLines() { return engine::platform::androidLogTexts("libLoopSouund", 3); }
+Lines loopLines() {
+    return engine::platform::androidLogTexts("libLoopSouund", 3);
+}
 
 struct LoopSoundBridge : JvmTest {
     void TearDown() override {
@@ -52,7 +54,8 @@ TEST_F(LoopSoundBridge, AThreadUnknownToTheVmIsAttachedWithoutAName) {
     std::thread([] { playLoopSoundJNI("juice/sound/fry.mp3", true); }).join();
     const Calls calls = java().calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].rfind("LoopSoundPlayer.playLoopSound(juice/sound/fry.mp3,true)@Thread-", 0), 0u) << calls[0];
+    EXPECT_EQ(calls[0].rfind("LoopSoundPlayer.playLoopSound(juice/sound/fry.mp3,true)@Thread-", 0), 0u)
+        << calls[0];
 }
 
 TEST_F(LoopSoundBridge, AMissingClassOrMethodIsALineAndNoCall) {
@@ -75,7 +78,9 @@ TEST_F(LoopSoundBridge, WithoutAUsableEnvironmentNothingIsCalled) {
     };
     const std::vector<Row> rows = {
         {false, JNI_OK, JNI_OK, {"Java VM not available"}},
-        {true, JNI_EVERSION, JNI_OK,
+        {true,
+         JNI_EVERSION,
+         JNI_OK,
          {"JNI interface version 1.4 not supported", "Failed to get the environment using GetEnv()"}},
         {true, JNI_ERR, JNI_OK, {"Failed to get the environment using GetEnv()"}},
         {true, JNI_EDETACHED, JNI_ERR, {"Failed to get the environment using AttachCurrentThread()"}},

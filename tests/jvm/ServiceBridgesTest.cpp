@@ -22,7 +22,9 @@ using javaside::ThreadMode;
 namespace {
 
 using Lines = std::vector<std::string>;
-Lines jniErrors() { return engine::platform::androidLogTexts("from jni", 6); }
+Lines jniErrors() {
+    return engine::platform::androidLogTexts("from jni", 6);
+}
 
 /// The lines that are not trace lines naming a source file.
 Lines withoutTraces(const Lines& lines) {
@@ -40,7 +42,8 @@ TEST_F(JvmTest, SystemFunctionGivesTheStorageRootAndAnnouncesFilesUntilItIsDestr
     SystemFunctionJNI* sys = SystemFunctionJNI::getInstance();
     EXPECT_EQ(sys->getSdCardPath(), "");
     sys->refreshDCIM("/x.jpg");
-    EXPECT_EQ(jniErrors(), (Lines{"SystemFunctionJNI::getSdCardPath() failed!", "SystemFunctionJNI::refreshDCIM() failed!"}));
+    EXPECT_EQ(jniErrors(), (Lines{"SystemFunctionJNI::getSdCardPath() failed!",
+                                  "SystemFunctionJNI::refreshDCIM() failed!"}));
 
     ASSERT_TRUE(java().registerClass("SystemFunction")) << java().lastError();
     java().answer("SystemFunction.getSdCardPath", "/storage/caf\xC3\xA9");
@@ -50,8 +53,9 @@ TEST_F(JvmTest, SystemFunctionGivesTheStorageRootAndAnnouncesFilesUntilItIsDestr
     const Lines lines = jniErrors();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("SystemFunctionJNI.cpp refreshDCIM"), std::string::npos) << lines[0];
-    EXPECT_EQ(java().calls(), (Calls{"SystemFunction.getSdCardPath()@main",
-                                     "SystemFunction.refreshDCIM(/storage/pancake/2024-01-05 13:07:09.jpg)@main"}));
+    EXPECT_EQ(java().calls(),
+              (Calls{"SystemFunction.getSdCardPath()@main",
+                     "SystemFunction.refreshDCIM(/storage/pancake/2024-01-05 13:07:09.jpg)@main"}));
 
     java().answer("SystemFunction.getSdCardPath", nullptr);
     EXPECT_EQ(sys->getSdCardPath(), "");
@@ -86,12 +90,14 @@ TEST_F(JvmTest, PermissionRequestCarriesTheExactMaskAndAnswersReachTheCallbackOn
 
     // No callback yet: only the two trace lines.
     ASSERT_TRUE(java().fire("PermissionJNI", "nativeNotifyGranted", {1, true}));
-    EXPECT_EQ(withoutTraces(jniErrors()), (Lines{kNotify, std::string(kNotify) + " requestCode:1,granted:1"}));
+    EXPECT_EQ(withoutTraces(jniErrors()),
+              (Lines{kNotify, std::string(kNotify) + " requestCode:1,granted:1"}));
     engine::platform::clearAndroidLog();
 
     std::vector<std::pair<int, bool>> answers;
     int owner = 0;
-    permissions->setResultCallback(&owner, [&](int code, bool granted) { answers.emplace_back(code, granted); });
+    permissions->setResultCallback(&owner,
+                                   [&](int code, bool granted) { answers.emplace_back(code, granted); });
     ASSERT_TRUE(java().fire("PermissionJNI", "nativeNotifyGranted", {1, false}, ThreadMode::JavaThread));
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(jniErrors().size(), 2u);  // written at once
@@ -112,7 +118,8 @@ TEST_F(JvmTest, PermissionClassWithoutItsMethodCachesNothing) {
     jobject variant = java().newObject("PermissionNoRequest");
     ASSERT_NE(variant, nullptr) << java().lastError();
     EXPECT_FALSE(RuntimePermissionJNI::getInstance()->init(env(), variant));
-    EXPECT_EQ(jniErrors(), (Lines{"bool RuntimePermissionJNI::init(JNIEnv*, jobject)", "get MethodRequestPermissons id Failed!"}));
+    EXPECT_EQ(jniErrors(), (Lines{"bool RuntimePermissionJNI::init(JNIEnv*, jobject)",
+                                  "get MethodRequestPermissons id Failed!"}));
     RuntimePermissionManager::getInstance()->requestRuntimePermissions(1, 0x800000);
     EXPECT_EQ(jniErrors().back(), "RuntimePermissionJNI::requestRuntimePermissions() failed!");
 }
@@ -133,7 +140,8 @@ TEST_F(JvmTest, PromotionalPopUpShowsWhileRegistered) {
     ASSERT_TRUE(java().unregisterClass("Promoflash")) << java().lastError();  // nativeDestroy
     PromoflashJNI::getInstance()->doPromoflash();
     EXPECT_EQ(java().calls(), Calls{"Promoflash.doPromoflash_always()@main"});
-    EXPECT_EQ(jniErrors(), (Lines{"PromoflashJNI::doPromoflash() failed!", "PromoflashJNI::doPromoflash() failed!"}));
+    EXPECT_EQ(jniErrors(),
+              (Lines{"PromoflashJNI::doPromoflash() failed!", "PromoflashJNI::doPromoflash() failed!"}));
 }
 
 TEST_F(JvmTest, MoreGamesPageOpensWithItsTypeAndAMapOfTheParameters) {

@@ -59,7 +59,7 @@ struct Case {
 };
 
 class LoadingScreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AdsManager::getInstance()->resetForTests();
         AdLoadingLayerBase::loadingDoneCallback = nullptr;
@@ -108,7 +108,9 @@ TEST_F(LoadingScreen, EndsByTheTimeRuleForEachScriptOfAdEvents) {
          {{1.0, Ev::Expanded}, {3.5, Ev::Collapsed, kTypeInterstitialAds}, {4.5, Ev::Collapsed}},
          4.5},
         {"another kind's close right at the end: one end",
-         {{1.0, Ev::Failed}, {3.0, Ev::Collapsed, kTypeInterstitialAds}, {3.0 + frame, Ev::Collapsed, kTypeInterstitialAds}},
+         {{1.0, Ev::Failed},
+          {3.0, Ev::Collapsed, kTypeInterstitialAds},
+          {3.0 + frame, Ev::Collapsed, kTypeInterstitialAds}},
          3.0},
         {"the device clock jumps back: still ends at the maximum", {{2.0, Ev::ClockBack}}, 5.0},
         {"other kinds' events are not this screen's", {{1.0, Ev::Failed, kTypeInterstitialAds}}, 5.0},
@@ -159,7 +161,8 @@ TEST_F(LoadingScreen, ShowsItsPictureAndLoopingAnimationFromThePackagedAssets) {
         if (s->getParent() == layer) sprites.push_back(s);
     ASSERT_EQ(sprites.size(), 1u);
     EXPECT_EQ(sprites[0]->getLocalZOrder(), 0);
-    EXPECT_EQ(sprites[0]->getPosition(), engine::Vec2(layer->getContentSize().width / 2, layer->getContentSize().height / 2));
+    EXPECT_EQ(sprites[0]->getPosition(),
+              engine::Vec2(layer->getContentSize().width / 2, layer->getContentSize().height / 2));
     const auto armatures = engine::Harness::findAllOfType<engine::ui::Armature>();
     ASSERT_EQ(armatures.size(), 1u);
     const engine::Size visible = engine::Director::instance().getVisibleSize();

@@ -34,11 +34,13 @@ struct Recorder : AdsManagerDelegate {
 };
 
 class AdService : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ads->resetForTests();
         ads->_delegate = &recorder;
-        ads->_expandedCallback = [this](ADS_TYPE t) { log.push_back("callback expanded " + std::to_string(t)); };
+        ads->_expandedCallback = [this](ADS_TYPE t) {
+            log.push_back("callback expanded " + std::to_string(t));
+        };
         ads->_loadFailedCallback = [this](std::string e, ADS_TYPE t) {
             log.push_back("callback failed " + e + " " + std::to_string(t));
         };
@@ -88,9 +90,9 @@ TEST_F(AdService, EachUnitsEventReachesTheCallbackThenTheDelegateTaggedWithItsKi
     RewardedAdsJNI::getInstance()->onRewarded("coins", 5, true);
     NativeBannerAdsJNI::getInstance()->onNativeExpanded();  // reaches no one
     EXPECT_EQ(log, (Log{"callback expanded 2720", "delegate expanded 2720", "callback expanded 2721",
-                        "delegate expanded 2721", "callback failed timeout 2722", "delegate failed timeout 2722",
-                        "callback expanded 2723", "delegate expanded 2723", "callback rewarded coins 5",
-                        "delegate rewarded coins 5 yes"}));
+                        "delegate expanded 2721", "callback failed timeout 2722",
+                        "delegate failed timeout 2722", "callback expanded 2723", "delegate expanded 2723",
+                        "callback rewarded coins 5", "delegate rewarded coins 5 yes"}));
 }
 
 TEST_F(AdService, WithoutADelegateEventsOnlyCount) {

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class AlbumSave : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("album-" + std::to_string(::getpid()));
         fs::remove_all(root);
@@ -48,8 +48,8 @@ protected:
     std::vector<std::string> save(const std::string& storageRoot) {
         std::vector<std::string> events;
         QLMInternalLibManager::saveImageToAlbum(
-            image, [&](bool ok) { events.push_back(ok ? "saved true" : "saved false"); }, storageRoot, "pancake",
-            [&](const std::string& path) { events.push_back("announce " + path); });
+            image, [&](bool ok) { events.push_back(ok ? "saved true" : "saved false"); }, storageRoot,
+            "pancake", [&](const std::string& path) { events.push_back("announce " + path); });
         return events;
     }
 
@@ -87,7 +87,8 @@ TEST_F(AlbumSave, TheFolderIsNotWorldWritableAndTheMaskIsLeftAlone) {
     struct stat st;
     ASSERT_EQ(::stat((root / "pancake").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
-    EXPECT_TRUE(QLMInternalLibManager::getInstance()->createDirectory((root / "pancake").c_str()));  // exists: fine
+    EXPECT_TRUE(
+        QLMInternalLibManager::getInstance()->createDirectory((root / "pancake").c_str()));  // exists: fine
 }
 
 TEST_F(AlbumSave, WithoutAnAbsoluteStorageRootNothingIsWrittenAndTheCallbackGetsFalse) {
@@ -100,14 +101,15 @@ TEST_F(AlbumSave, WithoutAnAbsoluteStorageRootNothingIsWrittenAndTheCallbackGets
 }
 
 TEST_F(AlbumSave, AnEmptyCallbackIsNeverCalledAndAFailedWriteReportsFalse) {
-    QLMInternalLibManager::saveImageToAlbum(image, nullptr, root.string(), "pancake", [](const std::string&) {});
+    QLMInternalLibManager::saveImageToAlbum(image, nullptr, root.string(), "pancake",
+                                            [](const std::string&) {});
     EXPECT_TRUE(fs::exists(root / "pancake" / "2024-01-05 13:07:09.jpg"));
     fs::create_directories(root / "blocked");
     fs::permissions(root / "blocked", fs::perms::owner_read | fs::perms::owner_exec);
     std::vector<std::string> events;
     QLMInternalLibManager::saveImageToAlbum(
-        image, [&](bool ok) { events.push_back(ok ? "true" : "false"); }, (root / "blocked").string(), "pancake",
-        [&](const std::string&) { events.push_back("announce"); });
+        image, [&](bool ok) { events.push_back(ok ? "true" : "false"); }, (root / "blocked").string(),
+        "pancake", [&](const std::string&) { events.push_back("announce"); });
     fs::permissions(root / "blocked", fs::perms::owner_all);
     if (::geteuid() != 0) {  // root writes anywhere
         EXPECT_EQ(events, (std::vector<std::string>{"false", "announce"}));
@@ -120,7 +122,8 @@ TEST_F(AlbumSave, BeforeTheJavaSideRegistersTheStorageRootIsEmptyAndTheSaveFails
     EXPECT_EQ(engine::platform::androidLogTexts("from jni", 6),
               (std::vector<std::string>{"SystemFunctionJNI::getSdCardPath() failed!"}));
     std::vector<bool> results;
-    QLMInternalLibManager::getInstance()->saveToAlbum(image, [&](bool ok) { results.push_back(ok); }, "pancake");
+    QLMInternalLibManager::getInstance()->saveToAlbum(
+        image, [&](bool ok) { results.push_back(ok); }, "pancake");
     EXPECT_EQ(results, std::vector<bool>{false});
 }
 

@@ -29,7 +29,7 @@ enum class AdMethod {
 };
 
 class KG_JNI_API AdBridge {
-public:
+  public:
     virtual ~AdBridge() = default;
 
     /// Called by the Java ad object's nativeInit: sets the VM (JNIHelper::init), then caches
@@ -40,8 +40,13 @@ public:
 
     /// Hands a Java event to the engine's main thread (at once when already on it).
     static void deliver(std::function<void()> event);
+    /// Hands the event to the unit's singleton on the main thread, with copies of its arguments.
+    template <class Unit, class... Params, class... Args>
+    static void deliverTo(void (Unit::*event)(Params...), const Args&... args) {
+        deliver([event, args...] { (Unit::getInstance()->*event)(args...); });
+    }
 
-protected:
+  protected:
     /// showReturnsBool: the full-screen kinds' show answers whether an ad is shown.
     AdBridge(const char* classMissingLine, std::initializer_list<AdMethod> lookupOrder, bool showReturnsBool);
 
@@ -58,7 +63,7 @@ protected:
     float getAdViewWidth() const;
     float getAdViewHeight() const;
 
-private:
+  private:
     size_t slot(AdMethod method) const;
 
     std::vector<AdMethod> order_;

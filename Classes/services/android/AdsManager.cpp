@@ -94,11 +94,18 @@ void AdsManager::preloadAllAds() {
 
 bool AdsManager::showAds(ADS_TYPE type) {
     switch (type) {
-        case kTypeBannerAds: BannerAds::getInstance()->show(); return true;
-        case kTypeRectAds: RectAds::getInstance()->show(); return true;
-        case kTypeInterstitialAds: return InterstitialAds::getInstance()->show();
-        case kTypeCrosspromoAds: return CrosspromoAds::getInstance()->show();
-        case kTypeRewardedAds: return RewardedAds::getInstance()->show();
+        case kTypeBannerAds:
+            BannerAds::getInstance()->show();
+            return true;
+        case kTypeRectAds:
+            RectAds::getInstance()->show();
+            return true;
+        case kTypeInterstitialAds:
+            return InterstitialAds::getInstance()->show();
+        case kTypeCrosspromoAds:
+            return CrosspromoAds::getInstance()->show();
+        case kTypeRewardedAds:
+            return RewardedAds::getInstance()->show();
     }
     return false;
 }
@@ -148,31 +155,81 @@ void AdsManager::collapsed(ADS_TYPE type) {
     if (_delegate) _delegate->onAdsCollapsed(type);
 }
 
-void AdsManager::onBannerLoaded() { loaded(kTypeBannerAds); }
-void AdsManager::onBannerLoadFailed(const std::string& error) { loadFailed(error, kTypeBannerAds); }
-void AdsManager::onBannerClicked() { clicked(kTypeBannerAds); }
-void AdsManager::onBannerExpanded() { expanded(kTypeBannerAds); }
-void AdsManager::onBannerCollapsed() { collapsed(kTypeBannerAds); }
-void AdsManager::onRectLoaded() { loaded(kTypeRectAds); }
-void AdsManager::onRectLoadFailed(const std::string& error) { loadFailed(error, kTypeRectAds); }
-void AdsManager::onRectClicked() { clicked(kTypeRectAds); }
-void AdsManager::onRectExpanded() { expanded(kTypeRectAds); }
-void AdsManager::onRectCollapsed() { collapsed(kTypeRectAds); }
-void AdsManager::onInterstitialLoaded() { loaded(kTypeInterstitialAds); }
-void AdsManager::onInterstitialFailed(const std::string& error) { loadFailed(error, kTypeInterstitialAds); }
-void AdsManager::onInterstitialClicked() { clicked(kTypeInterstitialAds); }
-void AdsManager::onInterstitialExpanded() { expanded(kTypeInterstitialAds); }
-void AdsManager::onInterstitialCollapsed() { collapsed(kTypeInterstitialAds); }
-void AdsManager::onCrosspromoLoaded() { loaded(kTypeCrosspromoAds); }
-void AdsManager::onCrosspromoFailed(const std::string& error) { loadFailed(error, kTypeCrosspromoAds); }
-void AdsManager::onCrosspromoClicked() { clicked(kTypeCrosspromoAds); }
-void AdsManager::onCrosspromoExpanded() { expanded(kTypeCrosspromoAds); }
-void AdsManager::onCrosspromoCollapsed() { collapsed(kTypeCrosspromoAds); }
-void AdsManager::onRewardedLoaded() { loaded(kTypeRewardedAds); }
-void AdsManager::onRewardedFailed(const std::string& error) { loadFailed(error, kTypeRewardedAds); }
-void AdsManager::onRewardedClicked() { clicked(kTypeRewardedAds); }
-void AdsManager::onRewardedExpanded() { expanded(kTypeRewardedAds); }
+void AdsManager::onBannerLoaded() {
+    loaded(kTypeBannerAds);
+}
+void AdsManager::onBannerLoadFailed(const std::string& error) {
+    loadFailed(error, kTypeBannerAds);
+}
+void AdsManager::onBannerClicked() {
+    clicked(kTypeBannerAds);
+}
+void AdsManager::onBannerExpanded() {
+    expanded(kTypeBannerAds);
+}
+void AdsManager::onBannerCollapsed() {
+    collapsed(kTypeBannerAds);
+}
+void AdsManager::onRectLoaded() {
+    loaded(kTypeRectAds);
+}
+void AdsManager::onRectLoadFailed(const std::string& error) {
+    loadFailed(error, kTypeRectAds);
+}
+void AdsManager::onRectClicked() {
+    clicked(kTypeRectAds);
+}
+void AdsManager::onRectExpanded() {
+    expanded(kTypeRectAds);
+}
+void AdsManager::onRectCollapsed() {
+    collapsed(kTypeRectAds);
+}
+void AdsManager::onInterstitialLoaded() {
+    loaded(kTypeInterstitialAds);
+}
+void AdsManager::onInterstitialFailed(const std::string& error) {
+    loadFailed(error, kTypeInterstitialAds);
+}
+void AdsManager::onInterstitialClicked() {
+    clicked(kTypeInterstitialAds);
+}
+void AdsManager::onInterstitialExpanded() {
+    expanded(kTypeInterstitialAds);
+}
+void AdsManager::onInterstitialCollapsed() {
+    collapsed(kTypeInterstitialAds);
+}
+void AdsManager::onCrosspromoLoaded() {
+    loaded(kTypeCrosspromoAds);
+}
+void AdsManager::onCrosspromoFailed(const std::string& error) {
+    loadFailed(error, kTypeCrosspromoAds);
+}
+void AdsManager::onCrosspromoClicked() {
+    clicked(kTypeCrosspromoAds);
+}
+void AdsManager::onCrosspromoExpanded() {
+    expanded(kTypeCrosspromoAds);
+}
+void AdsManager::onCrosspromoCollapsed() {
+    collapsed(kTypeCrosspromoAds);
+}
+void AdsManager::onRewardedLoaded() {
+    loaded(kTypeRewardedAds);
+}
+void AdsManager::onRewardedFailed(const std::string& error) {
+    loadFailed(error, kTypeRewardedAds);
+}
+void AdsManager::onRewardedClicked() {
+    clicked(kTypeRewardedAds);
+}
+void AdsManager::onRewardedExpanded() {
+    expanded(kTypeRewardedAds);
+}
 void AdsManager::onRewarded(const std::string& item, int amount, bool completed) {
     if (_delegate) _delegate->onAdsRewarded(item, amount, completed);
 }
-void AdsManager::onRewardedCollapsed() { collapsed(kTypeRewardedAds); }
+void AdsManager::onRewardedCollapsed() {
+    collapsed(kTypeRewardedAds);
+}

@@ -20,7 +20,7 @@ class KG_JNI_API AdsManager : public BannerAdsDelegate,
                               public InterstitialAdsDelegate,
                               public CrosspromoAdsDelegate,
                               public RewardedAdsDelegate {
-public:
+  public:
     /// Made and wired to the units on the first call; never freed.
     static AdsManager* getInstance();
 
@@ -82,7 +82,7 @@ public:
     std::function<void(std::string, int, bool)> _rewardedCallback;
     AdsManagerDelegate* _delegate = nullptr;
 
-private:
+  private:
     AdsManager();
 
     /// Sets the unit's callbacks to the manager's callbacks tagged with the unit's kind.

@@ -7,7 +7,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API AdsManagerDelegate {
-public:
+  public:
     virtual ~AdsManagerDelegate() = default;
     virtual void onAdsLoaded(ADS_TYPE /*type*/) {}
     virtual void onAdsLoadFailed(std::string /*error*/, ADS_TYPE /*type*/) {}

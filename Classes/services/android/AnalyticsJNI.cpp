@@ -3,7 +3,15 @@
 #include "JniTestReset.h"
 
 namespace {
-enum Method : size_t { kSendEvent, kSendEventMap, kSendEventTimed, kSendScreenEvent, kSetDebugMode, kEndSession, kGetDebugMode };
+enum Method : size_t {
+    kSendEvent,
+    kSendEventMap,
+    kSendEventTimed,
+    kSendScreenEvent,
+    kSetDebugMode,
+    kEndSession,
+    kGetDebugMode
+};
 
 [[maybe_unused]] const bool kReset =
     (engine::platform::addJniTestReset([] { AnalyticsJNI::getInstance()->resetForTests(); }), true);
@@ -43,13 +51,23 @@ void AnalyticsJNI::sendEvent(const std::string& name, const std::string& value) 
     });
 }
 
-void AnalyticsJNI::sendScreenEvent(const std::string& screen) { bridge_.callWithString(kSendScreenEvent, screen); }
-void AnalyticsJNI::setDebugMode(bool on) { bridge_.callVoid(kSetDebugMode, on ? JNI_TRUE : JNI_FALSE); }
-bool AnalyticsJNI::getDebugMode() { return bridge_.callBoolean(kGetDebugMode); }
-void AnalyticsJNI::endSession() { bridge_.callVoid(kEndSession); }
-void AnalyticsJNI::resetForTests() { bridge_.destroy(); }
+void AnalyticsJNI::sendScreenEvent(const std::string& screen) {
+    bridge_.callWithString(kSendScreenEvent, screen);
+}
+void AnalyticsJNI::setDebugMode(bool on) {
+    bridge_.callVoid(kSetDebugMode, on ? JNI_TRUE : JNI_FALSE);
+}
+bool AnalyticsJNI::getDebugMode() {
+    return bridge_.callBoolean(kGetDebugMode);
+}
+void AnalyticsJNI::endSession() {
+    bridge_.callVoid(kEndSession);
+}
+void AnalyticsJNI::resetForTests() {
+    bridge_.destroy();
+}
 
-extern "C" JNIEXPORT void JNICALL Java_com_common_android_analyticscenter_AnalyticsCenterJni_nativeInit(JNIEnv* env,
-                                                                                                      jobject obj) {
+extern "C" JNIEXPORT void JNICALL
+Java_com_common_android_analyticscenter_AnalyticsCenterJni_nativeInit(JNIEnv* env, jobject obj) {
     AnalyticsJNI::getInstance()->init(env, obj);
 }

@@ -10,7 +10,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API AnalyticsJNI {
-public:
+  public:
     static AnalyticsJNI* getInstance();
 
     /// Sets the VM (JNIHelper::init), then caches the object and the seven methods.
@@ -22,7 +22,7 @@ public:
     void endSession();
     void resetForTests();
 
-private:
+  private:
     AnalyticsJNI();
     JavaBridge bridge_;
 };

@@ -7,33 +7,34 @@ BannerAds* BannerAds::getInstance() {
     return instance;
 }
 
-void BannerAds::preload() { BannerAdsJNI::getInstance()->preload(); }
-void BannerAds::setAutoShow(bool on) { BannerAdsJNI::getInstance()->setAutoShow(on); }
-void BannerAds::show() { BannerAdsJNI::getInstance()->show(); }
-void BannerAds::remove() { BannerAdsJNI::getInstance()->remove(); }
-void BannerAds::setVisible(bool visible) { BannerAdsJNI::getInstance()->setVisible(visible); }
+void BannerAds::preload() {
+    BannerAdsJNI::getInstance()->preload();
+}
+void BannerAds::setAutoShow(bool on) {
+    BannerAdsJNI::getInstance()->setAutoShow(on);
+}
+void BannerAds::show() {
+    BannerAdsJNI::getInstance()->show();
+}
+void BannerAds::remove() {
+    BannerAdsJNI::getInstance()->remove();
+}
+void BannerAds::setVisible(bool visible) {
+    BannerAdsJNI::getInstance()->setVisible(visible);
+}
 
 void BannerAds::onBannerLoaded() {
-    if (_loadedCallback) _loadedCallback();
-    if (_delegate) _delegate->onBannerLoaded();
+    notify(_loadedCallback, &BannerAdsDelegate::onBannerLoaded);
 }
-
 void BannerAds::onBannerLoadFailed(const std::string& error) {
-    if (_loadFailedCallback) _loadFailedCallback(error);
-    if (_delegate) _delegate->onBannerLoadFailed(error);
+    notify(_loadFailedCallback, &BannerAdsDelegate::onBannerLoadFailed, error);
 }
-
 void BannerAds::onBannerClicked() {
-    if (_clickedCallback) _clickedCallback();
-    if (_delegate) _delegate->onBannerClicked();
+    notify(_clickedCallback, &BannerAdsDelegate::onBannerClicked);
 }
-
 void BannerAds::onBannerExpanded() {
-    if (_expandedCallback) _expandedCallback();
-    if (_delegate) _delegate->onBannerExpanded();
+    notify(_expandedCallback, &BannerAdsDelegate::onBannerExpanded);
 }
-
 void BannerAds::onBannerCollapsed() {
-    if (_collapsedCallback) _collapsedCallback();
-    if (_delegate) _delegate->onBannerCollapsed();
+    notify(_collapsedCallback, &BannerAdsDelegate::onBannerCollapsed);
 }

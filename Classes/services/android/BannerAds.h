@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "AdUnit.h"
 #include "BannerAdsDelegate.h"
 #include "JniExport.h"
 
-class KG_JNI_API BannerAds {
-public:
+class KG_JNI_API BannerAds : public AdUnit<BannerAdsDelegate> {
+  public:
     static BannerAds* getInstance();
 
     void preload();
@@ -26,13 +27,6 @@ public:
     void onBannerExpanded();
     void onBannerCollapsed();
 
-    BannerAdsDelegate* _delegate = nullptr;
-    std::function<void()> _loadedCallback;
-    std::function<void(const std::string&)> _loadFailedCallback;
-    std::function<void()> _clickedCallback;
-    std::function<void()> _expandedCallback;
-    std::function<void()> _collapsedCallback;
-
-private:
+  private:
     BannerAds() = default;
 };

@@ -6,7 +6,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API BannerAdsDelegate {
-public:
+  public:
     virtual ~BannerAdsDelegate() = default;
     virtual void onBannerLoaded() {}
     virtual void onBannerLoadFailed(const std::string& /*error*/) {}

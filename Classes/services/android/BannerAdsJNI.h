@@ -10,18 +10,18 @@
 #include "AdBridge.h"
 
 class KG_JNI_API BannerAdsJNI : public AdBridge {
-public:
+  public:
     static BannerAdsJNI* getInstance();
 
     using AdBridge::init;
-    using AdBridge::preload;
-    using AdBridge::setAutoShow;
-    using AdBridge::show;
     using AdBridge::isAutoShow;
-    using AdBridge::setVisible;
+    using AdBridge::preload;
     using AdBridge::remove;
+    using AdBridge::setAutoShow;
     using AdBridge::setDebugMode;
     using AdBridge::setLayout;
+    using AdBridge::setVisible;
+    using AdBridge::show;
     float getBannerWidth() const { return getAdViewWidth(); }
     float getBannerHeight() const { return getAdViewHeight(); }
 
@@ -32,6 +32,6 @@ public:
     void onBannerExpanded();
     void onBannerCollapsed();
 
-private:
+  private:
     BannerAdsJNI();
 };

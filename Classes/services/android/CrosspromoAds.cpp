@@ -7,30 +7,25 @@ CrosspromoAds* CrosspromoAds::getInstance() {
     return instance;
 }
 
-void CrosspromoAds::preload() { CrosspromoAdsJNI::getInstance()->preload(); }
-bool CrosspromoAds::show() { return CrosspromoAdsJNI::getInstance()->show(); }
+void CrosspromoAds::preload() {
+    CrosspromoAdsJNI::getInstance()->preload();
+}
+bool CrosspromoAds::show() {
+    return CrosspromoAdsJNI::getInstance()->show();
+}
 
 void CrosspromoAds::onCrosspromoLoaded() {
-    if (_loadedCallback) _loadedCallback();
-    if (_delegate) _delegate->onCrosspromoLoaded();
+    notify(_loadedCallback, &CrosspromoAdsDelegate::onCrosspromoLoaded);
 }
-
 void CrosspromoAds::onCrosspromoFailed(const std::string& error) {
-    if (_loadFailedCallback) _loadFailedCallback(error);
-    if (_delegate) _delegate->onCrosspromoFailed(error);
+    notify(_loadFailedCallback, &CrosspromoAdsDelegate::onCrosspromoFailed, error);
 }
-
 void CrosspromoAds::onCrosspromoClicked() {
-    if (_clickedCallback) _clickedCallback();
-    if (_delegate) _delegate->onCrosspromoClicked();
+    notify(_clickedCallback, &CrosspromoAdsDelegate::onCrosspromoClicked);
 }
-
 void CrosspromoAds::onCrosspromoExpanded() {
-    if (_expandedCallback) _expandedCallback();
-    if (_delegate) _delegate->onCrosspromoExpanded();
+    notify(_expandedCallback, &CrosspromoAdsDelegate::onCrosspromoExpanded);
 }
-
 void CrosspromoAds::onCrosspromoCollapsed() {
-    if (_collapsedCallback) _collapsedCallback();
-    if (_delegate) _delegate->onCrosspromoCollapsed();
+    notify(_collapsedCallback, &CrosspromoAdsDelegate::onCrosspromoCollapsed);
 }

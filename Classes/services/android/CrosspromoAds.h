@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "AdUnit.h"
 #include "CrosspromoAdsDelegate.h"
 #include "JniExport.h"
 
-class KG_JNI_API CrosspromoAds {
-public:
+class KG_JNI_API CrosspromoAds : public AdUnit<CrosspromoAdsDelegate> {
+  public:
     static CrosspromoAds* getInstance();
 
     void preload();
@@ -24,13 +25,6 @@ public:
     void onCrosspromoExpanded();
     void onCrosspromoCollapsed();
 
-    CrosspromoAdsDelegate* _delegate = nullptr;
-    std::function<void()> _loadedCallback;
-    std::function<void(const std::string&)> _loadFailedCallback;
-    std::function<void()> _clickedCallback;
-    std::function<void()> _expandedCallback;
-    std::function<void()> _collapsedCallback;
-
-private:
+  private:
     CrosspromoAds() = default;
 };

@@ -6,7 +6,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API CrosspromoAdsDelegate {
-public:
+  public:
     virtual ~CrosspromoAdsDelegate() = default;
     virtual void onCrosspromoLoaded() {}
     virtual void onCrosspromoFailed(const std::string& /*error*/) {}

@@ -10,42 +10,55 @@ CrosspromoAdsJNI* CrosspromoAdsJNI::getInstance() {
 
 CrosspromoAdsJNI::CrosspromoAdsJNI()
     : AdBridge("initial JNI CrosspromoAds class Failed!",
-               {AdMethod::Preload, AdMethod::SetAutoShow, AdMethod::Show, AdMethod::IsAutoShow, AdMethod::IsPreloaded, AdMethod::SetDebugMode},
+               {AdMethod::Preload, AdMethod::SetAutoShow, AdMethod::Show, AdMethod::IsAutoShow,
+                AdMethod::IsPreloaded, AdMethod::SetDebugMode},
                true) {}
 
 void CrosspromoAdsJNI::onCrosspromoLoaded() {
-    deliver([] { CrosspromoAds::getInstance()->onCrosspromoLoaded(); });
+    deliverTo(&CrosspromoAds::onCrosspromoLoaded);
 }
-
 void CrosspromoAdsJNI::onCrosspromoFailed(const std::string& error) {
-    deliver([=] { CrosspromoAds::getInstance()->onCrosspromoFailed(error); });
+    deliverTo(&CrosspromoAds::onCrosspromoFailed, error);
 }
-
 void CrosspromoAdsJNI::onCrosspromoClicked() {
-    deliver([] { CrosspromoAds::getInstance()->onCrosspromoClicked(); });
+    deliverTo(&CrosspromoAds::onCrosspromoClicked);
 }
-
 void CrosspromoAdsJNI::onCrosspromoExpanded() {
-    deliver([] { CrosspromoAds::getInstance()->onCrosspromoExpanded(); });
+    deliverTo(&CrosspromoAds::onCrosspromoExpanded);
 }
-
 void CrosspromoAdsJNI::onCrosspromoCollapsed() {
-    deliver([] { CrosspromoAds::getInstance()->onCrosspromoCollapsed(); });
+    deliverTo(&CrosspromoAds::onCrosspromoCollapsed);
 }
 
 namespace {
-[[maybe_unused]] const bool kReset = (engine::platform::addJniTestReset([] { CrosspromoAdsJNI::getInstance()->resetForTests(); }), true);
+[[maybe_unused]] const bool kReset =
+    (engine::platform::addJniTestReset([] { CrosspromoAdsJNI::getInstance()->resetForTests(); }), true);
 }  // namespace
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeInit(JNIEnv* env, jobject obj) { CrosspromoAdsJNI::getInstance()->init(env, obj); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoLoaded(JNIEnv*, jobject) { CrosspromoAdsJNI::getInstance()->onCrosspromoLoaded(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoFailed(JNIEnv* env, jobject, jstring error) {
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeInit(JNIEnv* env, jobject obj) {
+    CrosspromoAdsJNI::getInstance()->init(env, obj);
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoLoaded(JNIEnv*,
+                                                                                                 jobject) {
+    CrosspromoAdsJNI::getInstance()->onCrosspromoLoaded();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoFailed(
+    JNIEnv* env, jobject, jstring error) {
     CrosspromoAdsJNI::getInstance()->onCrosspromoFailed(JNIHelper::toString(env, error));
 }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoClicked(JNIEnv*, jobject) { CrosspromoAdsJNI::getInstance()->onCrosspromoClicked(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoExpanded(JNIEnv*, jobject) { CrosspromoAdsJNI::getInstance()->onCrosspromoExpanded(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoCollapsed(JNIEnv*, jobject) { CrosspromoAdsJNI::getInstance()->onCrosspromoCollapsed(); }
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoClicked(JNIEnv*,
+                                                                                                  jobject) {
+    CrosspromoAdsJNI::getInstance()->onCrosspromoClicked();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoExpanded(JNIEnv*,
+                                                                                                   jobject) {
+    CrosspromoAdsJNI::getInstance()->onCrosspromoExpanded();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_CrosspromoAdsJni_nativeOnCrosspromoCollapsed(JNIEnv*,
+                                                                                                    jobject) {
+    CrosspromoAdsJNI::getInstance()->onCrosspromoCollapsed();
+}
 
 }  // extern "C"

@@ -10,16 +10,16 @@
 #include "AdBridge.h"
 
 class KG_JNI_API CrosspromoAdsJNI : public AdBridge {
-public:
+  public:
     static CrosspromoAdsJNI* getInstance();
 
     using AdBridge::init;
-    using AdBridge::preload;
-    using AdBridge::setAutoShow;
-    using AdBridge::show;
     using AdBridge::isAutoShow;
     using AdBridge::isPreloaded;
+    using AdBridge::preload;
+    using AdBridge::setAutoShow;
     using AdBridge::setDebugMode;
+    using AdBridge::show;
 
     // Events from Java, handed to the main thread (at once when already on it).
     void onCrosspromoLoaded();
@@ -28,6 +28,6 @@ public:
     void onCrosspromoExpanded();
     void onCrosspromoCollapsed();
 
-private:
+  private:
     CrosspromoAdsJNI();
 };

@@ -7,30 +7,25 @@ InterstitialAds* InterstitialAds::getInstance() {
     return instance;
 }
 
-void InterstitialAds::preload() { InterstitialAdsJNI::getInstance()->preload(); }
-bool InterstitialAds::show() { return InterstitialAdsJNI::getInstance()->show(); }
+void InterstitialAds::preload() {
+    InterstitialAdsJNI::getInstance()->preload();
+}
+bool InterstitialAds::show() {
+    return InterstitialAdsJNI::getInstance()->show();
+}
 
 void InterstitialAds::onInterstitialLoaded() {
-    if (_loadedCallback) _loadedCallback();
-    if (_delegate) _delegate->onInterstitialLoaded();
+    notify(_loadedCallback, &InterstitialAdsDelegate::onInterstitialLoaded);
 }
-
 void InterstitialAds::onInterstitialFailed(const std::string& error) {
-    if (_loadFailedCallback) _loadFailedCallback(error);
-    if (_delegate) _delegate->onInterstitialFailed(error);
+    notify(_loadFailedCallback, &InterstitialAdsDelegate::onInterstitialFailed, error);
 }
-
 void InterstitialAds::onInterstitialClicked() {
-    if (_clickedCallback) _clickedCallback();
-    if (_delegate) _delegate->onInterstitialClicked();
+    notify(_clickedCallback, &InterstitialAdsDelegate::onInterstitialClicked);
 }
-
 void InterstitialAds::onInterstitialExpanded() {
-    if (_expandedCallback) _expandedCallback();
-    if (_delegate) _delegate->onInterstitialExpanded();
+    notify(_expandedCallback, &InterstitialAdsDelegate::onInterstitialExpanded);
 }
-
 void InterstitialAds::onInterstitialCollapsed() {
-    if (_collapsedCallback) _collapsedCallback();
-    if (_delegate) _delegate->onInterstitialCollapsed();
+    notify(_collapsedCallback, &InterstitialAdsDelegate::onInterstitialCollapsed);
 }

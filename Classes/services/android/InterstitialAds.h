@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "AdUnit.h"
 #include "InterstitialAdsDelegate.h"
 #include "JniExport.h"
 
-class KG_JNI_API InterstitialAds {
-public:
+class KG_JNI_API InterstitialAds : public AdUnit<InterstitialAdsDelegate> {
+  public:
     static InterstitialAds* getInstance();
 
     void preload();
@@ -24,13 +25,6 @@ public:
     void onInterstitialExpanded();
     void onInterstitialCollapsed();
 
-    InterstitialAdsDelegate* _delegate = nullptr;
-    std::function<void()> _loadedCallback;
-    std::function<void(const std::string&)> _loadFailedCallback;
-    std::function<void()> _clickedCallback;
-    std::function<void()> _expandedCallback;
-    std::function<void()> _collapsedCallback;
-
-private:
+  private:
     InterstitialAds() = default;
 };

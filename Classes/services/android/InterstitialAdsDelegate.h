@@ -6,7 +6,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API InterstitialAdsDelegate {
-public:
+  public:
     virtual ~InterstitialAdsDelegate() = default;
     virtual void onInterstitialLoaded() {}
     virtual void onInterstitialFailed(const std::string& /*error*/) {}

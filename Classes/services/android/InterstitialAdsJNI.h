@@ -10,16 +10,16 @@
 #include "AdBridge.h"
 
 class KG_JNI_API InterstitialAdsJNI : public AdBridge {
-public:
+  public:
     static InterstitialAdsJNI* getInstance();
 
     using AdBridge::init;
-    using AdBridge::preload;
-    using AdBridge::setAutoShow;
-    using AdBridge::show;
     using AdBridge::isAutoShow;
     using AdBridge::isPreloaded;
+    using AdBridge::preload;
+    using AdBridge::setAutoShow;
     using AdBridge::setDebugMode;
+    using AdBridge::show;
 
     // Events from Java, handed to the main thread (at once when already on it).
     void onInterstitialLoaded();
@@ -28,6 +28,6 @@ public:
     void onInterstitialExpanded();
     void onInterstitialCollapsed();
 
-private:
+  private:
     InterstitialAdsJNI();
 };

@@ -10,7 +10,8 @@
 std::atomic<JavaVM*> JNIHelper::vnJavaVM{nullptr};
 
 namespace {
-[[maybe_unused]] const bool kReset = (engine::platform::addJniTestReset([] { JNIHelper::vnJavaVM = nullptr; }), true);
+[[maybe_unused]] const bool kReset =
+    (engine::platform::addJniTestReset([] { JNIHelper::vnJavaVM = nullptr; }), true);
 }  // namespace
 
 JNIHelper* JNIHelper::getInstance() {
@@ -18,7 +19,9 @@ JNIHelper* JNIHelper::getInstance() {
     return instance;
 }
 
-JNIHelper::~JNIHelper() { vnJavaVM = nullptr; }
+JNIHelper::~JNIHelper() {
+    vnJavaVM = nullptr;
+}
 
 bool JNIHelper::init(JNIEnv* env) {
     JavaVM* vm = nullptr;
@@ -100,4 +103,6 @@ std::string JNIHelper::toString(JNIEnv* env, jstring text) {
     return out;
 }
 
-void JNIHelper::logError(const char* text) { __android_log_write(ANDROID_LOG_ERROR, "from jni", text); }
+void JNIHelper::logError(const char* text) {
+    __android_log_write(ANDROID_LOG_ERROR, "from jni", text);
+}

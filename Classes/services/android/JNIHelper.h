@@ -13,7 +13,7 @@
 #include "engine/jni/LocalRef.h"
 
 class KG_JNI_API JNIHelper {
-public:
+  public:
     static JNIHelper* getInstance();
     virtual ~JNIHelper();
 
@@ -47,6 +47,6 @@ public:
 
     static std::atomic<JavaVM*> vnJavaVM;
 
-private:
+  private:
     JNIHelper() = default;
 };

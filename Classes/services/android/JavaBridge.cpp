@@ -30,6 +30,10 @@ bool JavaBridge::init(JNIEnv* env, jobject obj) {
     auto record = std::make_shared<Record>();
     record->ids.assign(methods_.size(), nullptr);
     record->cls = static_cast<jclass>(JNIHelper::makeGlobalRef(env, localClass));
+    if (!record->cls) {
+        JNIHelper::logError(classMissingLine_);
+        return false;
+    }
 
     if (order_ == Order::MethodsFirst && !lookUpMethods(env, *record)) {
         JNIHelper::deleteGlobalRef(env, record->cls);  // nothing cached: the previous record stays
@@ -60,9 +64,13 @@ bool JavaBridge::lookUpMethods(JNIEnv* env, Record& record) const {
     return true;
 }
 
-void JavaBridge::publish(std::shared_ptr<Record> record) { record_.store(std::move(record)); }
+void JavaBridge::publish(std::shared_ptr<Record> record) {
+    record_.store(std::move(record));
+}
 
-void JavaBridge::destroy() { record_.store(nullptr); }
+void JavaBridge::destroy() {
+    record_.store(nullptr);
+}
 
 bool JavaBridge::isRegistered() const {
     std::shared_ptr<const Record> record = record_.load();
@@ -76,14 +84,15 @@ bool JavaBridge::hasMethod(size_t method) const {
 
 bool JavaBridge::callBoolean(size_t method) const {
     jboolean result = JNI_FALSE;
-    const bool ok =
-        with(method, [&](JNIEnv* env, jobject obj, jmethodID id) { result = env->CallBooleanMethod(obj, id); });
+    const bool ok = with(
+        method, [&](JNIEnv* env, jobject obj, jmethodID id) { result = env->CallBooleanMethod(obj, id); });
     return ok && result != JNI_FALSE;
 }
 
 int JavaBridge::callInt(size_t method) const {
     jint result = 0;
-    const bool ok = with(method, [&](JNIEnv* env, jobject obj, jmethodID id) { result = env->CallIntMethod(obj, id); });
+    const bool ok =
+        with(method, [&](JNIEnv* env, jobject obj, jmethodID id) { result = env->CallIntMethod(obj, id); });
     return ok ? result : 0;
 }
 
@@ -98,7 +107,8 @@ std::string JavaBridge::callString(size_t method) const {
     std::string out;
     with(method, [&](JNIEnv* env, jobject obj, jmethodID id) {
         engine::platform::LocalRef<jstring> text(env, static_cast<jstring>(env->CallObjectMethod(obj, id)));
-        if (!JNIHelper::clearException(env, methods_[method].name)) out = JNIHelper::toString(env, text.get());
+        if (!JNIHelper::clearException(env, methods_[method].name))
+            out = JNIHelper::toString(env, text.get());
     });
     return out;
 }

@@ -27,7 +27,7 @@ struct JavaMethod {
 };
 
 class JavaBridge {
-public:
+  public:
     /// The usual order caches the object before the methods; the permission bridge looks
     /// its method up first and caches the object last.
     enum class Order { ObjectFirst, MethodsFirst };
@@ -59,7 +59,8 @@ public:
 
     template <class... Args>
     bool callVoid(size_t method, Args... args) const {
-        return with(method, [&](JNIEnv* env, jobject obj, jmethodID id) { env->CallVoidMethod(obj, id, args...); });
+        return with(method,
+                    [&](JNIEnv* env, jobject obj, jmethodID id) { env->CallVoidMethod(obj, id, args...); });
     }
     /// False when skipped or the Java method threw.
     bool callBoolean(size_t method) const;
@@ -70,7 +71,7 @@ public:
     /// Calls a method taking one string argument.
     bool callWithString(size_t method, const std::string& text) const;
 
-private:
+  private:
     struct Record {
         jclass cls = nullptr;
         jobject object = nullptr;

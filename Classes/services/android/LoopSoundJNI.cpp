@@ -20,7 +20,9 @@ namespace {
 constexpr const char* kTag = "libLoopSouund";
 std::atomic<const char*> g_classPath{nullptr};
 
-void logLine(const char* text) { __android_log_write(ANDROID_LOG_DEBUG, kTag, text); }
+void logLine(const char* text) {
+    __android_log_write(ANDROID_LOG_DEBUG, kTag, text);
+}
 
 bool threw(JNIEnv* env, const char* operation) {
     if (!env->ExceptionCheck()) return false;
@@ -37,7 +39,8 @@ JNIEnv* getLoopSoundEnv() {
     }
     JNIEnv* env = nullptr;
     switch (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4)) {
-        case JNI_OK: return env;
+        case JNI_OK:
+            return env;
         case JNI_EDETACHED:
             if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK || !env) {
                 logLine("Failed to get the environment using AttachCurrentThread()");
@@ -48,7 +51,9 @@ JNIEnv* getLoopSoundEnv() {
         case JNI_EVERSION:
             logLine("JNI interface version 1.4 not supported");
             [[fallthrough]];
-        default: logLine("Failed to get the environment using GetEnv()"); return nullptr;
+        default:
+            logLine("Failed to get the environment using GetEnv()");
+            return nullptr;
     }
 }
 
@@ -97,7 +102,9 @@ constexpr const char* kPathOnly = "(Ljava/lang/String;)V";
 
 }  // namespace
 
-void setLoopSoundClassForTests(const char* classPath) { g_classPath = classPath; }
+void setLoopSoundClassForTests(const char* classPath) {
+    g_classPath = classPath;
+}
 
 const char* loopSoundClass() {
     const char* path = g_classPath.load();
@@ -106,12 +113,20 @@ const char* loopSoundClass() {
 
 extern "C" {
 
-void preloadLoopSoundJNI(const char* path) { callLoopSound("preloadLoopSounds", kPathOnly, path); }
-void unloadLoopSoundJNI(const char* path) { callLoopSound("unloadLoopSounds", kPathOnly, path); }
+void preloadLoopSoundJNI(const char* path) {
+    callLoopSound("preloadLoopSounds", kPathOnly, path);
+}
+void unloadLoopSoundJNI(const char* path) {
+    callLoopSound("unloadLoopSounds", kPathOnly, path);
+}
 void playLoopSoundJNI(const char* path, bool loop) {
     callLoopSound("playLoopSound", "(Ljava/lang/String;Z)V", path, loop);
 }
-void pauseLoopSoundJNI(const char* path) { callLoopSound("pauseLoopSound", kPathOnly, path); }
-void stopLoopSoundJNI(const char* path) { callLoopSound("stopLoopSound", kPathOnly, path); }
+void pauseLoopSoundJNI(const char* path) {
+    callLoopSound("pauseLoopSound", kPathOnly, path);
+}
+void stopLoopSoundJNI(const char* path) {
+    callLoopSound("stopLoopSound", kPathOnly, path);
+}
 
 }  // extern "C"

@@ -18,7 +18,8 @@ LocalRef<jobject> newHashMap(JNIEnv* env, const std::map<std::string, std::strin
     LocalRef<jclass> mapClass(env, env->FindClass("java/util/HashMap"));
     if (JNIHelper::clearException(env, "FindClass java/util/HashMap") || !mapClass) return {};
     jmethodID construct = env->GetMethodID(mapClass.get(), "<init>", "()V");
-    jmethodID put = env->GetMethodID(mapClass.get(), "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    jmethodID put =
+        env->GetMethodID(mapClass.get(), "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
     if (JNIHelper::clearException(env, "HashMap methods") || !construct || !put) return {};
     LocalRef<jobject> map(env, env->NewObject(mapClass.get(), construct));
     if (JNIHelper::clearException(env, "new HashMap") || !map) return {};
@@ -53,7 +54,9 @@ MoreGamesJNI::MoreGamesJNI()
           },
           "get MoreGamesJni class Failed!", "Cache Java Obj Failed!") {}
 
-bool MoreGamesJNI::init(JNIEnv* env, jobject obj) { return bridge_.init(env, obj); }
+bool MoreGamesJNI::init(JNIEnv* env, jobject obj) {
+    return bridge_.init(env, obj);
+}
 
 void MoreGamesJNI::show(int type, const std::map<std::string, std::string>* params) {
     if (!bridge_.hasMethod(kShow)) {
@@ -81,7 +84,9 @@ void MoreGamesJNI::onDownloadImagesFinished() {
     });
 }
 
-void MoreGamesJNI::resetForTests() { bridge_.destroy(); }
+void MoreGamesJNI::resetForTests() {
+    bridge_.destroy();
+}
 
 extern "C" {
 
@@ -89,7 +94,8 @@ JNIEXPORT void JNICALL Java_com_common_android_moregame_MoreGamesJni_nativeInit(
     MoreGamesJNI::getInstance()->init(env, obj);
 }
 
-JNIEXPORT void JNICALL Java_com_common_android_moregame_MoreGamesJni_nativeMoreGamesIconDownloaded(JNIEnv*, jobject) {
+JNIEXPORT void JNICALL Java_com_common_android_moregame_MoreGamesJni_nativeMoreGamesIconDownloaded(JNIEnv*,
+                                                                                                   jobject) {
     MoreGamesJNI::getInstance()->onDownloadImagesFinished();
 }
 

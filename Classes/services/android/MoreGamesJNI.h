@@ -11,7 +11,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API MoreGamesJNI {
-public:
+  public:
     static MoreGamesJNI* getInstance();
 
     bool init(JNIEnv* env, jobject obj);
@@ -21,7 +21,7 @@ public:
     void onDownloadImagesFinished();
     void resetForTests();
 
-private:
+  private:
     MoreGamesJNI();
     JavaBridge bridge_;
 };

@@ -1,7 +1,7 @@
 #include "NativeBannerAdsJNI.h"
 
-#include "QLMNativeAds.h"
 #include "JniTestReset.h"
+#include "QLMNativeAds.h"
 
 NativeBannerAdsJNI* NativeBannerAdsJNI::getInstance() {
     static NativeBannerAdsJNI* instance = new NativeBannerAdsJNI;
@@ -10,42 +10,56 @@ NativeBannerAdsJNI* NativeBannerAdsJNI::getInstance() {
 
 NativeBannerAdsJNI::NativeBannerAdsJNI()
     : AdBridge("initial JNI NativeBannerAds class Failed!",
-               {AdMethod::Preload, AdMethod::SetAutoShow, AdMethod::Show, AdMethod::IsAutoShow, AdMethod::SetVisible, AdMethod::Remove, AdMethod::SetDebugMode, AdMethod::SetLayout},
+               {AdMethod::Preload, AdMethod::SetAutoShow, AdMethod::Show, AdMethod::IsAutoShow,
+                AdMethod::SetVisible, AdMethod::Remove, AdMethod::SetDebugMode, AdMethod::SetLayout},
                false) {}
 
 void NativeBannerAdsJNI::onNativeLoaded() {
-    deliver([] { QLMNativeAds::getInstance()->onNativeLoaded(); });
+    deliverTo(&QLMNativeAds::onNativeLoaded);
 }
-
 void NativeBannerAdsJNI::onNativeLoadFailed(const std::string& error) {
-    deliver([=] { QLMNativeAds::getInstance()->onNativeLoadFailed(error); });
+    deliverTo(&QLMNativeAds::onNativeLoadFailed, error);
 }
-
 void NativeBannerAdsJNI::onNativeClicked() {
-    deliver([] { QLMNativeAds::getInstance()->onNativeClicked(); });
+    deliverTo(&QLMNativeAds::onNativeClicked);
 }
-
 void NativeBannerAdsJNI::onNativeExpanded() {
-    deliver([] { QLMNativeAds::getInstance()->onNativeExpanded(); });
+    deliverTo(&QLMNativeAds::onNativeExpanded);
 }
-
 void NativeBannerAdsJNI::onNativeCollapsed() {
-    deliver([] { QLMNativeAds::getInstance()->onNativeCollapsed(); });
+    deliverTo(&QLMNativeAds::onNativeCollapsed);
 }
 
 namespace {
-[[maybe_unused]] const bool kReset = (engine::platform::addJniTestReset([] { NativeBannerAdsJNI::getInstance()->resetForTests(); }), true);
+[[maybe_unused]] const bool kReset =
+    (engine::platform::addJniTestReset([] { NativeBannerAdsJNI::getInstance()->resetForTests(); }), true);
 }  // namespace
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeInit(JNIEnv* env, jobject obj) { NativeBannerAdsJNI::getInstance()->init(env, obj); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsLoaded(JNIEnv*, jobject) { NativeBannerAdsJNI::getInstance()->onNativeLoaded(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsFailed(JNIEnv* env, jobject, jstring error) {
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeInit(JNIEnv* env,
+                                                                                     jobject obj) {
+    NativeBannerAdsJNI::getInstance()->init(env, obj);
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsLoaded(JNIEnv*,
+                                                                                                  jobject) {
+    NativeBannerAdsJNI::getInstance()->onNativeLoaded();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsFailed(
+    JNIEnv* env, jobject, jstring error) {
     NativeBannerAdsJNI::getInstance()->onNativeLoadFailed(JNIHelper::toString(env, error));
 }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsClicked(JNIEnv*, jobject) { NativeBannerAdsJNI::getInstance()->onNativeClicked(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsExpanded(JNIEnv*, jobject) { NativeBannerAdsJNI::getInstance()->onNativeExpanded(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsCollapsed(JNIEnv*, jobject) { NativeBannerAdsJNI::getInstance()->onNativeCollapsed(); }
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsClicked(JNIEnv*,
+                                                                                                   jobject) {
+    NativeBannerAdsJNI::getInstance()->onNativeClicked();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsExpanded(JNIEnv*,
+                                                                                                    jobject) {
+    NativeBannerAdsJNI::getInstance()->onNativeExpanded();
+}
+JNIEXPORT void JNICALL
+Java_com_common_android_ads_jni_NativeBannerAdsJni_nativeOnNativeAdsCollapsed(JNIEnv*, jobject) {
+    NativeBannerAdsJNI::getInstance()->onNativeCollapsed();
+}
 
 }  // extern "C"

@@ -10,18 +10,18 @@
 #include "AdBridge.h"
 
 class KG_JNI_API NativeBannerAdsJNI : public AdBridge {
-public:
+  public:
     static NativeBannerAdsJNI* getInstance();
 
     using AdBridge::init;
-    using AdBridge::preload;
-    using AdBridge::setAutoShow;
-    using AdBridge::show;
     using AdBridge::isAutoShow;
-    using AdBridge::setVisible;
+    using AdBridge::preload;
     using AdBridge::remove;
+    using AdBridge::setAutoShow;
     using AdBridge::setDebugMode;
     using AdBridge::setLayout;
+    using AdBridge::setVisible;
+    using AdBridge::show;
 
     // Events from Java, handed to the main thread (at once when already on it).
     void onNativeLoaded();
@@ -30,6 +30,6 @@ public:
     void onNativeExpanded();
     void onNativeCollapsed();
 
-private:
+  private:
     NativeBannerAdsJNI();
 };

@@ -3,7 +3,8 @@
 #include "JniTestReset.h"
 
 namespace {
-[[maybe_unused]] const bool kReset = (engine::platform::addJniTestReset([] { PromoflashJNI::destroy(); }), true);
+[[maybe_unused]] const bool kReset =
+    (engine::platform::addJniTestReset([] { PromoflashJNI::destroy(); }), true);
 }  // namespace
 
 PromoflashJNI* PromoflashJNI::getInstance() {
@@ -12,13 +13,17 @@ PromoflashJNI* PromoflashJNI::getInstance() {
 }
 
 // The object stays: a call racing with the destroy works on the record it holds.
-void PromoflashJNI::destroy() { getInstance()->bridge_.destroy(); }
+void PromoflashJNI::destroy() {
+    getInstance()->bridge_.destroy();
+}
 
 PromoflashJNI::PromoflashJNI()
-    : bridge_({{"doPromoflash_always", "()V", "get MethodDoPromoflash id Failed!"}}, "get Promoflash class Failed!",
-              "Cache Java Obj Failed!") {}
+    : bridge_({{"doPromoflash_always", "()V", "get MethodDoPromoflash id Failed!"}},
+              "get Promoflash class Failed!", "Cache Java Obj Failed!") {}
 
-bool PromoflashJNI::init(JNIEnv* env, jobject obj) { return bridge_.init(env, obj); }
+bool PromoflashJNI::init(JNIEnv* env, jobject obj) {
+    return bridge_.init(env, obj);
+}
 
 void PromoflashJNI::doPromoflash() {
     if (!bridge_.isRegistered()) {

@@ -8,7 +8,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API PromoflashJNI {
-public:
+  public:
     static PromoflashJNI* getInstance();
     /// Unregisters: the references are released and the pop-up can no longer be asked for.
     static void destroy();
@@ -17,7 +17,7 @@ public:
     /// Shows the news pop-up; unregistered: "PromoflashJNI::doPromoflash() failed!".
     void doPromoflash();
 
-private:
+  private:
     PromoflashJNI();
     JavaBridge bridge_;
 };

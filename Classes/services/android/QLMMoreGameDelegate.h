@@ -4,7 +4,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API QLMMoreGameDelegate {
-public:
+  public:
     virtual ~QLMMoreGameDelegate() = default;
     virtual void downloadImagesFinished() {}
     virtual void moreGameDidAppear() {}

@@ -8,7 +8,7 @@
 #include "QLMMoreGameDelegate.h"
 
 class KG_JNI_API QLMMoreGameManager {
-public:
+  public:
     static QLMMoreGameManager* getInstance();
 
     QLMMoreGameDelegate* _delegate = nullptr;
@@ -16,6 +16,6 @@ public:
     std::function<void()> _moreGameDidAppearCallback;
     std::function<void()> _moreGameDidDisappearCallback;
 
-private:
+  private:
     QLMMoreGameManager() = default;
 };

@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "QLMNativeAdsDelegate.h"
+#include "AdUnit.h"
 #include "JniExport.h"
+#include "QLMNativeAdsDelegate.h"
 
-class KG_JNI_API QLMNativeAds {
-public:
+class KG_JNI_API QLMNativeAds : public AdUnit<QLMNativeAdsDelegate> {
+  public:
     static QLMNativeAds* getInstance();
 
     void preload();
@@ -26,13 +27,6 @@ public:
     void onNativeExpanded();
     void onNativeCollapsed();
 
-    QLMNativeAdsDelegate* _delegate = nullptr;
-    std::function<void()> _loadedCallback;
-    std::function<void(const std::string&)> _loadFailedCallback;
-    std::function<void()> _clickedCallback;
-    std::function<void()> _expandedCallback;
-    std::function<void()> _collapsedCallback;
-
-private:
+  private:
     QLMNativeAds() = default;
 };

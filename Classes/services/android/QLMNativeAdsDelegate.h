@@ -6,7 +6,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API QLMNativeAdsDelegate {
-public:
+  public:
     virtual ~QLMNativeAdsDelegate() = default;
     virtual void onNativeLoaded() {}
     virtual void onNativeLoadFailed(const std::string& /*error*/) {}

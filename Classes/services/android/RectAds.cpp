@@ -7,33 +7,34 @@ RectAds* RectAds::getInstance() {
     return instance;
 }
 
-void RectAds::preload() { RectAdsJNI::getInstance()->preload(); }
-void RectAds::setAutoShow(bool on) { RectAdsJNI::getInstance()->setAutoShow(on); }
-void RectAds::show() { RectAdsJNI::getInstance()->show(); }
-void RectAds::remove() { RectAdsJNI::getInstance()->remove(); }
-void RectAds::setVisible(bool visible) { RectAdsJNI::getInstance()->setVisible(visible); }
+void RectAds::preload() {
+    RectAdsJNI::getInstance()->preload();
+}
+void RectAds::setAutoShow(bool on) {
+    RectAdsJNI::getInstance()->setAutoShow(on);
+}
+void RectAds::show() {
+    RectAdsJNI::getInstance()->show();
+}
+void RectAds::remove() {
+    RectAdsJNI::getInstance()->remove();
+}
+void RectAds::setVisible(bool visible) {
+    RectAdsJNI::getInstance()->setVisible(visible);
+}
 
 void RectAds::onRectLoaded() {
-    if (_loadedCallback) _loadedCallback();
-    if (_delegate) _delegate->onRectLoaded();
+    notify(_loadedCallback, &RectAdsDelegate::onRectLoaded);
 }
-
 void RectAds::onRectLoadFailed(const std::string& error) {
-    if (_loadFailedCallback) _loadFailedCallback(error);
-    if (_delegate) _delegate->onRectLoadFailed(error);
+    notify(_loadFailedCallback, &RectAdsDelegate::onRectLoadFailed, error);
 }
-
 void RectAds::onRectClicked() {
-    if (_clickedCallback) _clickedCallback();
-    if (_delegate) _delegate->onRectClicked();
+    notify(_clickedCallback, &RectAdsDelegate::onRectClicked);
 }
-
 void RectAds::onRectExpanded() {
-    if (_expandedCallback) _expandedCallback();
-    if (_delegate) _delegate->onRectExpanded();
+    notify(_expandedCallback, &RectAdsDelegate::onRectExpanded);
 }
-
 void RectAds::onRectCollapsed() {
-    if (_collapsedCallback) _collapsedCallback();
-    if (_delegate) _delegate->onRectCollapsed();
+    notify(_collapsedCallback, &RectAdsDelegate::onRectCollapsed);
 }

@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "RectAdsDelegate.h"
+#include "AdUnit.h"
 #include "JniExport.h"
+#include "RectAdsDelegate.h"
 
-class KG_JNI_API RectAds {
-public:
+class KG_JNI_API RectAds : public AdUnit<RectAdsDelegate> {
+  public:
     static RectAds* getInstance();
 
     void preload();
@@ -26,13 +27,6 @@ public:
     void onRectExpanded();
     void onRectCollapsed();
 
-    RectAdsDelegate* _delegate = nullptr;
-    std::function<void()> _loadedCallback;
-    std::function<void(const std::string&)> _loadFailedCallback;
-    std::function<void()> _clickedCallback;
-    std::function<void()> _expandedCallback;
-    std::function<void()> _collapsedCallback;
-
-private:
+  private:
     RectAds() = default;
 };

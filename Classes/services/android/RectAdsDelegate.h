@@ -6,7 +6,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API RectAdsDelegate {
-public:
+  public:
     virtual ~RectAdsDelegate() = default;
     virtual void onRectLoaded() {}
     virtual void onRectLoadFailed(const std::string& /*error*/) {}

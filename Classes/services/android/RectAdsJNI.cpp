@@ -1,7 +1,7 @@
 #include "RectAdsJNI.h"
 
-#include "RectAds.h"
 #include "JniTestReset.h"
+#include "RectAds.h"
 
 RectAdsJNI* RectAdsJNI::getInstance() {
     static RectAdsJNI* instance = new RectAdsJNI;
@@ -10,42 +10,51 @@ RectAdsJNI* RectAdsJNI::getInstance() {
 
 RectAdsJNI::RectAdsJNI()
     : AdBridge("initial JNI RectAds class Failed!",
-               {AdMethod::Preload, AdMethod::SetAutoShow, AdMethod::Show, AdMethod::IsAutoShow, AdMethod::SetVisible, AdMethod::Remove, AdMethod::SetDebugMode},
+               {AdMethod::Preload, AdMethod::SetAutoShow, AdMethod::Show, AdMethod::IsAutoShow,
+                AdMethod::SetVisible, AdMethod::Remove, AdMethod::SetDebugMode},
                false) {}
 
 void RectAdsJNI::onRectLoaded() {
-    deliver([] { RectAds::getInstance()->onRectLoaded(); });
+    deliverTo(&RectAds::onRectLoaded);
 }
-
 void RectAdsJNI::onRectLoadFailed(const std::string& error) {
-    deliver([=] { RectAds::getInstance()->onRectLoadFailed(error); });
+    deliverTo(&RectAds::onRectLoadFailed, error);
 }
-
 void RectAdsJNI::onRectClicked() {
-    deliver([] { RectAds::getInstance()->onRectClicked(); });
+    deliverTo(&RectAds::onRectClicked);
 }
-
 void RectAdsJNI::onRectExpanded() {
-    deliver([] { RectAds::getInstance()->onRectExpanded(); });
+    deliverTo(&RectAds::onRectExpanded);
 }
-
 void RectAdsJNI::onRectCollapsed() {
-    deliver([] { RectAds::getInstance()->onRectCollapsed(); });
+    deliverTo(&RectAds::onRectCollapsed);
 }
 
 namespace {
-[[maybe_unused]] const bool kReset = (engine::platform::addJniTestReset([] { RectAdsJNI::getInstance()->resetForTests(); }), true);
+[[maybe_unused]] const bool kReset =
+    (engine::platform::addJniTestReset([] { RectAdsJNI::getInstance()->resetForTests(); }), true);
 }  // namespace
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeInit(JNIEnv* env, jobject obj) { RectAdsJNI::getInstance()->init(env, obj); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectLoaded(JNIEnv*, jobject) { RectAdsJNI::getInstance()->onRectLoaded(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectFailed(JNIEnv* env, jobject, jstring error) {
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeInit(JNIEnv* env, jobject obj) {
+    RectAdsJNI::getInstance()->init(env, obj);
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectLoaded(JNIEnv*, jobject) {
+    RectAdsJNI::getInstance()->onRectLoaded();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectFailed(JNIEnv* env, jobject,
+                                                                                     jstring error) {
     RectAdsJNI::getInstance()->onRectLoadFailed(JNIHelper::toString(env, error));
 }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectClicked(JNIEnv*, jobject) { RectAdsJNI::getInstance()->onRectClicked(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectExpanded(JNIEnv*, jobject) { RectAdsJNI::getInstance()->onRectExpanded(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectCollapsed(JNIEnv*, jobject) { RectAdsJNI::getInstance()->onRectCollapsed(); }
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectClicked(JNIEnv*, jobject) {
+    RectAdsJNI::getInstance()->onRectClicked();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectExpanded(JNIEnv*, jobject) {
+    RectAdsJNI::getInstance()->onRectExpanded();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RectAdsJni_nativeOnRectCollapsed(JNIEnv*, jobject) {
+    RectAdsJNI::getInstance()->onRectCollapsed();
+}
 
 }  // extern "C"

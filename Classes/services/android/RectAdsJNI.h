@@ -10,17 +10,17 @@
 #include "AdBridge.h"
 
 class KG_JNI_API RectAdsJNI : public AdBridge {
-public:
+  public:
     static RectAdsJNI* getInstance();
 
     using AdBridge::init;
-    using AdBridge::preload;
-    using AdBridge::setAutoShow;
-    using AdBridge::show;
     using AdBridge::isAutoShow;
-    using AdBridge::setVisible;
+    using AdBridge::preload;
     using AdBridge::remove;
+    using AdBridge::setAutoShow;
     using AdBridge::setDebugMode;
+    using AdBridge::setVisible;
+    using AdBridge::show;
 
     // Events from Java, handed to the main thread (at once when already on it).
     void onRectLoaded();
@@ -29,6 +29,6 @@ public:
     void onRectExpanded();
     void onRectCollapsed();
 
-private:
+  private:
     RectAdsJNI();
 };

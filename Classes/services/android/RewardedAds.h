@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "RewardedAdsDelegate.h"
+#include "AdUnit.h"
 #include "JniExport.h"
+#include "RewardedAdsDelegate.h"
 
-class KG_JNI_API RewardedAds {
-public:
+class KG_JNI_API RewardedAds : public AdUnit<RewardedAdsDelegate> {
+  public:
     static RewardedAds* getInstance();
 
     void preload();
@@ -25,14 +26,8 @@ public:
     void onRewarded(const std::string& item, int amount, bool completed);
     void onRewardedCollapsed();
 
-    RewardedAdsDelegate* _delegate = nullptr;
-    std::function<void()> _loadedCallback;
-    std::function<void(const std::string&)> _loadFailedCallback;
-    std::function<void()> _clickedCallback;
-    std::function<void()> _expandedCallback;
     std::function<void(const std::string&, int, bool)> _rewardedCallback;
-    std::function<void()> _collapsedCallback;
 
-private:
+  private:
     RewardedAds() = default;
 };

@@ -6,7 +6,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API RewardedAdsDelegate {
-public:
+  public:
     virtual ~RewardedAdsDelegate() = default;
     virtual void onRewardedLoaded() {}
     virtual void onRewardedFailed(const std::string& /*error*/) {}

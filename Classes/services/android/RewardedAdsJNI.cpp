@@ -1,7 +1,7 @@
 #include "RewardedAdsJNI.h"
 
-#include "RewardedAds.h"
 #include "JniTestReset.h"
+#include "RewardedAds.h"
 
 RewardedAdsJNI* RewardedAdsJNI::getInstance() {
     static RewardedAdsJNI* instance = new RewardedAdsJNI;
@@ -10,49 +10,65 @@ RewardedAdsJNI* RewardedAdsJNI::getInstance() {
 
 RewardedAdsJNI::RewardedAdsJNI()
     : AdBridge("initial JNI RewardedAds class Failed!",
-               {AdMethod::Preload, AdMethod::SetAutoShow, AdMethod::Show, AdMethod::IsAutoShow, AdMethod::IsPreloaded, AdMethod::SetDebugMode},
+               {AdMethod::Preload, AdMethod::SetAutoShow, AdMethod::Show, AdMethod::IsAutoShow,
+                AdMethod::IsPreloaded, AdMethod::SetDebugMode},
                true) {}
 
 void RewardedAdsJNI::onRewardedLoaded() {
-    deliver([] { RewardedAds::getInstance()->onRewardedLoaded(); });
+    deliverTo(&RewardedAds::onRewardedLoaded);
 }
-
 void RewardedAdsJNI::onRewardedFailed(const std::string& error) {
-    deliver([=] { RewardedAds::getInstance()->onRewardedFailed(error); });
+    deliverTo(&RewardedAds::onRewardedFailed, error);
 }
-
 void RewardedAdsJNI::onRewardedClicked() {
-    deliver([] { RewardedAds::getInstance()->onRewardedClicked(); });
+    deliverTo(&RewardedAds::onRewardedClicked);
 }
-
 void RewardedAdsJNI::onRewardedExpanded() {
-    deliver([] { RewardedAds::getInstance()->onRewardedExpanded(); });
+    deliverTo(&RewardedAds::onRewardedExpanded);
 }
-
 void RewardedAdsJNI::onRewarded(const std::string& item, int amount, bool completed) {
-    deliver([=] { RewardedAds::getInstance()->onRewarded(item, amount, completed); });
+    deliverTo(&RewardedAds::onRewarded, item, amount, completed);
 }
-
 void RewardedAdsJNI::onRewardedCollapsed() {
-    deliver([] { RewardedAds::getInstance()->onRewardedCollapsed(); });
+    deliverTo(&RewardedAds::onRewardedCollapsed);
 }
 
 namespace {
-[[maybe_unused]] const bool kReset = (engine::platform::addJniTestReset([] { RewardedAdsJNI::getInstance()->resetForTests(); }), true);
+[[maybe_unused]] const bool kReset =
+    (engine::platform::addJniTestReset([] { RewardedAdsJNI::getInstance()->resetForTests(); }), true);
 }  // namespace
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeInit(JNIEnv* env, jobject obj) { RewardedAdsJNI::getInstance()->init(env, obj); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedLoaded(JNIEnv*, jobject) { RewardedAdsJNI::getInstance()->onRewardedLoaded(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedFailed(JNIEnv* env, jobject, jstring error) {
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeInit(JNIEnv* env, jobject obj) {
+    RewardedAdsJNI::getInstance()->init(env, obj);
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedLoaded(JNIEnv*,
+                                                                                             jobject) {
+    RewardedAdsJNI::getInstance()->onRewardedLoaded();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedFailed(JNIEnv* env,
+                                                                                             jobject,
+                                                                                             jstring error) {
     RewardedAdsJNI::getInstance()->onRewardedFailed(JNIHelper::toString(env, error));
 }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedClicked(JNIEnv*, jobject) { RewardedAdsJNI::getInstance()->onRewardedClicked(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedExpanded(JNIEnv*, jobject) { RewardedAdsJNI::getInstance()->onRewardedExpanded(); }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewarded(JNIEnv* env, jobject, jstring item, jint amount, jboolean completed) {
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedClicked(JNIEnv*,
+                                                                                              jobject) {
+    RewardedAdsJNI::getInstance()->onRewardedClicked();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedExpanded(JNIEnv*,
+                                                                                               jobject) {
+    RewardedAdsJNI::getInstance()->onRewardedExpanded();
+}
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewarded(JNIEnv* env, jobject,
+                                                                                       jstring item,
+                                                                                       jint amount,
+                                                                                       jboolean completed) {
     RewardedAdsJNI::getInstance()->onRewarded(JNIHelper::toString(env, item), amount, completed != JNI_FALSE);
 }
-JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedCollapsed(JNIEnv*, jobject) { RewardedAdsJNI::getInstance()->onRewardedCollapsed(); }
+JNIEXPORT void JNICALL Java_com_common_android_ads_jni_RewardedAdsJni_nativeOnRewardedCollapsed(JNIEnv*,
+                                                                                                jobject) {
+    RewardedAdsJNI::getInstance()->onRewardedCollapsed();
+}
 
 }  // extern "C"

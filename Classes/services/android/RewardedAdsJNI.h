@@ -10,16 +10,16 @@
 #include "AdBridge.h"
 
 class KG_JNI_API RewardedAdsJNI : public AdBridge {
-public:
+  public:
     static RewardedAdsJNI* getInstance();
 
     using AdBridge::init;
-    using AdBridge::preload;
-    using AdBridge::setAutoShow;
-    using AdBridge::show;
     using AdBridge::isAutoShow;
     using AdBridge::isPreloaded;
+    using AdBridge::preload;
+    using AdBridge::setAutoShow;
     using AdBridge::setDebugMode;
+    using AdBridge::show;
 
     // Events from Java, handed to the main thread (at once when already on it).
     void onRewardedLoaded();
@@ -29,6 +29,6 @@ public:
     void onRewarded(const std::string& item, int amount, bool completed);
     void onRewardedCollapsed();
 
-private:
+  private:
     RewardedAdsJNI();
 };

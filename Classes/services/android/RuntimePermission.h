@@ -4,10 +4,10 @@
 #include "JniExport.h"
 
 class KG_JNI_API RuntimePermission {
-public:
+  public:
     static RuntimePermission* getInstance();
     void requestRuntimePermissions(int requestCode, long permissionMask);
 
-private:
+  private:
     RuntimePermission() = default;
 };

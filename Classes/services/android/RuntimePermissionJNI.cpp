@@ -30,7 +30,8 @@ bool RuntimePermissionJNI::init(JNIEnv* env, jobject obj) {
 
 void RuntimePermissionJNI::requestRuntimePermissions(int requestCode, long permissionMask) {
     if (!bridge_.isRegistered()) {
-        __android_log_print(ANDROID_LOG_ERROR, kTag, "RuntimePermissionJNI::%s() failed!", "requestRuntimePermissions");
+        __android_log_print(ANDROID_LOG_ERROR, kTag, "RuntimePermissionJNI::%s() failed!",
+                            "requestRuntimePermissions");
         return;
     }
     __android_log_print(ANDROID_LOG_ERROR, kTag, "%s %s", __FILE__, "requestRuntimePermissions");
@@ -52,7 +53,9 @@ void RuntimePermissionJNI::notifyGranted(int requestCode, bool granted) {
     });
 }
 
-void RuntimePermissionJNI::resetForTests() { bridge_.destroy(); }
+void RuntimePermissionJNI::resetForTests() {
+    bridge_.destroy();
+}
 
 extern "C" {
 
@@ -61,9 +64,8 @@ JNIEXPORT void JNICALL Java_com_common_android_permission_PermissionJNI_nativeIn
     RuntimePermissionJNI::getInstance()->init(env, obj);
 }
 
-JNIEXPORT void JNICALL Java_com_common_android_permission_PermissionJNI_nativeNotifyGranted(JNIEnv*, jobject,
-                                                                                            jint requestCode,
-                                                                                            jboolean granted) {
+JNIEXPORT void JNICALL Java_com_common_android_permission_PermissionJNI_nativeNotifyGranted(
+    JNIEnv*, jobject, jint requestCode, jboolean granted) {
     RuntimePermissionJNI::getInstance()->notifyGranted(requestCode, granted != JNI_FALSE);
 }
 

@@ -9,18 +9,19 @@
 #include "JniExport.h"
 
 class KG_JNI_API RuntimePermissionJNI {
-public:
+  public:
     static RuntimePermissionJNI* getInstance();
 
     /// Looks the request method up before it caches the object; true when all is cached.
     bool init(JNIEnv* env, jobject obj);
-    /// Passes the code and the mask (exactly its bits, as a Java long) to Java; unregistered: logged, dropped.
+    /// Passes the code and the mask (exactly its bits, as a Java long) to Java; unregistered: logged,
+    /// dropped.
     void requestRuntimePermissions(int requestCode, long permissionMask);
     /// The Java answer: two trace lines now; the callback check and call on the main thread.
     void notifyGranted(int requestCode, bool granted);
     void resetForTests();
 
-private:
+  private:
     RuntimePermissionJNI();
     JavaBridge bridge_;
 };

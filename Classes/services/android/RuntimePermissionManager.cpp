@@ -4,11 +4,12 @@
 #include "RuntimePermission.h"
 
 namespace {
-[[maybe_unused]] const bool kReset = (engine::platform::addJniTestReset([] {
-                                          RuntimePermissionManager::getInstance()->clearResultCallback(nullptr);
-                                          RuntimePermissionManager::getInstance()->resultCallback = nullptr;
-                                      }),
-                                      true);
+[[maybe_unused]] const bool kReset =
+    (engine::platform::addJniTestReset([] {
+         RuntimePermissionManager::getInstance()->clearResultCallback(nullptr);
+         RuntimePermissionManager::getInstance()->resultCallback = nullptr;
+     }),
+     true);
 }  // namespace
 
 RuntimePermissionManager* RuntimePermissionManager::getInstance() {

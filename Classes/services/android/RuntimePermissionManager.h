@@ -9,7 +9,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API RuntimePermissionManager {
-public:
+  public:
     using ResultCallback = std::function<void(int requestCode, bool granted)>;
 
     static RuntimePermissionManager* getInstance();
@@ -24,7 +24,7 @@ public:
     /// Called with every answer while set; stays set afterwards.
     ResultCallback resultCallback;
 
-private:
+  private:
     RuntimePermissionManager() = default;
     const void* owner_ = nullptr;
 };

@@ -45,7 +45,8 @@ std::vector<JavaMethod> methods() {
     };
 }
 
-[[maybe_unused]] const bool kReset = (engine::platform::addJniTestReset([] { SystemFunctionJNI::destroy(); }), true);
+[[maybe_unused]] const bool kReset =
+    (engine::platform::addJniTestReset([] { SystemFunctionJNI::destroy(); }), true);
 
 }  // namespace
 
@@ -55,12 +56,16 @@ SystemFunctionJNI* SystemFunctionJNI::getInstance() {
 }
 
 // The object itself stays: a call racing with the destroy works on the record it holds.
-void SystemFunctionJNI::destroy() { getInstance()->bridge_.destroy(); }
+void SystemFunctionJNI::destroy() {
+    getInstance()->bridge_.destroy();
+}
 
 SystemFunctionJNI::SystemFunctionJNI()
     : bridge_(methods(), "get SystemFunction class Failed!", "Cache Java Obj Failed!") {}
 
-bool SystemFunctionJNI::init(JNIEnv* env, jobject obj) { return bridge_.init(env, obj); }
+bool SystemFunctionJNI::init(JNIEnv* env, jobject obj) {
+    return bridge_.init(env, obj);
+}
 
 void SystemFunctionJNI::callWithTexts(size_t method, std::initializer_list<const char*> texts) {
     bridge_.with(method, [&](JNIEnv* env, jobject obj, jmethodID id) {
@@ -75,8 +80,12 @@ void SystemFunctionJNI::callWithTexts(size_t method, std::initializer_list<const
     });
 }
 
-void SystemFunctionJNI::popAlertDialog(const char* message) { callWithTexts(kPopAlertDialog, {message}); }
-void SystemFunctionJNI::makeToast(const char* message) { callWithTexts(kMakeToast, {message}); }
+void SystemFunctionJNI::popAlertDialog(const char* message) {
+    callWithTexts(kPopAlertDialog, {message});
+}
+void SystemFunctionJNI::makeToast(const char* message) {
+    callWithTexts(kMakeToast, {message});
+}
 
 std::string SystemFunctionJNI::getSdCardPath() {
     if (!bridge_.isRegistered()) {
@@ -86,9 +95,15 @@ std::string SystemFunctionJNI::getSdCardPath() {
     return bridge_.callString(kGetSdCardPath);
 }
 
-bool SystemFunctionJNI::checkNetworkAvailable() { return bridge_.callBoolean(kCheckNetworkAvailable); }
-bool SystemFunctionJNI::isTablet() { return bridge_.callBoolean(kIsTablet); }
-float SystemFunctionJNI::densityScale() { return bridge_.callFloat(kDensityScale, 1.0f); }
+bool SystemFunctionJNI::checkNetworkAvailable() {
+    return bridge_.callBoolean(kCheckNetworkAvailable);
+}
+bool SystemFunctionJNI::isTablet() {
+    return bridge_.callBoolean(kIsTablet);
+}
+float SystemFunctionJNI::densityScale() {
+    return bridge_.callFloat(kDensityScale, 1.0f);
+}
 
 void SystemFunctionJNI::refreshDCIM(const std::string& path) {
     if (!bridge_.isRegistered()) {
@@ -108,7 +123,9 @@ int SystemFunctionJNI::listAssetFiles(const char* path) {
     return count;
 }
 
-void SystemFunctionJNI::rateUs() { bridge_.callVoid(kRateUs); }
+void SystemFunctionJNI::rateUs() {
+    bridge_.callVoid(kRateUs);
+}
 
 void SystemFunctionJNI::sendEmail(const char* subject, const char* body) {
     callWithTexts(kSendMailByIntent, {subject, body});
@@ -118,8 +135,12 @@ void SystemFunctionJNI::sendEmailAndFilePic(const char* subject, const char* bod
     callWithTexts(kSendEmailAndFilePic, {subject, body, file});
 }
 
-void SystemFunctionJNI::endSession() { bridge_.callVoid(kEndSession); }
-bool SystemFunctionJNI::isRate() { return bridge_.callBoolean(kIsRate); }
+void SystemFunctionJNI::endSession() {
+    bridge_.callVoid(kEndSession);
+}
+bool SystemFunctionJNI::isRate() {
+    return bridge_.callBoolean(kIsRate);
+}
 
 extern "C" {
 

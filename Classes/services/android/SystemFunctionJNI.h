@@ -12,7 +12,7 @@
 #include "JniExport.h"
 
 class KG_JNI_API SystemFunctionJNI {
-public:
+  public:
     static SystemFunctionJNI* getInstance();
     /// Unregisters: the Java object's references are released and later calls do nothing.
     static void destroy();
@@ -37,7 +37,7 @@ public:
 
     virtual ~SystemFunctionJNI() = default;
 
-private:
+  private:
     SystemFunctionJNI();
     /// Calls a void method taking the given texts (one, two or three).
     void callWithTexts(size_t method, std::initializer_list<const char*> texts);
