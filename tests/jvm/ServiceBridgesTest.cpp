@@ -133,6 +133,16 @@ TEST_F(JvmTest, AnalyticsEndsTheSessionOnlyOnceRegistered) {
     EXPECT_TRUE(jniErrors().empty());
 }
 
+TEST_F(JvmTest, ADestroyFromAJavaThreadTakesEffectOnTheMainThread) {
+    ASSERT_TRUE(java().registerClass("Promoflash")) << java().lastError();
+    ASSERT_TRUE(java().fire("Promoflash", "nativeDestroy", {}, ThreadMode::JavaThread)) << java().lastError();
+    PromoflashJNI::getInstance()->doPromoflash();
+    mainThread().runPending();
+    PromoflashJNI::getInstance()->doPromoflash();
+    EXPECT_EQ(java().calls(), Calls{"Promoflash.doPromoflash_always()@main"});
+    EXPECT_EQ(jniErrors(), Lines{"PromoflashJNI::doPromoflash() failed!"});
+}
+
 TEST_F(JvmTest, PromotionalPopUpShowsWhileRegistered) {
     PromoflashJNI::getInstance()->doPromoflash();
     ASSERT_TRUE(java().registerClass("Promoflash")) << java().lastError();

@@ -1,6 +1,7 @@
 #include "PromoflashJNI.h"
 
 #include "JniTestReset.h"
+#include "engine/base/MainThreadHandoff.h"
 
 namespace {
 [[maybe_unused]] const bool kReset =
@@ -40,7 +41,8 @@ JNIEXPORT void JNICALL Java_com_common_android_promoflash_Promoflash_nativeInit(
 }
 
 JNIEXPORT void JNICALL Java_com_common_android_promoflash_Promoflash_nativeDestroy(JNIEnv*, jobject) {
-    PromoflashJNI::destroy();
+    // Calls run on the main thread: the registration ends there, between two of them.
+    engine::platform::runOnMainThread([] { PromoflashJNI::destroy(); });
 }
 
 }  // extern "C"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "JniTestReset.h"
+#include "engine/base/MainThreadHandoff.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ JNIEXPORT void JNICALL Java_com_common_android_system_SystemFunction_nativeInit(
 }
 
 JNIEXPORT void JNICALL Java_com_common_android_system_SystemFunction_nativeDestroy(JNIEnv*, jobject) {
-    SystemFunctionJNI::destroy();
+    // Calls run on the main thread: the registration ends there, between two of them.
+    engine::platform::runOnMainThread([] { SystemFunctionJNI::destroy(); });
 }
 
 }  // extern "C"
