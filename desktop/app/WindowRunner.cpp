@@ -1,0 +1,154 @@
+#include "WindowRunner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "FrameCapture.h"
+#include "FrameClock.h"
+#include "GameSession.h"
+#include "InputMapper.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+
+namespace desktop {
+namespace {
+
+HostKey hostKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE: return HostKey::Escape;
+        case SDLK_BACKSPACE: return HostKey::Backspace;
+        case SDLK_LEFT: return HostKey::Left;
+        case SDLK_RIGHT: return HostKey::Right;
+        case SDLK_UP: return HostKey::Up;
+        case SDLK_DOWN: return HostKey::Down;
+        default: return HostKey::Other;
+    }
+}
+
+// The host's view of an SDL event; false for events the game does not see.
+bool toHostEvent(const SDL_Event& e, HostEvent& out) {
+    using Kind = HostEvent::Kind;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out.kind = e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp;
+            out.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 0;
+            out.pixel = {float(e.button.x), float(e.button.y)};
+            return true;
+        case SDL_MOUSEMOTION:
+            out.kind = Kind::MouseMove;
+            out.pixel = {float(e.motion.x), float(e.motion.y)};
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            out.kind = e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp;
+            out.key = hostKey(e.key.keysym.sym);
+            out.repeat = e.key.repeat != 0;
+            return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.kind = Kind::FocusLost;
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.kind = Kind::FocusGained;
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.kind = Kind::Close;
+            else return false;
+            return true;
+        case SDL_QUIT: out.kind = Kind::Close; return true;
+        default: return false;
+    }
+}
+
+// What the window shows, as a PNG (the Xvfb look).
+void saveSnapshot(SDL_Renderer* renderer, int width, int height, const char* path) {
+    std::vector<uint8_t> pixels(size_t(width) * height * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+        std::fprintf(stderr, "snapshot: %s\n", SDL_GetError());
+        return;
+    }
+    engine::Image* image = engine::Image::newWithPixels(width, height, std::move(pixels), false, false);
+    const bool saved = image && image->save(path);
+    if (image) image->release();
+    std::fprintf(stderr, saved ? "snapshot written to %s\n" : "snapshot: cannot write %s\n", path);
+}
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    ~Window() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+}  // namespace
+
+int runWindow(const HostOptions& options, const StartUp& startUp) {
+    const int w = options.frameWidth, h = options.frameHeight;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "no window: %s (use --headless)\n", SDL_GetError());
+        return 1;
+    }
+    Window win;
+    win.window = SDL_CreateWindow("Kitchen game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    if (win.window) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
+    if (win.renderer)
+        win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!win.texture) {
+        std::fprintf(stderr, "no window: %s (use --headless)\n", SDL_GetError());
+        return 1;
+    }
+
+    GameSession session;
+    GameSession::Setup setup;
+    setup.frameWidth = w;
+    setup.frameHeight = h;
+    setup.assetRoot = options.assetsDir;
+    setup.writablePath = options.dataDir;
+    std::string error;
+    if (!session.start(setup, startUp, error)) {
+        std::fprintf(stderr, "the game did not start: %s\n", error.c_str());
+        return 1;
+    }
+
+    engine::Director& director = engine::Director::instance();
+    director.setRenderHook([&](engine::Scene* running) {
+        engine::Image* frame = captureFrame(running, w, h);
+        if (!frame) return;
+        SDL_UpdateTexture(win.texture, nullptr, frame->data(), w * 4);
+        frame->release();
+    });
+
+    const char* snapshot = std::getenv("KG_WINDOW_SNAPSHOT");
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    const Uint64 started = SDL_GetPerformanceCounter();
+    auto now = [&] { return double(SDL_GetPerformanceCounter() - started) / double(ticksPerSecond); };
+    InputMapper mapper;
+    FrameClock clock;
+    bool snapshotTaken = false;
+    while (!session.ended()) {
+        const double frameStart = now();
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            HostEvent event;
+            if (!toHostEvent(e, event)) continue;
+            for (const EngineEvent& engineEvent : mapper.map(event, session.view())) session.deliver(engineEvent);
+        }
+        session.frame(clock.next(now(), director.isAnimating()));
+        SDL_RenderClear(win.renderer);
+        SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
+        if (snapshot && !snapshotTaken && frameStart >= 1.0) {
+            saveSnapshot(win.renderer, w, h, snapshot);
+            snapshotTaken = true;
+        }
+        SDL_RenderPresent(win.renderer);
+        const double left = director.getAnimationInterval() - (now() - frameStart);
+        if (left > 0) SDL_Delay(Uint32(left * 1000));
+    }
+    director.setRenderHook(nullptr);
+    return 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,30 @@
+// The desktop host of the game: a window where there is a display, otherwise
+// (or with --headless) a headless run writing shots. See HostOptions.h.
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "HeadlessHost.h"
+#include "HostOptions.h"
+#include "JavaStartup.h"
+#include "WindowRunner.h"
+
+int main(int argc, char** argv) {
+    std::cout << std::unitbuf;
+    const std::string program = "kitchen_game";
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const desktop::ParsedOptions parsed = desktop::parseOptions(args, [](const char* name) { return std::getenv(name); });
+    if (!parsed.ok) {
+        std::cerr << program << ": " << parsed.error << "\n" << desktop::usage(program);
+        return 2;
+    }
+    const desktop::HostOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << desktop::usage(program);
+        return 0;
+    }
+    if (options.headless) return desktop::runHeadless(options, desktop::startJavaSide, std::cout, std::cerr);
+    return desktop::runWindow(options, desktop::startJavaSide);
+}

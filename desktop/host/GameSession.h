@@ -1,0 +1,57 @@
+#pragma once
+// The engine side of the host, shared by the window and the headless run:
+// the files, the view, the engine services, the application's start-up and
+// launch, then engine events delivered between frames and the frames
+// themselves.
+
+#include <functional>
+#include <string>
+
+#include "InputMapper.h"
+#include "NativeEntry.h"
+
+namespace engine {
+class View;
+}
+
+namespace desktop {
+
+class GameSession {
+public:
+    struct Setup {
+        int frameWidth = 1024;
+        int frameHeight = 768;
+        std::string assetRoot;
+        std::string writablePath;
+        /// Headless: the engine's clocks follow the frames.
+        bool manualClock = false;
+    };
+
+    /// Sets the asset root and writable folder, the view of the frame size and
+    /// the engine services; runs `startUp`, which must leave the application
+    /// object made (the JVM start-up runs the native entry point; tests call
+    /// it directly); then launches the application. False with a message.
+    bool start(const Setup& setup, const std::function<bool(std::string& error)>& startUp, std::string& error);
+
+    /// Touches, keys, tilt, background and foreground, end: dispatched at once.
+    void deliver(const EngineEvent& event);
+    /// One frame: the held tilt's reading, then the director's frame.
+    void frame(float dt);
+
+    bool ended() const;
+    bool inBackground() const { return background_; }
+    engine::Vec2 tilt() const { return tilt_; }
+    engine::View& view() const { return *view_; }
+
+private:
+    engine::View* view_ = nullptr;
+    engine::Vec2 tilt_;
+    bool restReadingDue_ = false;
+    bool background_ = false;
+};
+
+/// The game's factory, or when it is empty one that makes the placeholder
+/// application (a scene saying "no game yet").
+engine::platform::ApplicationFactory factoryOrPlaceholder(engine::platform::ApplicationFactory game);
+
+}  // namespace desktop

@@ -1,0 +1,84 @@
+#include "HeadlessHost.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "Autoplay.h"
+#include "GameSession.h"
+#include "HeadlessRunner.h"
+#include "Script.h"
+
+namespace desktop {
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+int runHeadless(const HostOptions& options, const StartUp& startUp, std::ostream& out, std::ostream& err) {
+    ParsedScript script;
+    if (!options.scriptFile.empty()) {
+        std::string text;
+        if (!readFile(options.scriptFile, text)) {
+            err << "cannot read the script " << options.scriptFile << "\n";
+            return 2;
+        }
+        script = parseScript(text);
+        if (!script.ok) {
+            err << "script " << options.scriptFile << ": " << script.error << "\n";
+            return 2;
+        }
+    }
+
+    GameSession session;
+    HeadlessRunner runner(session, options.shotsDir, options.frameWidth, options.frameHeight, out);
+    std::string error;
+    if (!runner.prepare(error)) {
+        err << error << "\n";
+        return 1;
+    }
+    GameSession::Setup setup;
+    setup.frameWidth = options.frameWidth;
+    setup.frameHeight = options.frameHeight;
+    setup.assetRoot = options.assetsDir;
+    setup.writablePath = options.dataDir;
+    setup.manualClock = true;
+    if (!session.start(setup, startUp, error)) {
+        err << "the game did not start: " << error << "\n";
+        return 1;
+    }
+
+    int status = 0;
+    if (!options.scriptFile.empty()) {
+        status = runner.runScript(script.steps);
+        if (status != 0) err << "script " << options.scriptFile << ": a step could not be done\n";
+    } else {
+        const RoadOutcome road = autoplay(runner);
+        switch (road.kind) {
+            case RoadOutcome::Kind::Played: out << "autoplay: " << road.message << "\n"; break;
+            case RoadOutcome::Kind::NotBuiltYet:
+                out << "autoplay: main road not built yet, stopped at " << road.message << " (" << road.played
+                    << " steps played)\n";
+                break;
+            case RoadOutcome::Kind::Failed:
+                err << "autoplay failed at " << road.message << "\n";
+                status = 1;
+                break;
+        }
+    }
+    if (!runner.writeContactSheet(error)) {
+        err << error << "\n";
+        status = 1;
+    }
+    out << runner.shotFiles().size() << " shots in " << options.shotsDir << "\n";
+    return status;
+}
+
+}  // namespace desktop

@@ -1,0 +1,176 @@
+#include "HeadlessRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "ContactSheet.h"
+#include "FrameCapture.h"
+#include "GameSession.h"
+#include "engine/events/KeyCode.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kThumbnailWidth = 320;
+constexpr int kSheetColumns = 4;
+
+using Phase = engine::EventDispatcher::TouchPhase;
+
+EngineEvent touch(Phase phase, const engine::Vec2& location) {
+    EngineEvent e;
+    e.kind = EngineEvent::Kind::Touch;
+    e.phase = phase;
+    e.location = location;
+    return e;
+}
+
+EngineEvent key(EngineEvent::Kind kind) {
+    EngineEvent e;
+    e.kind = kind;
+    e.keyCode = engine::KeyCode::BACK;
+    return e;
+}
+
+EngineEvent tiltTo(double x) {
+    EngineEvent e;
+    e.kind = EngineEvent::Kind::Tilt;
+    e.tilt = {float(x), 0};
+    return e;
+}
+
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(GameSession& session, std::string shotsDir, int frameWidth, int frameHeight,
+                               std::ostream& out)
+    : session_(session), shotsDir_(std::move(shotsDir)), width_(frameWidth), height_(frameHeight), out_(out) {}
+
+HeadlessRunner::~HeadlessRunner() {
+    for (engine::Image* image : thumbnails_) image->release();
+}
+
+bool HeadlessRunner::prepare(std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(shotsDir_, ec);
+    if (ec || !std::filesystem::is_directory(shotsDir_)) {
+        error = "cannot make the shots folder " + shotsDir_ + ": " + (ec ? ec.message() : "not a folder");
+        return false;
+    }
+    shotsDir_ = std::filesystem::absolute(shotsDir_).lexically_normal().string();
+    return true;
+}
+
+// The animation interval is a float; a whole rate (1/60) is taken exactly so
+// that whole seconds come out as whole frames.
+double HeadlessRunner::frameSeconds() const {
+    const double interval = engine::Director::instance().getAnimationInterval();
+    if (interval <= 0) return 1.0 / 60;
+    const double rate = std::round(1.0 / interval);
+    return std::fabs(1.0 / interval - rate) < 1e-3 ? 1.0 / rate : interval;
+}
+
+void HeadlessRunner::step(int frames) {
+    for (int i = 0; i < frames && !session_.ended(); ++i) session_.frame(float(frameSeconds()));
+}
+
+void HeadlessRunner::advance(double seconds) { step(int(std::ceil(seconds / frameSeconds() - 1e-9))); }
+
+void HeadlessRunner::tap(const engine::Vec2& point) {
+    session_.deliver(touch(Phase::Began, point));
+    step();
+    session_.deliver(touch(Phase::Ended, point));
+    step();
+}
+
+void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) {
+    session_.deliver(touch(Phase::Began, from));
+    const int frames = std::max(1, int(std::ceil(seconds / frameSeconds() - 1e-9)));
+    for (int i = 1; i <= frames; ++i) {
+        step();
+        session_.deliver(touch(Phase::Moved, from + (to - from) * (float(i) / float(frames))));
+    }
+    session_.deliver(touch(Phase::Ended, to));
+    step();
+}
+
+void HeadlessRunner::back() {
+    session_.deliver(key(EngineEvent::Kind::KeyPressed));
+    step();
+    session_.deliver(key(EngineEvent::Kind::KeyReleased));
+    step();
+}
+
+void HeadlessRunner::tilt(double x, double seconds) {
+    session_.deliver(tiltTo(x));
+    advance(seconds);
+    session_.deliver(tiltTo(0));
+    step();
+}
+
+bool HeadlessRunner::shot(const std::string& name, std::string& error) {
+    if (!isShotName(name)) {
+        error = "bad shot name \"" + name + "\"";
+        return false;
+    }
+    engine::Image* frame = captureFrame(engine::Director::instance().getRunningScene(), width_, height_);
+    if (!frame) {
+        error = "the frame could not be drawn";
+        return false;
+    }
+    const std::string path = shotsDir_ + "/" + name + ".png";
+    const bool saved = frame->save(path);
+    if (saved) {
+        shotFiles_.push_back(path);
+        if (engine::Image* thumbnail = makeThumbnail(*frame, kThumbnailWidth)) thumbnails_.push_back(thumbnail);
+    } else {
+        error = "cannot write " + path;
+    }
+    frame->release();
+    return saved;
+}
+
+bool HeadlessRunner::gameEnded() const { return session_.ended(); }
+
+int HeadlessRunner::runScript(const std::vector<ScriptStep>& steps) {
+    const size_t total = steps.size();
+    for (size_t i = 0; i < total; ++i) {
+        const ScriptStep& s = steps[i];
+        out_ << "step " << i + 1 << "/" << total << " (line " << s.line << "): " << s.text;
+        if (gameEnded()) {
+            out_ << ": failed: the game has ended\n";
+            return 1;
+        }
+        std::string error;
+        bool done = true;
+        switch (s.kind) {
+            case ScriptStep::Kind::Tap: tap(s.from); break;
+            case ScriptStep::Kind::Drag: drag(s.from, s.to, s.seconds); break;
+            case ScriptStep::Kind::Wait: advance(s.seconds); break;
+            case ScriptStep::Kind::Back: back(); break;
+            case ScriptStep::Kind::Tilt: tilt(s.tiltX, s.seconds); break;
+            case ScriptStep::Kind::Shot: done = shot(s.name, error); break;
+        }
+        if (!done) {
+            out_ << ": failed: " << error << "\n";
+            return 1;
+        }
+        out_ << ": ok\n";
+    }
+    return 0;
+}
+
+bool HeadlessRunner::writeContactSheet(std::string& error) {
+    if (thumbnails_.empty()) return true;
+    const std::vector<const engine::Image*> images(thumbnails_.begin(), thumbnails_.end());
+    engine::Image* sheet = makeContactSheet(images, kSheetColumns);
+    const std::string path = shotsDir_ + "/" + kContactSheet;
+    const bool saved = sheet && sheet->save(path);
+    if (sheet) sheet->release();
+    if (!saved) error = "cannot write the contact sheet " + path;
+    return saved;
+}
+
+}  // namespace desktop

@@ -1,0 +1,69 @@
+#pragma once
+// The headless run: the game's frames on a manual clock at the animation
+// interval, as fast as they compute, with input given in design points
+// between frames; shots written as PNGs and, at the end, a contact sheet.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Script.h"
+#include "engine/base/Vec2.h"
+
+namespace engine {
+class Image;
+}
+
+namespace desktop {
+
+class GameSession;
+
+class HeadlessRunner {
+public:
+    static constexpr const char* kContactSheet = "contact-sheet.png";
+
+    /// Progress lines go to `out`.
+    HeadlessRunner(GameSession& session, std::string shotsDir, int frameWidth, int frameHeight, std::ostream& out);
+    ~HeadlessRunner();
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    /// Creates the shots folder; false with a message.
+    bool prepare(std::string& error);
+
+    // ---- moves (each ends with at least one frame) ------------------------------
+    void step(int frames = 1);
+    /// The frames of that many seconds, rounded up.
+    void advance(double seconds);
+    void tap(const engine::Vec2& point);
+    /// Press at from, one move a frame along the line for `seconds`, release at to.
+    void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds);
+    void back();
+    /// The accelerometer reads x for `seconds`, then comes back to rest.
+    void tilt(double x, double seconds);
+    /// Writes NAME.png of the current frame; false with a message.
+    bool shot(const std::string& name, std::string& error);
+
+    /// Plays the steps, one progress line each; 0 when all were done, else 1
+    /// with the reason on `out`.
+    int runScript(const std::vector<ScriptStep>& steps);
+    /// Writes the contact sheet of every shot (none without shots); false with a message.
+    bool writeContactSheet(std::string& error);
+
+    bool gameEnded() const;
+    const std::vector<std::string>& shotFiles() const { return shotFiles_; }
+    std::ostream& out() { return out_; }
+
+private:
+    double frameSeconds() const;
+
+    GameSession& session_;
+    std::string shotsDir_;
+    int width_;
+    int height_;
+    std::ostream& out_;
+    std::vector<std::string> shotFiles_;
+    std::vector<engine::Image*> thumbnails_;  // owned
+};
+
+}  // namespace desktop

@@ -1,0 +1,117 @@
+#include "HostOptions.h"
+
+#include <charconv>
+
+namespace desktop {
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+// "1024x768" with both sides 1 … 8192.
+bool parseFrameSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto side = [](const char* begin, const char* end, int& out) {
+        auto [p, ec] = std::from_chars(begin, end, out);
+        return ec == std::errc() && p == end && begin != end && out >= 1 && out <= kMaxSide;
+    };
+    const char* s = text.data();
+    return side(s, s + x, width) && side(s + x + 1, s + text.size(), height);
+}
+
+std::string defaultDataDir(const EnvLookup& env) {
+    const char* xdg = env("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/kitchen-game";
+    const char* home = env("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/kitchen-game";
+    return "kitchen-game-data";
+}
+
+ParsedOptions failure(std::string error) {
+    ParsedOptions parsed;
+    parsed.error = std::move(error);
+    return parsed;
+}
+
+}  // namespace
+
+std::string defaultAssetRoot() {
+#if defined(KG_ASSET_ROOT)
+    return KG_ASSET_ROOT;
+#elif defined(KG_DEFAULT_ASSET_ROOT)
+    return KG_DEFAULT_ASSET_ROOT;
+#else
+    return "assets";
+#endif
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup& env) {
+    ParsedOptions parsed;
+    HostOptions& o = parsed.options;
+    o.dataDir = defaultDataDir(env);
+    o.assetsDir = defaultAssetRoot();
+    bool askedHeadless = false;
+
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (const size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto takeValue = [&](std::string& out) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) return false;
+                value = args[++i];
+            }
+            if (value.empty()) return false;
+            out = value;
+            return true;
+        };
+
+        if (name == "--headless" || name == "--help" || name == "-h") {
+            if (inlineValue) return failure("option " + name + " takes no value");
+            if (name == "--headless") askedHeadless = true;
+            else o.help = true;
+        } else if (name == "--frame-size") {
+            std::string text;
+            if (!takeValue(text)) return failure("option --frame-size needs a value WxH");
+            if (!parseFrameSize(text, o.frameWidth, o.frameHeight))
+                return failure("bad frame size \"" + text + "\": expected WxH, each side 1 to 8192");
+        } else if (name == "--data" || name == "--shots" || name == "--screenshots" || name == "--assets" ||
+                   name == "--script") {
+            std::string& target = name == "--data"     ? o.dataDir
+                                  : name == "--assets" ? o.assetsDir
+                                  : name == "--script" ? o.scriptFile
+                                                       : o.shotsDir;
+            if (!takeValue(target)) return failure("option " + name + " needs a value");
+        } else {
+            return failure("unknown option \"" + args[i] + "\"");
+        }
+    }
+
+    const char* display = env("DISPLAY");
+    const char* wayland = env("WAYLAND_DISPLAY");
+    const bool hasDisplay = (display && *display) || (wayland && *wayland);
+    o.headless = askedHeadless || !o.scriptFile.empty() || !hasDisplay;
+    parsed.ok = true;
+    return parsed;
+}
+
+std::string usage(const std::string& program) {
+    return "usage: " + program +
+           " [options]\n"
+           "  --frame-size WxH  frame size in pixels (default 1024x768)\n"
+           "  --data DIR        the game's writable folder (default ~/.local/share/kitchen-game)\n"
+           "  --assets DIR      the asset root (default: the one this build generated)\n"
+           "  --headless        no window: play on a manual clock, writing shots\n"
+           "  --script FILE     headless: play the script instead of the built-in autoplay\n"
+           "  --shots DIR       headless: where shots and the contact sheet go (default out/screens)\n"
+           "  --help            this text\n"
+           "Script lines (design points, seconds): tap X Y | drag X1 Y1 X2 Y2 SECONDS | wait SECONDS |\n"
+           "  back | tilt X SECONDS | shot NAME; '#' starts a comment.\n";
+}
+
+}  // namespace desktop

@@ -1,0 +1,28 @@
+#pragma once
+// Finding the nodes a headless run taps: by node name or by class name (the
+// screen classes carry no name of their own), among the visible ones.
+
+#include <string>
+
+#include "engine/base/Vec2.h"
+
+namespace engine {
+class Node;
+}
+
+namespace desktop {
+
+/// The class name of the node without its namespaces ("HomeScene").
+std::string shortTypeName(const engine::Node* node);
+
+/// The first visible node, pre-order from root (itself included), whose name
+/// or class name is `key`; a hidden node hides its subtree. Null when none.
+engine::Node* findVisibleNode(engine::Node* root, const std::string& key);
+
+/// findVisibleNode in the running scene; null when there is none.
+engine::Node* findOnScreen(const std::string& key);
+
+/// The world position of the centre of the node's content box.
+engine::Vec2 centreOf(const engine::Node* node);
+
+}  // namespace desktop

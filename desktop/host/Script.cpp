@@ -1,0 +1,130 @@
+#include "Script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace desktop {
+namespace {
+
+// The longest wait or gesture a script may ask for (an hour of frames).
+constexpr double kMaxSeconds = 3600;
+
+bool parseNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && std::isfinite(out);
+}
+
+struct Command {
+    const char* name;
+    ScriptStep::Kind kind;
+    const char* arguments;  // what the usage error names
+    size_t count;
+};
+
+constexpr Command kCommands[] = {
+    {"tap", ScriptStep::Kind::Tap, "X Y", 2},
+    {"drag", ScriptStep::Kind::Drag, "X1 Y1 X2 Y2 SECONDS", 5},
+    {"wait", ScriptStep::Kind::Wait, "SECONDS", 1},
+    {"back", ScriptStep::Kind::Back, "nothing", 0},
+    {"tilt", ScriptStep::Kind::Tilt, "X SECONDS", 2},
+    {"shot", ScriptStep::Kind::Shot, "NAME", 1},
+};
+
+// One line's step; false with the reason in `why`.
+bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::string& why) {
+    const Command* command = nullptr;
+    for (const Command& c : kCommands)
+        if (words[0] == c.name) command = &c;
+    if (!command) {
+        why = "unknown command \"" + words[0] + "\"";
+        return false;
+    }
+    if (words.size() - 1 != command->count) {
+        why = std::string(command->name) + " takes " + command->arguments;
+        return false;
+    }
+    step.kind = command->kind;
+    if (step.kind == ScriptStep::Kind::Shot) {
+        step.name = words[1];
+        if (!isShotName(step.name)) {
+            why = "bad shot name \"" + step.name + "\": use letters, digits, '-', '_' and '.'";
+            return false;
+        }
+        return true;
+    }
+    std::vector<double> n;
+    for (size_t i = 1; i < words.size(); ++i) {
+        double value = 0;
+        if (!parseNumber(words[i], value)) {
+            why = "bad number \"" + words[i] + "\"";
+            return false;
+        }
+        n.push_back(value);
+    }
+    // The last number of drag, wait and tilt is a duration.
+    if (step.kind == ScriptStep::Kind::Drag || step.kind == ScriptStep::Kind::Wait ||
+        step.kind == ScriptStep::Kind::Tilt) {
+        step.seconds = n.back();
+        if (step.seconds < 0 || step.seconds > kMaxSeconds) {
+            why = "seconds must be 0 to 3600";
+            return false;
+        }
+    }
+    switch (step.kind) {
+        case ScriptStep::Kind::Tap: step.from = {float(n[0]), float(n[1])}; break;
+        case ScriptStep::Kind::Drag:
+            step.from = {float(n[0]), float(n[1])};
+            step.to = {float(n[2]), float(n[3])};
+            break;
+        case ScriptStep::Kind::Tilt: step.tiltX = n[0]; break;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isShotName(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name[0] == '.') return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                        c == '_' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+ParsedScript parseScript(const std::string& text) {
+    ParsedScript parsed;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string code = line.substr(0, line.find('#'));
+        std::istringstream in(code);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        ScriptStep step;
+        std::string why;
+        if (!parseLine(words, step, why)) {
+            parsed.error = "line " + std::to_string(number) + ": " + why;
+            parsed.steps.clear();
+            return parsed;
+        }
+        step.line = number;
+        const size_t first = code.find_first_not_of(" \t");
+        const size_t last = code.find_last_not_of(" \t");
+        step.text = code.substr(first, last - first + 1);
+        parsed.steps.push_back(std::move(step));
+    }
+    parsed.ok = true;
+    return parsed;
+}
+
+}  // namespace desktop

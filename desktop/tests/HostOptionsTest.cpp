@@ -1,0 +1,95 @@
+// The command line: defaults from the environment, every option, and the
+// bad forms that must stop with a message.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "HostOptions.h"
+
+using desktop::parseOptions;
+
+namespace {
+
+struct Env {
+    std::map<std::string, std::string> vars;
+    desktop::EnvLookup lookup() const {
+        return [this](const char* name) -> const char* {
+            auto it = vars.find(name);
+            return it == vars.end() ? nullptr : it->second.c_str();
+        };
+    }
+};
+
+const Env kDesktop{{{"DISPLAY", ":0"}, {"HOME", "/home/kid"}}};
+
+}  // namespace
+
+TEST(HostOptions, DefaultsFollowTheEnvironment) {
+    auto parsed = parseOptions({}, kDesktop.lookup());
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.options.frameWidth, 1024);
+    EXPECT_EQ(parsed.options.frameHeight, 768);
+    EXPECT_EQ(parsed.options.dataDir, "/home/kid/.local/share/kitchen-game");
+    EXPECT_EQ(parsed.options.assetsDir, desktop::defaultAssetRoot());
+    EXPECT_FALSE(parsed.options.headless);
+
+    Env xdg{{{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/kid"}}};
+    parsed = parseOptions({}, xdg.lookup());
+    EXPECT_EQ(parsed.options.dataDir, "/x/data/kitchen-game");
+    EXPECT_TRUE(parsed.options.headless) << "no display";
+    EXPECT_FALSE(parseOptions({}, Env{{{"WAYLAND_DISPLAY", "wayland-0"}}}.lookup()).options.headless);
+}
+
+TEST(HostOptions, EveryOptionIsRead) {
+    struct Case {
+        std::vector<std::string> args;
+        std::function<bool(const desktop::HostOptions&)> check;
+    };
+    const Case cases[] = {
+        {{"--frame-size", "1136x768"}, [](auto& o) { return o.frameWidth == 1136 && o.frameHeight == 768; }},
+        {{"--frame-size=2048x1536"}, [](auto& o) { return o.frameWidth == 2048 && o.frameHeight == 1536; }},
+        {{"--data", "/tmp/d"}, [](auto& o) { return o.dataDir == "/tmp/d"; }},
+        {{"--shots", "s"}, [](auto& o) { return o.shotsDir == "s"; }},
+        {{"--screenshots", "out/screens"}, [](auto& o) { return o.shotsDir == "out/screens"; }},
+        {{"--assets=/a"}, [](auto& o) { return o.assetsDir == "/a"; }},
+        {{"--headless"}, [](auto& o) { return o.headless; }},
+        {{"--script", "f.txt"}, [](auto& o) { return o.scriptFile == "f.txt" && o.headless; }},
+        {{"--help"}, [](auto& o) { return o.help; }},
+        {{"--data", "a", "--data", "b"}, [](auto& o) { return o.dataDir == "b"; }},
+    };
+    for (const Case& c : cases) {
+        auto parsed = parseOptions(c.args, kDesktop.lookup());
+        ASSERT_TRUE(parsed.ok) << c.args[0] << ": " << parsed.error;
+        EXPECT_TRUE(c.check(parsed.options)) << c.args[0];
+    }
+}
+
+TEST(HostOptions, BadOptionsSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "unknown option \"--frobnicate\""},
+        {{"extra"}, "unknown option \"extra\""},
+        {{"--data"}, "option --data needs a value"},
+        {{"--data="}, "option --data needs a value"},
+        {{"--script"}, "option --script needs a value"},
+        {{"--frame-size"}, "option --frame-size needs a value WxH"},
+        {{"--frame-size", "1024"}, "bad frame size \"1024\""},
+        {{"--frame-size", "0x768"}, "bad frame size"},
+        {{"--frame-size", "1024x"}, "bad frame size"},
+        {{"--frame-size", "1024x768x2"}, "bad frame size"},
+        {{"--frame-size", "-5x768"}, "bad frame size"},
+        {{"--frame-size", "9000x768"}, "bad frame size"},
+        {{"--frame-size", " 10x10"}, "bad frame size"},
+        {{"--headless=yes"}, "option --headless takes no value"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = parseOptions(c.args, kDesktop.lookup());
+        EXPECT_FALSE(parsed.ok) << c.args[0];
+        EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
+    }
+    EXPECT_NE(desktop::usage("kitchen_game").find("--frame-size WxH"), std::string::npos);
+}

@@ -1,0 +1,80 @@
+// Script lines: every command read into its step, and bad lines reported
+// with their line number.
+
+#include <gtest/gtest.h>
+
+#include "Script.h"
+
+using desktop::ScriptStep;
+using Kind = desktop::ScriptStep::Kind;
+
+TEST(Script, GoodLinesBecomeSteps) {
+    const auto parsed = desktop::parseScript(
+        "# the main road by hand\n"
+        "tap 100 200\n"
+        "\n"
+        "  drag 1.5 2 300 -4 0.5   # a short drag\n"
+        "wait 2\r\n"
+        "back\n"
+        "tilt -0.8 1\n"
+        "shot home_1.b-2\n");
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    ASSERT_EQ(parsed.steps.size(), 6u);
+    const ScriptStep& tap = parsed.steps[0];
+    EXPECT_EQ(tap.kind, Kind::Tap);
+    EXPECT_EQ(tap.from, engine::Vec2(100, 200));
+    EXPECT_EQ(tap.line, 2);
+    EXPECT_EQ(tap.text, "tap 100 200");
+    const ScriptStep& drag = parsed.steps[1];
+    EXPECT_EQ(drag.kind, Kind::Drag);
+    EXPECT_EQ(drag.from, engine::Vec2(1.5f, 2));
+    EXPECT_EQ(drag.to, engine::Vec2(300, -4));
+    EXPECT_DOUBLE_EQ(drag.seconds, 0.5);
+    EXPECT_EQ(drag.line, 4);
+    EXPECT_EQ(drag.text, "drag 1.5 2 300 -4 0.5");
+    EXPECT_EQ(parsed.steps[2].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(parsed.steps[2].seconds, 2);
+    EXPECT_EQ(parsed.steps[3].kind, Kind::Back);
+    EXPECT_EQ(parsed.steps[4].kind, Kind::Tilt);
+    EXPECT_DOUBLE_EQ(parsed.steps[4].tiltX, -0.8);
+    EXPECT_DOUBLE_EQ(parsed.steps[4].seconds, 1);
+    EXPECT_EQ(parsed.steps[5].kind, Kind::Shot);
+    EXPECT_EQ(parsed.steps[5].name, "home_1.b-2");
+
+    const auto empty = desktop::parseScript("");
+    EXPECT_TRUE(empty.ok);
+    EXPECT_TRUE(empty.steps.empty());
+}
+
+TEST(Script, BadLinesNameTheirLine) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"jump 1 2", "line 1: unknown command \"jump\""},
+        {"wait 1\nTAP 1 2", "line 2: unknown command \"TAP\""},
+        {"tap 1", "line 1: tap takes X Y"},
+        {"tap 1 2 3", "line 1: tap takes X Y"},
+        {"drag 1 2 3 4", "line 1: drag takes X1 Y1 X2 Y2 SECONDS"},
+        {"back now", "line 1: back takes nothing"},
+        {"shot", "line 1: shot takes NAME"},
+        {"tap one 2", "line 1: bad number \"one\""},
+        {"tap 1 2x", "line 1: bad number \"2x\""},
+        {"wait nan", "line 1: bad number \"nan\""},
+        {"wait inf", "line 1: bad number \"inf\""},
+        {"\n\nwait -1", "line 3: seconds must be 0 to 3600"},
+        {"wait 3601", "line 1: seconds must be 0 to 3600"},
+        {"tilt 0.5 -2", "line 1: seconds must be 0 to 3600"},
+        {"shot ../escape", "line 1: bad shot name \"../escape\""},
+        {"shot a/b", "line 1: bad shot name"},
+        {"shot .hidden", "line 1: bad shot name"},
+        {"shot " + std::string(65, 'a'), "line 1: bad shot name"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = desktop::parseScript(c.text);
+        EXPECT_FALSE(parsed.ok) << c.text;
+        EXPECT_TRUE(parsed.steps.empty());
+        EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << c.text << " gave: " << parsed.error;
+    }
+}
