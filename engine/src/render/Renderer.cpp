@@ -2,11 +2,26 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/PixelMath.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+namespace {
+
+// Colour layers belong to the scene graph, which cannot link the renderer:
+// their fill is drawn through this hook, installed wherever a renderer exists.
+const bool colorLayerFillInstalled = [] {
+    ColorLayer::setFillDrawer([](Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& rect,
+                                 const Color3& color, uint8_t opacity) {
+        renderer.drawRect(nodeToWorld, rect, vertexColor(color, opacity));
+    });
+    return true;
+}();
+
+}  // namespace
 
 Renderer& Renderer::instance() {
     static auto* renderer = new Renderer;

@@ -3,6 +3,17 @@
 #include "engine/scene/Director.h"
 
 namespace engine {
+namespace {
+ColorLayer::FillDrawer fillDrawer = nullptr;
+}  // namespace
+
+void ColorLayer::setFillDrawer(FillDrawer drawer) { fillDrawer = drawer; }
+
+void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    const uint8_t opacity = getDisplayedOpacity();
+    if (opacity == 0 || !fillDrawer) return;
+    fillDrawer(renderer, nodeToWorld, Rect(Vec2::ZERO, getContentSize()), getDisplayedColor(), opacity);
+}
 
 ColorLayer* ColorLayer::create(const Color4& color) {
     Size window = Director::instance().getWindowSize();

@@ -1,0 +1,38 @@
+#pragma once
+// Small pictures for the render tests: textures from straight colours, and
+// counting over read-back images.
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace rendertest {
+
+inline engine::Texture* textureOf(const std::vector<engine::Color4>& straight, int w, int h) {
+    std::vector<uint8_t> bytes;
+    for (const engine::Color4& c : straight) bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
+    return engine::Texture::fromImage(engine::Image::fromRaw(bytes.data(), bytes.size(), w, h));
+}
+
+/// The pixels of an image for which pred holds.
+inline int countPixels(const engine::Image& image, const std::function<bool(const engine::Color4&)>& pred) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += pred(image.pixel(x, y));
+    return n;
+}
+
+/// One row of an image as '#' (opaque), '.' (transparent) or '?' (anything else).
+inline std::string rowPattern(const engine::Image& image, int y) {
+    std::string s;
+    for (int x = 0; x < image.width(); ++x) {
+        const uint8_t a = image.pixel(x, y).a;
+        s += a == 255 ? '#' : a == 0 ? '.' : '?';
+    }
+    return s;
+}
+
+}  // namespace rendertest
