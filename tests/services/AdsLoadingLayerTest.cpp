@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeAdsJava.h"
 #include "app/KeyBackEvent.h"
 #include "engine/base/Platform.h"
 #include "engine/events/EventDispatcher.h"
@@ -187,6 +188,50 @@ TEST_F(LoadingScreen, ASecondShowRestartsTheLayerOnScreenWithTheNewKind) {
     play(second, {}, 6.0);
     EXPECT_EQ(runs, 1);
     EXPECT_NEAR(doneAt - second, 5.0, 0.05);
+}
+
+using Calls = std::vector<std::string>;
+
+TEST_F(LoadingScreen, HidesTheBannerExactlyWhileOnASceneAndAsksForTheAdOnce) {
+    FakeAdsJava java;
+    java.registerAll();
+    java.calls();
+    java.showAnswers["Crosspromo"] = true;
+    AdsLoadingLayer::showAds(true);
+    EXPECT_EQ(java.calls(), Calls{});
+    h.step();
+    EXPECT_EQ(java.calls(), (Calls{"Banner.setVisible(false)", "Crosspromo.show()"}));
+    EXPECT_FALSE(AdLoadingLayerBase::s_currentInstance->showsOnLoad());
+    fire(Ev::Loaded, kTypeCrosspromoAds);  // shown already: not asked again
+    h.advance(4.9);
+    EXPECT_EQ(java.calls(), Calls{});
+    h.advance(0.2);
+    EXPECT_EQ(layers(), 0u);
+    EXPECT_EQ(java.calls(), Calls{"Banner.setVisible(true)"});
+}
+
+TEST_F(LoadingScreen, ARefusedAdIsAskedForAgainEachTimeItReportsLoaded) {
+    FakeAdsJava java;
+    java.registerAll();
+    AdsLoadingLayer::showAds(false);
+    h.step();
+    java.calls();
+    fire(Ev::Loaded, kTypeCrosspromoAds);  // not the kind waited for
+    fire(Ev::Loaded, kTypeInterstitialAds);
+    java.showAnswers["Interstitial"] = true;
+    fire(Ev::Loaded, kTypeInterstitialAds);
+    EXPECT_EQ(java.calls(), (Calls{"Interstitial.show()", "Interstitial.show()"}));
+}
+
+TEST_F(LoadingScreen, TheBannerComesBackWhenTheSceneGoesAwayFirst) {
+    FakeAdsJava java;
+    java.registerAll();
+    AdsLoadingLayer::showAds(true);
+    h.step();
+    java.calls();
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    h.step();
+    EXPECT_EQ(java.calls(), Calls{"Banner.setVisible(true)"});
 }
 
 TEST_F(LoadingScreen, SwallowsEveryTouchAndTheBackKeyWhileUp) {
