@@ -1,0 +1,84 @@
+#include "widgets/VelaHelper.h"
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "widgets/VLImageColorSpace.h"
+
+using engine::Vec2;
+
+engine::Texture* VelaHelper::textureWithNoCache(const std::string& path) {
+    const std::string full = engine::FileUtils::getInstance().fullPathForFilename(path);
+    if (full.empty()) {
+        engine::log("VelaHelper: no such picture: %s", path.c_str());
+        return nullptr;
+    }
+    engine::Image* image = engine::Image::loadFile(full);
+    return image ? engine::Texture::fromImage(image) : nullptr;
+}
+
+engine::Sprite* VelaHelper::spriteCreateWithNoCache(const std::string& path) {
+    engine::Texture* texture = textureWithNoCache(path);
+    return texture ? engine::Sprite::createWithTexture(texture) : nullptr;
+}
+
+engine::Sprite* VelaHelper::createByhsv(engine::Image* image, int h, int s, int v) {
+    engine::Image* tinted = VLImageColorSpace::imageWithHSB(image, h, s, v);
+    engine::Texture* texture = tinted ? engine::Texture::fromImage(tinted) : nullptr;
+    if (!texture) {
+        engine::log("VelaHelper: createByhsv has no picture to show (%d, %d, %d)", h, s, v);
+        return engine::Sprite::create();
+    }
+    return engine::Sprite::createWithTexture(texture);
+}
+
+std::vector<std::string> VelaHelper::split(const std::string& text, const std::string& delimiters) {
+    std::vector<std::string> pieces;
+    size_t start = text.find_first_not_of(delimiters);
+    while (start != std::string::npos) {
+        const size_t end = text.find_first_of(delimiters, start);
+        pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? end : text.find_first_not_of(delimiters, end);
+    }
+    return pieces;
+}
+
+Vec2 VelaHelper::stringToPoint(const std::string& text, const std::string& delimiters) {
+    const std::vector<std::string> pieces = split(text, delimiters);
+    auto number = [&](size_t i) { return i < pieces.size() ? float(std::atof(pieces[i].c_str())) : 0.f; };
+    return Vec2(number(0), number(1));
+}
+
+std::vector<Vec2> VelaHelper::stringToPoints(const std::string& text) {
+    std::vector<Vec2> points;
+    for (const std::string& piece : split(text, ";")) points.push_back(stringToPoint(piece, ","));
+    return points;
+}
+
+std::vector<int> VelaHelper::stringToInt(const std::string& text, const std::string& delimiters) {
+    std::vector<int> numbers;
+    for (const std::string& piece : split(text, delimiters)) numbers.push_back(std::atoi(piece.c_str()));
+    return numbers;
+}
+
+engine::Rect VelaHelper::worldRect(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    const Vec2 corners[4] = {node->convertToWorldSpace({0, 0}), node->convertToWorldSpace({size.width, 0}),
+                             node->convertToWorldSpace({0, size.height}),
+                             node->convertToWorldSpace({size.width, size.height})};
+    engine::Rect box(corners[0], engine::Size());
+    for (const Vec2& c : corners) box = box.unionWithRect(engine::Rect(c, engine::Size()));
+    return box;
+}
+
+bool VelaHelper::isPointInNode(const Vec2& worldPoint, const engine::Node* node) {
+    return worldRect(node).containsPoint(worldPoint);
+}
+
+Vec2 VelaHelper::localCenter(const engine::Node* node) {
+    return Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2);
+}

@@ -1,0 +1,126 @@
+#include <vector>
+
+#include "WidgetsFixture.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "widgets/InitBgImage.h"
+#include "widgets/VLImageColorSpace.h"
+#include "widgets/VelaHelper.h"
+
+using engine::Color4;
+using engine::Image;
+using engine::Vec2;
+
+namespace {
+
+using PictureHelpers = WidgetsTest;
+
+Image* onePixel(const Color4& c) {
+    const uint8_t px[4] = {c.r, c.g, c.b, c.a};
+    return Image::fromRaw(px, 4, 1, 1);
+}
+
+Color4 tinted(const Color4& c, int h, int s, int b) {
+    Image* out = VLImageColorSpace::imageWithHSB(onePixel(c), h, s, b);
+    return out ? out->pixel(0, 0) : Color4(1, 2, 3, 4);
+}
+
+TEST_F(PictureHelpers, TintIsExactToTheByte) {
+    struct Case {
+        Color4 in;
+        int h, s, b;
+        Color4 out;
+    };
+    const Case cases[] = {
+        {{255, 0, 0, 255}, 120, 0, 0, {0, 255, 0, 255}},     // red to green
+        {{255, 0, 0, 200}, -120, 0, 0, {0, 0, 255, 200}},    // red to blue, alpha kept
+        {{200, 100, 50, 90}, 0, -100, 0, {125, 125, 125, 90}},  // s -100: every channel its L
+        {{10, 20, 30, 77}, 0, 0, 100, {255, 255, 255, 77}},  // b +100: white
+        {{10, 20, 30, 77}, 40, 30, -100, {0, 0, 0, 77}},     // b -100: black
+        {{0, 0, 0, 128}, 120, 50, 50, {0, 0, 0, 128}},       // black untouched by anything
+        {{100, 100, 100, 255}, 90, 40, 0, {100, 100, 100, 255}},  // grey keeps hue and saturation
+        {{100, 100, 100, 255}, 90, 40, 50, {177, 177, 177, 255}},  // ... but follows brightness
+        // A hue below 0 after a -360 shift wraps fully: -372 -> 348 (identity).
+        {{255, 0, 51, 255}, -360, 0, 0, {255, 0, 51, 255}},
+        {{0, 51, 255, 255}, 360, 0, 0, {0, 51, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b) << " h" << c.h
+                                        << " s" << c.s << " b" << c.b);
+        const Color4 got = tinted(c.in, c.h, c.s, c.b);
+        EXPECT_EQ(got, c.out) << int(got.r) << "," << int(got.g) << "," << int(got.b) << "," << int(got.a);
+    }
+}
+
+TEST_F(PictureHelpers, TintReturnsTheSourceOrANewImageAndNeverChangesTheSource) {
+    Image* source = onePixel({255, 0, 0, 255});
+    EXPECT_EQ(VLImageColorSpace::imageWithHSB(source, 0, 0, 0), source);
+    Image* out = VLImageColorSpace::imageWithHSB(source, 120, 0, 0);
+    ASSERT_NE(out, nullptr);
+    EXPECT_NE(out, source);
+    EXPECT_EQ(source->pixel(0, 0), Color4(255, 0, 0, 255));
+    EXPECT_FALSE(out->isPremultiplied());
+    EXPECT_TRUE(h.logContains("lLen 4"));
+
+    // No pixel data at all: null and the error line.
+    Image empty;
+    EXPECT_EQ(VLImageColorSpace::imageWithHSB(&empty, 10, 0, 0), nullptr);
+    EXPECT_TRUE(h.logContains("Create PixelData error!"));
+    EXPECT_EQ(VLImageColorSpace::imageWithHSB(nullptr, 10, 0, 0), nullptr);
+}
+
+TEST_F(PictureHelpers, TintedSpriteOwnsAnUncachedTextureAndAFailedTintGivesAnEmptySprite) {
+    const size_t cached = engine::TextureCache::getInstance().count();
+    Image* source = Image::loadFile("home/lock@2x.png");
+    ASSERT_NE(source, nullptr);
+    engine::Sprite* sprite = VelaHelper::createByhsv(source, 120, 0, 0);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(100, 100));
+    EXPECT_EQ(engine::TextureCache::getInstance().count(), cached);
+
+    Image empty;
+    engine::Sprite* blank = VelaHelper::createByhsv(&empty, 120, 0, 0);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->getTexture(), nullptr);
+    EXPECT_TRUE(h.logContains("createByhsv"));
+}
+
+TEST_F(PictureHelpers, UncachedSpritesAndBackgrounds) {
+    engine::Sprite* sprite = VelaHelper::spriteCreateWithNoCache("lock@2x.png");  // found through "home"
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(100, 100));
+    EXPECT_EQ(engine::TextureCache::getInstance().find("home/lock@2x.png"), nullptr);
+    EXPECT_EQ(VelaHelper::spriteCreateWithNoCache("no/such.png"), nullptr);
+
+    engine::Texture* bg = InitBgImage::getInstance()->crateBgTexNoCache("home/lock@2x.png");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->format(), engine::PixelFormat::RGB565);
+    EXPECT_EQ(bg->pixelsWide(), 100);
+    EXPECT_EQ(engine::TextureCache::getInstance().find("home/lock@2x.png"), nullptr);
+    EXPECT_EQ(InitBgImage::getInstance()->crateBgTexNoCache("no/such.png"), nullptr);
+    EXPECT_EQ(InitBgImage::getInstance(), InitBgImage::getInstance());
+}
+
+TEST_F(PictureHelpers, Parsers) {
+    struct PointCase {
+        const char* text;
+        Vec2 point;
+    };
+    const PointCase points[] = {{"5", {5, 0}},     {"1,2,3", {1, 2}}, {"1,,2", {1, 2}}, {",3.5,4,", {3.5f, 4}},
+                                {"", {0, 0}},      {"x,7", {0, 7}},   {"-2.5,1e1", {-2.5f, 10}}};
+    for (const PointCase& c : points) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(VelaHelper::stringToPoint(c.text, ","), c.point);
+    }
+    EXPECT_EQ(VelaHelper::stringToPoints("10,20;30.5,40"), (std::vector<Vec2>{{10, 20}, {30.5f, 40}}));
+    EXPECT_EQ(VelaHelper::stringToPoints(";1;;2,3,9;"), (std::vector<Vec2>{{1, 0}, {2, 3}}));
+    EXPECT_EQ(VelaHelper::stringToInt("20,-30,abc,7", ","), (std::vector<int>{20, -30, 0, 7}));
+    EXPECT_EQ(VelaHelper::stringToInt("1,,2", ","), (std::vector<int>{1, 2}));
+    EXPECT_EQ(VelaHelper::stringToInt(" 1 2", " "), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(VelaHelper::stringToInt("", ",").empty());
+}
+
+}  // namespace
