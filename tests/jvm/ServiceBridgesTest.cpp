@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <thread>
 
 #include "JvmTest.h"
 #include "engine/jni/AndroidLogRecords.h"
@@ -177,4 +178,21 @@ TEST_F(JvmTest, MoreGamesClassWithoutShowLogsItsLine) {
     MoreGamesJNI::getInstance()->show(1, nullptr);
     EXPECT_EQ(jniErrors().back(), "MoreGamesJNI::show() failed!");
     EXPECT_EQ(java().calls(), Calls{});
+}
+
+TEST_F(JvmTest, ALongLivedNativeThreadCallingThousandsOfTimesLeavesNoLocalReferences) {
+    ASSERT_TRUE(java().registerClass("SystemFunction")) << java().lastError();
+    ASSERT_TRUE(java().registerClass("MoreGamesJni")) << java().lastError();
+    java().answer("SystemFunction.getSdCardPath", "/sd");
+    std::thread([] {
+        const std::map<std::string, std::string> params = {{"k", "v"}};
+        for (int i = 0; i < 1000; ++i) {
+            SystemFunctionJNI::getInstance()->getSdCardPath();
+            SystemFunctionJNI::getInstance()->refreshDCIM("/sd/pancake/a.jpg");
+            MoreGamesJNI::getInstance()->show(1, &params);
+        }
+    }).join();
+    const Calls calls = java().calls();
+    ASSERT_EQ(calls.size(), 3000u);
+    EXPECT_EQ(calls.back(), "MoreGamesJni.show(1,{k=v})@NativeThread");
 }
