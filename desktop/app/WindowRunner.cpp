@@ -6,12 +6,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "FrameCapture.h"
 #include "FrameClock.h"
 #include "GameSession.h"
 #include "InputMapper.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace desktop {
 namespace {
@@ -116,7 +117,7 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
 
     engine::Director& director = engine::Director::instance();
     director.setRenderHook([&](engine::Scene* running) {
-        engine::Image* frame = captureFrame(running, w, h);
+        engine::Image* frame = engine::FrameRenderer::capture(running, w, h);
         if (!frame) return;
         SDL_UpdateTexture(win.texture, nullptr, frame->data(), w * 4);
         frame->release();

@@ -54,6 +54,8 @@ int runHeadless(const HostOptions& options, const StartUp& startUp, std::ostream
         err << "the game did not start: " << error << "\n";
         return 1;
     }
+    out << "started: frame " << options.frameWidth << "x" << options.frameHeight << ", assets "
+        << options.assetsDir << ", data " << options.dataDir << "\n";
 
     int status = 0;
     if (!options.scriptFile.empty()) {

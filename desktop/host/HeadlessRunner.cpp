@@ -6,11 +6,12 @@
 #include <system_error>
 
 #include "ContactSheet.h"
-#include "FrameCapture.h"
 #include "GameSession.h"
 #include "engine/events/KeyCode.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace desktop {
 namespace {
@@ -115,7 +116,8 @@ bool HeadlessRunner::shot(const std::string& name, std::string& error) {
         error = "bad shot name \"" + name + "\"";
         return false;
     }
-    engine::Image* frame = captureFrame(engine::Director::instance().getRunningScene(), width_, height_);
+    engine::Image* frame =
+        engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), width_, height_);
     if (!frame) {
         error = "the frame could not be drawn";
         return false;
