@@ -69,6 +69,7 @@ TEST_F(FrameAnimateTest, RestoreGoesBackToTheOriginalFrameAtTheEndOnly) {
     FrameAnimation* anim = FrameAnimation::create(frames_, 0.1f);
     anim->setRestoreOriginalFrame(true);
     FrameAnimate* action = FrameAnimate::create(anim);
+    action->retain();  // run twice
     sprite_->runAction(action);
     h_.step(9);
     EXPECT_EQ(shown(), 1);
@@ -82,6 +83,7 @@ TEST_F(FrameAnimateTest, RestoreGoesBackToTheOriginalFrameAtTheEndOnly) {
     sprite_->stopAction(action);
     h_.step(20);
     EXPECT_EQ(shown(), 1);
+    action->release();
 }
 
 TEST_F(FrameAnimateTest, EndlessNeverEndsAndARerunStartsAtFrameZero) {
