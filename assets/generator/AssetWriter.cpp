@@ -79,7 +79,6 @@ bool AssetWriter::writeBytes(const std::string& path, const std::vector<uint8_t>
     return true;
 }
 
-
 bool AssetWriter::makeFolder(const ManifestEntry& e, std::string& error) const {
     if (e.kind == AssetKind::Alias) return true;
     const std::string path = pathOf(e);
@@ -118,8 +117,8 @@ bool AssetWriter::writeAll(const std::vector<ManifestEntry>& entries, const std:
                 std::lock_guard<std::mutex> lock(refs);
                 image->release();
             }
-            std::string failure;
-            if (bytes.empty() || !writeBytes(pathOf(e), bytes, failure)) {
+            std::string ignored;  // one message for every kind of failure below
+            if (bytes.empty() || !writeBytes(pathOf(e), bytes, ignored)) {
                 std::lock_guard<std::mutex> lock(failures);
                 if (error.empty()) error = "cannot write picture " + pathOf(e);
                 next = pictures.size();  // stop the others too

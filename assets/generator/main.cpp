@@ -16,7 +16,6 @@
 #include "AssetWriter.h"
 #include "assets/AssetManifest.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "engine/render/Font.h"
 
 namespace fs = std::filesystem;
