@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "JniTestReset.h"
+#include "engine/jni/JavaVMAccess.h"
 #include "services/android/BannerAdsJNI.h"
 #include "services/android/CrosspromoAdsJNI.h"
 #include "services/android/InterstitialAdsJNI.h"
@@ -31,10 +32,12 @@ FakeAdsJava::FakeAdsJava() {
     envFunctions_.CallBooleanMethodV = &callBoolean;
     envFunctions_.CallIntMethodV = &callInt;
     env_.functions = &envFunctions_;
+    engine::platform::setJavaVM(&vm_);  // as if loaded: the bridges reach this VM before any registration
 }
 
 FakeAdsJava::~FakeAdsJava() {
     resetJniBridgesForTests();  // the records release their references through this environment
+    engine::platform::setJavaVM(nullptr);
     g_current = nullptr;
 }
 
