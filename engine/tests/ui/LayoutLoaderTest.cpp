@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -64,6 +65,9 @@ TEST_F(LayoutLoaderTest, BuildsKindsWithCommonAttributesAndDefaults) {
     EXPECT_EQ(label->getString(), "Hello");
     EXPECT_EQ(label->getFontSize(), 24);
     EXPECT_EQ(label->getTextHorizontalAlignment(), TextHAlign::CENTER);
+    ASSERT_NE(label->getLabel(), nullptr);
+    EXPECT_GT(label->getContentSize().width, 0);  // fits the text
+    EXPECT_EQ(label->getContentSize(), label->getLabel()->getContentSize());
 
     CheckBox* box = asCheckBox(findByName(root, "box"));
     ASSERT_NE(box, nullptr);
@@ -224,6 +228,20 @@ TEST_F(LayoutLoaderTest, TimelinesAreNewObjectsAndOnlyWhenPresent) {
     EXPECT_EQ(a->getFps(), 60);
     EXPECT_TRUE(a->hasAnimation("in"));
     EXPECT_NE(LayoutLoader::createNode("anim.csb"), LayoutLoader::createNode("anim.csb"));
+}
+
+TEST_F(LayoutLoaderTest, TextFallsBackToTheDefaultFontAndFollowsItsArea) {
+    Text* t = Text::create("pop", "fonts/none.ttf", 30);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->getLabel(), nullptr);
+    EXPECT_EQ(t->getLabel()->getFontSize(), 30);
+    EXPECT_EQ(t->getFontName(), "fonts/none.ttf");
+    Text::create("again", "fonts/none.ttf", 30);
+    EXPECT_EQ(Harness::logCount("Text: font load failed: fonts/none.ttf"), 1);
+    t->setTextAreaSize(Size(300, 80));
+    t->setString("a longer message that the box wraps");
+    EXPECT_EQ(t->getContentSize(), Size(300, 80));
+    EXPECT_EQ(t->getLabel()->getString(), "a longer message that the box wraps");
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #pragma once
 // A text widget: a string drawn in a font at a size, colour and alignment,
-// inside an area (0 = fit the text). A font that is "" or cannot be loaded
-// falls back to the bundled default font.
+// inside an area (0 = fit the text). Its size is the text label's. A font
+// that is "" or cannot be loaded falls back to the bundled default font (an
+// unloadable name is logged once).
 
 #include <string>
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Widget.h"
+
+namespace engine {
+class Label;
+}
 
 namespace engine::ui {
 
@@ -15,6 +20,8 @@ public:
     ENGINE_CREATE_FUNC(Text)
     static Text* create(const std::string& text, const std::string& font, float fontSize);
     Text();
+    ~Text() override;
+    bool init() override;
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
@@ -32,8 +39,12 @@ public:
     void setTextAreaSize(const Size& s);
     const Size& getTextAreaSize() const { return area_; }
 
+    /// The label drawing the text (null only when no font at all loads).
+    Label* getLabel() const { return label_; }
+
 private:
-    void refresh();
+    void rebuildLabel();
+    void updateLabel();
 
     std::string text_;
     std::string font_;
@@ -42,6 +53,7 @@ private:
     TextHAlign hAlign_ = TextHAlign::LEFT;
     TextVAlign vAlign_ = TextVAlign::TOP;
     Size area_;
+    Label* label_ = nullptr;
 };
 
 }  // namespace engine::ui
