@@ -17,8 +17,11 @@ AdLoadingLayerBase* AdLoadingLayerBase::s_currentInstance = nullptr;
 AdLoadingLayerBase::~AdLoadingLayerBase() {
     AdsManager* ads = AdsManager::getInstance();
     if (ads->_delegate == this) ads->_delegate = nullptr;
-    loadingDoneCallback = nullptr;
-    if (s_currentInstance == this) s_currentInstance = nullptr;
+    // A layer no longer in use leaves the callback alone: it belongs to the one that replaced it.
+    if (s_currentInstance == this) {
+        s_currentInstance = nullptr;
+        loadingDoneCallback = nullptr;
+    }
 }
 
 bool AdLoadingLayerBase::init() {

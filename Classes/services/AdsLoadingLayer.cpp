@@ -27,6 +27,12 @@ void AdsLoadingLayer::runPendingCallbackNextFrame() {
 }
 
 void AdsLoadingLayer::showAdsTask(bool crossPromotion) {
+    // A layer left on a covered scene would wait off stage and never show: this scene gets a new one.
+    if (s_currentInstance && !s_currentInstance->isRunning()) {
+        AdLoadingLayerBase* stale = s_currentInstance;
+        s_currentInstance = nullptr;
+        stale->removeFromParent();
+    }
     if (!s_currentInstance) {
         engine::Scene* scene = engine::Director::instance().getRunningScene();
         AdsLoadingLayer* layer = scene ? AdsLoadingLayer::create() : nullptr;

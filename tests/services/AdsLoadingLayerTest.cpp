@@ -298,6 +298,25 @@ TEST_F(LoadingScreen, ASceneThatGoesAwayFirstTakesTheCallbackWithItUnrun) {
     EXPECT_EQ(AdsManager::getInstance()->_delegate, nullptr);
 }
 
+TEST_F(LoadingScreen, AScenePushedOverTheScreenGetsAScreenOfItsOwn) {
+    AdsLoadingLayer::showAds(true);
+    h.step();
+    engine::Director::instance().pushScene(engine::Scene::create());
+    h.step();
+    setCallback();
+    const double from = h.time();
+    AdsLoadingLayer::showAds(true);
+    h.step();
+    ASSERT_EQ(layers(), 1u);
+    EXPECT_EQ(AdLoadingLayerBase::s_currentInstance->getScene(), engine::Harness::runningScene());
+    play(from, {}, 5.5);
+    EXPECT_EQ(runs, 1);
+    EXPECT_NEAR(doneAt - from, 5.0, 0.05);
+    engine::Director::instance().popScene();
+    h.step();
+    EXPECT_EQ(layers(), 0u);  // the covered scene's old screen is gone too
+}
+
 TEST_F(LoadingScreen, ACallbackThatChangesTheSceneRunsOnceAndTheLayerIsGone) {
     AdLoadingLayerBase::loadingDoneCallback = [this] {
         AdLoadingLayerBase::loadingDoneCallback = nullptr;
