@@ -273,50 +273,40 @@ Image* framePicture() {
     return image;
 }
 
-void BM_DecodePngFrame(benchmark::State& state) {
-    const std::vector<uint8_t> png = framePicture()->encodePng(true);
+void decodeLoop(benchmark::State& state, const std::vector<uint8_t>& bytes) {
     for (auto _ : state) {
-        Image* img = Image::loadData(png.data(), png.size());
-        benchmark::DoNotOptimize(img);
+        benchmark::DoNotOptimize(Image::loadData(bytes.data(), bytes.size()));
         AutoreleasePool::instance().drain();
     }
 }
+
+void BM_DecodePngFrame(benchmark::State& state) { decodeLoop(state, framePicture()->encodePng(true)); }
 BENCHMARK(BM_DecodePngFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DecodeJpegFrame(benchmark::State& state) {
-    const std::vector<uint8_t> jpg = framePicture()->encodeJpeg();
-    for (auto _ : state) {
-        Image* img = Image::loadData(jpg.data(), jpg.size());
-        benchmark::DoNotOptimize(img);
-        AutoreleasePool::instance().drain();
-    }
-}
+void BM_DecodeJpegFrame(benchmark::State& state) { decodeLoop(state, framePicture()->encodeJpeg()); }
 BENCHMARK(BM_DecodeJpegFrame)->Unit(benchmark::kMillisecond);
 
 // The "temp.png" and album steps: read a target back and encode it.
-void BM_ReadBackAndEncodePng(benchmark::State& state) {
+template <class Encode>
+void readBackLoop(benchmark::State& state, Encode encode) {
     RenderTarget target;
     target.create(kW, kH);
     DrawList list;
     composeOurs(target, list);
     for (auto _ : state) {
         Image* img = target.readImage();
-        benchmark::DoNotOptimize(img->encodePng(true));
+        benchmark::DoNotOptimize(encode(*img));
         img->release();
     }
+}
+
+void BM_ReadBackAndEncodePng(benchmark::State& state) {
+    readBackLoop(state, [](const Image& img) { return img.encodePng(true); });
 }
 BENCHMARK(BM_ReadBackAndEncodePng)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBackAndEncodeJpeg(benchmark::State& state) {
-    RenderTarget target;
-    target.create(kW, kH);
-    DrawList list;
-    composeOurs(target, list);
-    for (auto _ : state) {
-        Image* img = target.readImage();
-        benchmark::DoNotOptimize(img->encodeJpeg());
-        img->release();
-    }
+    readBackLoop(state, [](const Image& img) { return img.encodeJpeg(); });
 }
 BENCHMARK(BM_ReadBackAndEncodeJpeg)->Unit(benchmark::kMillisecond);
 
