@@ -190,6 +190,32 @@ TEST_F(TimelineTest, OffStageTheTimelineWaits) {
     EXPECT_EQ(timeline->getCurrentFrame(), 5);
 }
 
+TEST_F(TimelineTest, CleanupStopsThePlayingAndALaterPlayGoesOn) {
+    root->retain();
+    timeline->playRange(0, 20, false);
+    root->removeFromParent();  // with cleanup
+    EXPECT_FALSE(timeline->isPlaying());
+    scene->addChild(root);
+    root->release();
+    timeline->playRange(0, 20, false);
+    h.step(3);
+    EXPECT_EQ(timeline->getCurrentFrame(), 3);
+}
+
+TEST_F(TimelineTest, RunAsAnActionOnTheRootItBindsAtItsFirstTick) {
+    Timeline* other = LayoutLoader::createTimeline("anim.csb");
+    Node* second = LayoutLoader::createNode("anim.csb");
+    scene->addChild(second);
+    second->runAction(other);
+    h.step();
+    EXPECT_EQ(other->getRoot(), second);
+    other->playRange(0, 20, false);
+    EXPECT_EQ(findByName(second, "panel")->getPositionX(), 0);
+    h.step(10);
+    EXPECT_EQ(findByName(second, "panel")->getPositionX(), 100);
+    EXPECT_EQ(x(), -1);  // the first tree is not touched
+}
+
 TEST_F(TimelineTest, CallbackMayDestroyTheRootAndTheTimeline) {
     timeline->setLastFrameCallback([this] {
         root->removeFromParent();

@@ -48,7 +48,8 @@ public:
     void gotoFrameAndPause(int frame);
     void pause();
     void resume();
-    bool isPlaying() const { return state_ == State::PLAYING; }
+    /// Playing and driven by the root's ticks.
+    bool isPlaying() const { return state_ == State::PLAYING && isRunning(); }
     int getCurrentFrame() const { return current_; }
     int getDuration() const { return data_->duration; }
     float getFps() const { return data_->fps; }
