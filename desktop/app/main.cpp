@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         std::cout << desktop::usage(program);
         return 0;
     }
-    if (options.headless) return desktop::runHeadless(options, desktop::startJavaSide, std::cout, std::cerr);
-    return desktop::runWindow(options, desktop::startJavaSide);
+    const desktop::StartUp startUp = [&options](std::string& error) {
+        return desktop::startJavaSide(options.dataDir + "/album", error);
+    };
+    if (options.headless) return desktop::runHeadless(options, startUp, std::cout, std::cerr);
+    return desktop::runWindow(options, startUp);
 }

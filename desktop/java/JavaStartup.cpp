@@ -1,20 +1,26 @@
 #include "JavaStartup.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "GameSession.h"
 #include "JavaSide.h"
 #include "JvmHost.h"
+#include "ProfileDriver.h"
 #include "app/GameEntry.h"
 #include "engine/base/Log.h"
+#include "engine/base/Platform.h"
+#include "engine/scene/Director.h"
 
 namespace desktop {
 
-bool startJavaSide(std::string& error) {
+bool startJavaSide(const std::string& albumRoot, std::string& error) {
     engine::platform::setApplicationFactory(factoryOrPlaceholder(game::applicationFactory()));
     if (!javaside::JvmHost::start()) {
         error = "the Java VM did not start";
         return false;
     }
-    javaside::JavaSide java;
+    static javaside::JavaSide java;  // lives as long as the VM
     if (!java.launchApp()) {
         error = "the Java launcher failed: " + java.lastError();
         return false;
@@ -22,6 +28,15 @@ bool startJavaSide(std::string& error) {
     // A stand-in without its bridge leaves that service silent; the game still runs.
     if (!java.registerAll())
         engine::log("desktop: not every stand-in registered with its bridge: %s", java.lastError().c_str());
+
+    std::error_code ec;
+    std::filesystem::create_directories(albumRoot, ec);
+    if (ec) engine::log("desktop: cannot make the album folder %s: %s", albumRoot.c_str(), ec.message().c_str());
+    static ProfileDriver profile(java);
+    if (!profile.applyAnswers(albumRoot))
+        engine::log("desktop: the Java side refused an answer: %s", java.lastError().c_str());
+    engine::Director::instance().addFrameService(
+        [](float) { profile.tick(engine::platform::monotonicSeconds()); });
     return true;
 }
 
