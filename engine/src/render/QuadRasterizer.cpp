@@ -219,6 +219,26 @@ void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, in
     sampleClamped<k565>(out + last, n - last, t, u + du * last, v + dv * last, du, dv);
 }
 
+// A row of RGB565 texels expanded, eight at a time where SSE2 is there.
+inline void expand565Row(uint32_t* out, const uint16_t* in, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i m5 = _mm_set1_epi16(31), m6 = _mm_set1_epi16(63), alpha = _mm_set1_epi16(short(0xFF00));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i r5 = _mm_srli_epi16(v, 11), g6 = _mm_and_si128(_mm_srli_epi16(v, 5), m6);
+        const __m128i b5 = _mm_and_si128(v, m5);
+        const __m128i r8 = _mm_or_si128(_mm_slli_epi16(r5, 3), _mm_srli_epi16(r5, 2));
+        const __m128i g8 = _mm_or_si128(_mm_slli_epi16(g6, 2), _mm_srli_epi16(g6, 4));
+        const __m128i b8 = _mm_or_si128(_mm_slli_epi16(b5, 3), _mm_srli_epi16(b5, 2));
+        const __m128i rg = _mm_or_si128(r8, _mm_slli_epi16(g8, 8)), ba = _mm_or_si128(b8, alpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(rg, ba));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(rg, ba));
+    }
+#endif
+    for (; i < n; ++i) out[i] = expand565(in[i]);
+}
+
 // Pixel centres on texel centres at unit steps: a row of texels, clamped.
 template <bool k565>
 void copySpan(uint32_t* out, int n, const TexView& t, int64_t x, int y) {
@@ -226,7 +246,7 @@ void copySpan(uint32_t* out, int n, const TexView& t, int64_t x, int y) {
     if (x >= 0 && x + n <= t.width) {
         const size_t base = size_t(row) * t.width + size_t(x);
         if constexpr (k565) {
-            for (int i = 0; i < n; ++i) out[i] = expand565(t.rgb565[base + i]);
+            expand565Row(out, t.rgb565 + base, n);
         } else {
             std::copy(t.rgba + base, t.rgba + base + n, out);
         }
