@@ -362,6 +362,9 @@ Node* buildNode(const pugi::xml_node& n, const Reader& r) {
     node->setScale(r.number(n, "scaleX", 1), r.number(n, "scaleY", 1));
     node->setRotation(r.number(n, "rotation", 0));
     node->setVisible(r.boolean(n, "visible", true));
+    // A group fades and tints as one, as the layout's author sees it.
+    node->setCascadeOpacityEnabled(true);
+    node->setCascadeColorEnabled(true);
     node->setOpacity(uint8_t(std::clamp(r.integer(n, "opacity", 255), 0, 255)));
     if (auto c = r.color(n, "color")) node->setColor(c->rgb());
     if (auto* widget = dynamic_cast<Widget*>(node)) {

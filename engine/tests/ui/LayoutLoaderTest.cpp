@@ -32,6 +32,7 @@ TEST_F(LayoutLoaderTest, BuildsKindsWithCommonAttributesAndDefaults) {
     EXPECT_EQ(root->getContentSize(), Size(960, 640));
     EXPECT_EQ(root->getAnchorPoint(), Vec2(0, 0));
     EXPECT_EQ(asWidget(root), nullptr);
+    EXPECT_TRUE(root->isCascadeOpacityEnabled());
 
     Button* btn = asButton(findByName(root, "btn"));
     ASSERT_NE(btn, nullptr);
