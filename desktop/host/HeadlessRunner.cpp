@@ -21,27 +21,9 @@ constexpr int kSheetColumns = 4;
 
 using Phase = engine::EventDispatcher::TouchPhase;
 
-EngineEvent touch(Phase phase, const engine::Vec2& location) {
-    EngineEvent e;
-    e.kind = EngineEvent::Kind::Touch;
-    e.phase = phase;
-    e.location = location;
-    return e;
-}
+EngineEvent backKey(EngineEvent::Kind kind) { return EngineEvent::key(kind, engine::KeyCode::BACK); }
 
-EngineEvent key(EngineEvent::Kind kind) {
-    EngineEvent e;
-    e.kind = kind;
-    e.keyCode = engine::KeyCode::BACK;
-    return e;
-}
-
-EngineEvent tiltTo(double x) {
-    EngineEvent e;
-    e.kind = EngineEvent::Kind::Tilt;
-    e.tilt = {float(x), 0};
-    return e;
-}
+EngineEvent tiltTo(double x) { return EngineEvent::tiltTo({float(x), 0}); }
 
 }  // namespace
 
@@ -80,27 +62,27 @@ void HeadlessRunner::step(int frames) {
 void HeadlessRunner::advance(double seconds) { step(int(std::ceil(seconds / frameSeconds() - 1e-9))); }
 
 void HeadlessRunner::tap(const engine::Vec2& point) {
-    session_.deliver(touch(Phase::Began, point));
+    session_.deliver(EngineEvent::touch(Phase::Began, point));
     step();
-    session_.deliver(touch(Phase::Ended, point));
+    session_.deliver(EngineEvent::touch(Phase::Ended, point));
     step();
 }
 
 void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) {
-    session_.deliver(touch(Phase::Began, from));
+    session_.deliver(EngineEvent::touch(Phase::Began, from));
     const int frames = std::max(1, int(std::ceil(seconds / frameSeconds() - 1e-9)));
     for (int i = 1; i <= frames; ++i) {
         step();
-        session_.deliver(touch(Phase::Moved, from + (to - from) * (float(i) / float(frames))));
+        session_.deliver(EngineEvent::touch(Phase::Moved, from + (to - from) * (float(i) / float(frames))));
     }
-    session_.deliver(touch(Phase::Ended, to));
+    session_.deliver(EngineEvent::touch(Phase::Ended, to));
     step();
 }
 
 void HeadlessRunner::back() {
-    session_.deliver(key(EngineEvent::Kind::KeyPressed));
+    session_.deliver(backKey(EngineEvent::Kind::KeyPressed));
     step();
-    session_.deliver(key(EngineEvent::Kind::KeyReleased));
+    session_.deliver(backKey(EngineEvent::Kind::KeyReleased));
     step();
 }
 

@@ -4,33 +4,36 @@
 #include "engine/scene/View.h"
 
 namespace desktop {
-namespace {
 
 using Phase = engine::EventDispatcher::TouchPhase;
 
-EngineEvent touch(Phase phase, const engine::Vec2& location) {
+EngineEvent EngineEvent::touch(engine::EventDispatcher::TouchPhase phase, const engine::Vec2& location) {
     EngineEvent e;
-    e.kind = EngineEvent::Kind::Touch;
+    e.kind = Kind::Touch;
     e.phase = phase;
     e.location = location;
     return e;
 }
 
-EngineEvent simple(EngineEvent::Kind kind, int keyCode = 0) {
+EngineEvent EngineEvent::key(Kind kind, int keyCode) {
     EngineEvent e;
     e.kind = kind;
     e.keyCode = keyCode;
     return e;
 }
 
-EngineEvent tiltEvent(const engine::Vec2& tilt) {
+EngineEvent EngineEvent::tiltTo(const engine::Vec2& tilt) {
     EngineEvent e;
-    e.kind = EngineEvent::Kind::Tilt;
+    e.kind = Kind::Tilt;
     e.tilt = tilt;
     return e;
 }
 
-}  // namespace
+EngineEvent EngineEvent::of(Kind kind) {
+    EngineEvent e;
+    e.kind = kind;
+    return e;
+}
 
 engine::Vec2 InputMapper::tilt() const {
     return {(right_ ? kTilt : 0) - (left_ ? kTilt : 0), (up_ ? kTilt : 0) - (down_ ? kTilt : 0)};
@@ -44,26 +47,26 @@ std::vector<EngineEvent> InputMapper::map(const HostEvent& event, const engine::
             if (event.button != 1 || fingerDown_) break;
             fingerDown_ = true;
             lastLocation_ = view.frameToDesign(event.pixel);
-            out.push_back(touch(Phase::Began, lastLocation_));
+            out.push_back(EngineEvent::touch(Phase::Began, lastLocation_));
             break;
         case Kind::MouseMove:
             if (!fingerDown_) break;
             lastLocation_ = view.frameToDesign(event.pixel);
-            out.push_back(touch(Phase::Moved, lastLocation_));
+            out.push_back(EngineEvent::touch(Phase::Moved, lastLocation_));
             break;
         case Kind::MouseUp:
             if (event.button != 1 || !fingerDown_) break;
             fingerDown_ = false;
             lastLocation_ = view.frameToDesign(event.pixel);
-            out.push_back(touch(Phase::Ended, lastLocation_));
+            out.push_back(EngineEvent::touch(Phase::Ended, lastLocation_));
             break;
         case Kind::KeyDown:
         case Kind::KeyUp: {
             const bool down = event.kind == Kind::KeyDown;
             if (event.key == HostKey::Escape || event.key == HostKey::Backspace) {
                 if (down && event.repeat) break;
-                out.push_back(simple(down ? EngineEvent::Kind::KeyPressed : EngineEvent::Kind::KeyReleased,
-                                     engine::KeyCode::BACK));
+                out.push_back(EngineEvent::key(down ? EngineEvent::Kind::KeyPressed : EngineEvent::Kind::KeyReleased,
+                                               engine::KeyCode::BACK));
                 break;
             }
             bool* held = event.key == HostKey::Left    ? &left_
@@ -73,7 +76,7 @@ std::vector<EngineEvent> InputMapper::map(const HostEvent& event, const engine::
                                                        : nullptr;
             if (!held || *held == down) break;
             *held = down;
-            out.push_back(tiltEvent(tilt()));
+            out.push_back(EngineEvent::tiltTo(tilt()));
             break;
         }
         case Kind::FocusLost:
@@ -81,16 +84,16 @@ std::vector<EngineEvent> InputMapper::map(const HostEvent& event, const engine::
             // not deliver the release.
             if (fingerDown_) {
                 fingerDown_ = false;
-                out.push_back(touch(Phase::Cancelled, lastLocation_));
+                out.push_back(EngineEvent::touch(Phase::Cancelled, lastLocation_));
             }
             if (left_ || right_ || up_ || down_) {
                 left_ = right_ = up_ = down_ = false;
-                out.push_back(tiltEvent(tilt()));
+                out.push_back(EngineEvent::tiltTo(tilt()));
             }
-            out.push_back(simple(EngineEvent::Kind::Background));
+            out.push_back(EngineEvent::of(EngineEvent::Kind::Background));
             break;
-        case Kind::FocusGained: out.push_back(simple(EngineEvent::Kind::Foreground)); break;
-        case Kind::Close: out.push_back(simple(EngineEvent::Kind::End)); break;
+        case Kind::FocusGained: out.push_back(EngineEvent::of(EngineEvent::Kind::Foreground)); break;
+        case Kind::Close: out.push_back(EngineEvent::of(EngineEvent::Kind::End)); break;
     }
     return out;
 }

@@ -45,6 +45,11 @@ struct EngineEvent {
     engine::Vec2 tilt;
 
     bool operator==(const EngineEvent&) const = default;
+
+    static EngineEvent touch(engine::EventDispatcher::TouchPhase phase, const engine::Vec2& location);
+    static EngineEvent key(Kind kind, int keyCode);
+    static EngineEvent tiltTo(const engine::Vec2& tilt);
+    static EngineEvent of(Kind kind);
 };
 
 class InputMapper {

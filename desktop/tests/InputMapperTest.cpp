@@ -36,33 +36,16 @@ HostEvent plain(HostEvent::Kind kind) {
     return e;
 }
 
-EngineEvent touch(Phase phase, float x, float y) {
-    EngineEvent e;
-    e.kind = EngineEvent::Kind::Touch;
-    e.phase = phase;
-    e.location = {x, y};
-    return e;
-}
+EngineEvent touch(Phase phase, float x, float y) { return EngineEvent::touch(phase, {x, y}); }
 
 EngineEvent backKey(bool pressed) {
-    EngineEvent e;
-    e.kind = pressed ? EngineEvent::Kind::KeyPressed : EngineEvent::Kind::KeyReleased;
-    e.keyCode = engine::KeyCode::BACK;
-    return e;
+    return EngineEvent::key(pressed ? EngineEvent::Kind::KeyPressed : EngineEvent::Kind::KeyReleased,
+                            engine::KeyCode::BACK);
 }
 
-EngineEvent tilt(float x, float y) {
-    EngineEvent e;
-    e.kind = EngineEvent::Kind::Tilt;
-    e.tilt = {x, y};
-    return e;
-}
+EngineEvent tilt(float x, float y) { return EngineEvent::tiltTo({x, y}); }
 
-EngineEvent simple(EngineEvent::Kind kind) {
-    EngineEvent e;
-    e.kind = kind;
-    return e;
-}
+EngineEvent simple(EngineEvent::Kind kind) { return EngineEvent::of(kind); }
 
 struct Case {
     const char* what;
