@@ -1,43 +1,43 @@
 #include "engine/ui/ArmatureAnimation.h"
 
-#include <cmath>
-
 #include "engine/base/Log.h"
+#include "engine/render/FrameAnimate.h"
+#include "engine/render/FrameAnimation.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Armature.h"
 
 namespace engine::ui {
+namespace {
+constexpr int kAnimateTag = 0x5a01;
+}
 
 bool ArmatureAnimation::play(const std::string& name, int /*blendTime*/, int loop) {
     const auto& animations = owner_.getData().animations;
     auto it = animations.find(name);
-    if (it == animations.end()) {
+    FrameAnimation* frames = nullptr;
+    bool loops = false;
+    if (it != animations.end()) {
+        loops = loop < 0 ? it->second.loop : loop != 0;
+        frames = FrameAnimation::createWithFiles(it->second.frames, float(it->second.delay),
+                                                 loops ? FrameAnimation::kEndless : 1);
+    }
+    FrameAnimate* animate = frames ? FrameAnimate::create(frames) : nullptr;
+    if (!animate) {
         log("Armature: play failed: %s", name.c_str());
         return false;
     }
-    animation_ = &it->second;
     name_ = name;
-    loop_ = loop < 0 ? animation_->loop : loop != 0;
-    playing_ = true;
-    elapsed_ = 0;
-    frame_ = 0;
-    owner_.showFrame(animation_->frames.front());
+    loop_ = loops;
+    Sprite* display = owner_.getDisplay();
+    display->stopActionByTag(kAnimateTag);
+    display->setFrame(frames->getFrames().front());  // the first frame at once, not at the next tick
+    animate->setTag(kAnimateTag);
+    display->runAction(animate);
     return true;
 }
 
-void ArmatureAnimation::stop() { playing_ = false; }
+void ArmatureAnimation::stop() { owner_.getDisplay()->stopActionByTag(kAnimateTag); }
 
-void ArmatureAnimation::update(double dt) {
-    if (!playing_ || !animation_) return;
-    elapsed_ += dt;
-    const int count = static_cast<int>(animation_->frames.size());
-    long long passed = static_cast<long long>(std::floor(elapsed_ / animation_->delay + 1e-6));
-    if (!loop_ && passed >= count - 1) {
-        frame_ = count - 1;
-        playing_ = false;  // rests on the last frame
-    } else {
-        frame_ = static_cast<int>(passed % count);
-    }
-    owner_.showFrame(animation_->frames[frame_]);
-}
+bool ArmatureAnimation::isPlaying() const { return owner_.getDisplay()->getActionByTag(kAnimateTag) != nullptr; }
 
 }  // namespace engine::ui

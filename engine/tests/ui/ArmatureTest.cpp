@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Armature.h"
 
 namespace engine::ui {
@@ -6,6 +8,11 @@ namespace {
 
 class ArmatureTest : public UiTest {
 protected:
+    /// Whether the armature's display shows the picture.
+    static bool shows(Armature* a, const std::string& file) {
+        return a->getDisplay()->getTexture() == TextureCache::getInstance().get(file);
+    }
+
     void SetUp() override {
         UiTest::SetUp();
         writePng("f0.png", 20, 10);
@@ -57,16 +64,16 @@ TEST_F(ArmatureTest, PlaysTheFlipBookLoopingByDefaultOrOnce) {
     ASSERT_TRUE(a->getAnimation().play("Animation1"));
     EXPECT_EQ(a->getAnimation().getCurrentName(), "Animation1");
     EXPECT_TRUE(a->getAnimation().isLooping());
-    EXPECT_EQ(a->getShownFrame(), "f0.png");
+    EXPECT_TRUE(shows(a, "f0.png"));
     h.advance(0.1);
-    EXPECT_EQ(a->getShownFrame(), "f1.png");
+    EXPECT_TRUE(shows(a, "f1.png"));
     h.advance(0.2);
-    EXPECT_EQ(a->getShownFrame(), "f0.png");  // wrapped
+    EXPECT_TRUE(shows(a, "f0.png"));  // wrapped
 
     ASSERT_TRUE(a->getAnimation().play("Animation1", -1, 0));
     EXPECT_FALSE(a->getAnimation().isLooping());
     h.advance(1);
-    EXPECT_EQ(a->getShownFrame(), "f2.png");
+    EXPECT_TRUE(shows(a, "f2.png"));
     EXPECT_FALSE(a->getAnimation().isPlaying());
 
     EXPECT_FALSE(a->getAnimation().play("Nope"));

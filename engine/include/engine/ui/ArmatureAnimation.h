@@ -1,10 +1,8 @@
 #pragma once
 // The animation player of an armature node: plays one of its flip-book
-// animations, a frame every `delay` seconds of the node's ticks.
+// animations on the armature's display sprite, a frame every `delay` seconds.
 
 #include <string>
-
-#include "engine/ui/ArmatureData.h"
 
 namespace engine::ui {
 
@@ -15,27 +13,19 @@ public:
     explicit ArmatureAnimation(Armature& owner) : owner_(owner) {}
 
     /// loop: 1 endless, 0 once, −1 the animation's own default. blendTime is
-    /// accepted for compatibility and ignored. An unknown name logs and does
-    /// nothing.
+    /// accepted for compatibility and ignored. An unknown name (or pictures
+    /// that cannot be loaded) logs and does nothing.
     bool play(const std::string& name, int blendTime = -1, int loop = -1);
     void stop();
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const;
     /// The last animation played and whether it loops (tests).
     const std::string& getCurrentName() const { return name_; }
     bool isLooping() const { return loop_; }
-    int getFrameIndex() const { return frame_; }
-
-    /// Advances by dt seconds (the owner's per-tick call).
-    void update(double dt);
 
 private:
     Armature& owner_;
-    const ArmatureData::Animation* animation_ = nullptr;
     std::string name_;
     bool loop_ = false;
-    bool playing_ = false;
-    double elapsed_ = 0;
-    int frame_ = 0;
 };
 
 }  // namespace engine::ui
