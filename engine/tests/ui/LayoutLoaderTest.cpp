@@ -245,5 +245,32 @@ TEST_F(LayoutLoaderTest, TextFallsBackToTheDefaultFontAndFollowsItsArea) {
     EXPECT_EQ(t->getLabel()->getString(), "a longer message that the box wraps");
 }
 
+TEST_F(LayoutLoaderTest, BadTimelineEntriesAreSkippedAndLogged) {
+    writeLayout("t.csb", R"(<node kind="Node" name="root"><node kind="Node" name="n" x="5"/></node>
+      <timeline duration="30" fps="-4">
+        <animation name="in" start="0" end="10"/>
+        <animation name="broken" start="0"/>
+        <track target="n" property="wobble"><key frame="0" value="1"/></track>
+        <track target="n" property="position">
+          <key frame="0" value="1" ease="quadOut"/>
+          <key frame="5" value="50,0" ease="bouncy"/>
+          <key frame="10" value="100,0"/>
+        </track>
+      </timeline>)");
+    Timeline* t = LayoutLoader::createTimeline("t.csb");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getFps(), 60);
+    EXPECT_TRUE(t->hasAnimation("in"));
+    EXPECT_FALSE(t->hasAnimation("broken"));
+    for (const char* bad : {"fps=\"-4\"", "property=\"wobble\"", "value=\"1\"", "ease=\"bouncy\""})
+        EXPECT_TRUE(Harness::logContains(bad)) << bad;
+    Node* root = LayoutLoader::createNode("t.csb");
+    t->attach(root);
+    t->gotoFrameAndPause(0);  // the bad key is gone: the first key is frame 5
+    EXPECT_EQ(findByName(root, "n")->getPositionX(), 50);
+    t->gotoFrameAndPause(8);  // unknown ease: linear
+    EXPECT_FLOAT_EQ(findByName(root, "n")->getPositionX(), 80);
+}
+
 }  // namespace
 }  // namespace engine::ui
