@@ -31,6 +31,7 @@ void Widget::setTouchEnabled(bool on) {
         EventDispatcher::instance().removeListener(listener_);
         listener_->release();
         listener_ = nullptr;
+        if (touchId_ >= 0) setHighlighted(false);  // the held touch will not be heard again
         touchId_ = -1;
         touchTakenOver_ = false;
         return;
