@@ -104,7 +104,7 @@ std::string usage(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
            "  --frame-size WxH  frame size in pixels (default 1024x768)\n"
-           "  --data DIR        the game's writable folder (default ~/.local/share/kitchen-game)\n"
+           "  --data DIR        the game's writable folder (default $XDG_DATA_HOME or ~/.local/share, then kitchen-game)\n"
            "  --assets DIR      the asset root (default: the one this build generated)\n"
            "  --headless        no window: play on a manual clock, writing shots\n"
            "  --script FILE     headless: play the script instead of the built-in autoplay\n"
