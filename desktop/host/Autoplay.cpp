@@ -66,8 +66,8 @@ bool makeMove(HeadlessRunner& runner, const RoadMove& move, std::string& why) {
 const std::vector<RoadStep>& mainRoad() {
     // Fill in a screen's moves and mark it built as it lands in the game.
     static const std::vector<RoadStep> road = {
-        {"start-up", false, "LoadingLayer", 3, {wait(0.1)}},
-        {"home", false, "HomeScene", 5, {tapNode("btn_play")}},
+        {"start-up", true, "LoadingLayer", 3, {wait(0.1)}},
+        {"home", true, "HomeScene", 5, {tapNode("btn_play")}},
         {"pancake batter", false, "PancakeStep1", 10, {}},
         {"pancake flour and sugar", false, "PancakeStep2", 10, {}},
         {"pancake frying", false, "PancakeStep3", 10, {}},
@@ -82,9 +82,12 @@ RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road) 
     const size_t total = road.size();
     for (size_t i = 0; i < total; ++i) {
         const RoadStep& step = road[i];
-        runner.out() << "road " << i + 1 << "/" << total << ": " << step.name << ": ";
+        // The line is printed once the step is over, so that lines the game
+        // prints meanwhile do not split it.
+        const std::string line = "road " + std::to_string(i + 1) + "/" + std::to_string(total) + ": " + step.name + ": ";
         auto stop = [&](RoadOutcome::Kind kind, std::string message) {
-            runner.out() << (kind == RoadOutcome::Kind::Failed ? "failed: " : "not built yet: ") << message << "\n";
+            runner.out() << line << (kind == RoadOutcome::Kind::Failed ? "failed: " : "not built yet: ") << message
+                         << "\n";
             outcome.kind = kind;
             outcome.message = step.name + ": " + message;
             return outcome;
@@ -104,7 +107,7 @@ RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road) 
         if (step.moves.empty()) return stop(RoadOutcome::Kind::NotBuiltYet, "its moves are not filled in yet");
         for (const RoadMove& move : step.moves)
             if (!makeMove(runner, move, error)) return stop(RoadOutcome::Kind::Failed, error);
-        runner.out() << "ok\n";
+        runner.out() << line << "ok\n";
         ++outcome.played;
     }
     outcome.message = "the main road was played to the end";

@@ -122,9 +122,11 @@ int HeadlessRunner::runScript(const std::vector<ScriptStep>& steps) {
     const size_t total = steps.size();
     for (size_t i = 0; i < total; ++i) {
         const ScriptStep& s = steps[i];
-        out_ << "step " << i + 1 << "/" << total << " (line " << s.line << "): " << s.text;
+        // Printed once the step is over, so that lines the game prints meanwhile do not split it.
+        const std::string line = "step " + std::to_string(i + 1) + "/" + std::to_string(total) + " (line " +
+                                 std::to_string(s.line) + "): " + s.text;
         if (gameEnded()) {
-            out_ << ": failed: the game has ended\n";
+            out_ << line << ": failed: the game has ended\n";
             return 1;
         }
         std::string error;
@@ -138,10 +140,10 @@ int HeadlessRunner::runScript(const std::vector<ScriptStep>& steps) {
             case ScriptStep::Kind::Shot: done = shot(s.name, error); break;
         }
         if (!done) {
-            out_ << ": failed: " << error << "\n";
+            out_ << line << ": failed: " << error << "\n";
             return 1;
         }
-        out_ << ": ok\n";
+        out_ << line << ": ok\n";
     }
     return 0;
 }
