@@ -266,6 +266,8 @@ ValueVector PropertyList::parseVector(std::string_view bytes, const std::string&
     return rootOfType(bytes, source, Value::Type::VECTOR, "an array").asValueVector();
 }
 
+std::string PropertyList::decodeBase64(const std::string& text) { return engine::decodeBase64(text); }
+
 std::string PropertyList::serialize(const ValueMap& map) {
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -32,6 +32,10 @@ public:
 
     /// The map as a complete list document. Null values are left out.
     static std::string serialize(const ValueMap& map);
+
+    /// Base64 text to bytes as <data> reads it: whitespace skipped, stops at
+    /// the padding (other lists embed pictures this way).
+    static std::string decodeBase64(const std::string& text);
 };
 
 }  // namespace engine
