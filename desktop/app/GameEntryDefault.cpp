@@ -5,6 +5,8 @@
 
 namespace game {
 
-__attribute__((weak)) engine::platform::ApplicationFactory applicationFactory() { return {}; }
+__attribute__((weak)) engine::platform::ApplicationFactory applicationFactory() {
+    return {};
+}
 
 }  // namespace game

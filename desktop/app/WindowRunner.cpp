@@ -19,13 +19,20 @@ namespace {
 
 HostKey hostKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_ESCAPE: return HostKey::Escape;
-        case SDLK_BACKSPACE: return HostKey::Backspace;
-        case SDLK_LEFT: return HostKey::Left;
-        case SDLK_RIGHT: return HostKey::Right;
-        case SDLK_UP: return HostKey::Up;
-        case SDLK_DOWN: return HostKey::Down;
-        default: return HostKey::Other;
+        case SDLK_ESCAPE:
+            return HostKey::Escape;
+        case SDLK_BACKSPACE:
+            return HostKey::Backspace;
+        case SDLK_LEFT:
+            return HostKey::Left;
+        case SDLK_RIGHT:
+            return HostKey::Right;
+        case SDLK_UP:
+            return HostKey::Up;
+        case SDLK_DOWN:
+            return HostKey::Down;
+        default:
+            return HostKey::Other;
     }
 }
 
@@ -50,13 +57,20 @@ bool toHostEvent(const SDL_Event& e, HostEvent& out) {
             out.repeat = e.key.repeat != 0;
             return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.kind = Kind::FocusLost;
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.kind = Kind::FocusGained;
-            else if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.kind = Kind::Close;
-            else return false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                out.kind = Kind::FocusLost;
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                out.kind = Kind::FocusGained;
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                out.kind = Kind::Close;
+            else
+                return false;
             return true;
-        case SDL_QUIT: out.kind = Kind::Close; return true;
-        default: return false;
+        case SDL_QUIT:
+            out.kind = Kind::Close;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -97,7 +111,8 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
     win.window = SDL_CreateWindow("Kitchen game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
     if (win.window) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
     if (win.renderer)
-        win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        win.texture =
+            SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!win.texture) {
         std::fprintf(stderr, "no window: %s (use --headless)\n", SDL_GetError());
         return 1;
@@ -135,7 +150,8 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
         for (SDL_Event e; SDL_PollEvent(&e);) {
             HostEvent event;
             if (!toHostEvent(e, event)) continue;
-            for (const EngineEvent& engineEvent : mapper.map(event, session.view())) session.deliver(engineEvent);
+            for (const EngineEvent& engineEvent : mapper.map(event, session.view()))
+                session.deliver(engineEvent);
         }
         session.frame(clock.next(now(), director.isAnimating()));
         SDL_RenderClear(win.renderer);

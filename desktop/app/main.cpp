@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::cout << std::unitbuf;
     const std::string program = "kitchen_game";
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const desktop::ParsedOptions parsed = desktop::parseOptions(args, [](const char* name) { return std::getenv(name); });
+    const desktop::ParsedOptions parsed =
+        desktop::parseOptions(args, [](const char* name) { return std::getenv(name); });
     if (!parsed.ok) {
         std::cerr << program << ": " << parsed.error << "\n" << desktop::usage(program);
         return 2;

@@ -13,8 +13,12 @@ namespace {
 // How long a move waits for its node (buttons animate in).
 constexpr double kNodePatience = 3;
 
-RoadMove tapNode(const char* node) { return {RoadMove::Kind::TapNode, node, "", 0, 0}; }
-RoadMove wait(double seconds) { return {RoadMove::Kind::Wait, "", "", seconds, 0}; }
+RoadMove tapNode(const char* node) {
+    return {RoadMove::Kind::TapNode, node, "", 0, 0};
+}
+RoadMove wait(double seconds) {
+    return {RoadMove::Kind::Wait, "", "", seconds, 0};
+}
 
 // Steps frame by frame until the node is on screen; null after `seconds`.
 engine::Node* waitFor(HeadlessRunner& runner, const std::string& key, double seconds) {
@@ -26,7 +30,9 @@ engine::Node* waitFor(HeadlessRunner& runner, const std::string& key, double sec
     }
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::string seconds(double s) {
     char text[32];
@@ -37,11 +43,18 @@ std::string seconds(double s) {
 // The move done, or why it could not be.
 bool makeMove(HeadlessRunner& runner, const RoadMove& move, std::string& why) {
     switch (move.kind) {
-        case RoadMove::Kind::Wait: runner.advance(move.seconds); return true;
-        case RoadMove::Kind::Back: runner.back(); return true;
-        case RoadMove::Kind::Tilt: runner.tilt(move.tiltX, move.seconds); return true;
+        case RoadMove::Kind::Wait:
+            runner.advance(move.seconds);
+            return true;
+        case RoadMove::Kind::Back:
+            runner.back();
+            return true;
+        case RoadMove::Kind::Tilt:
+            runner.tilt(move.tiltX, move.seconds);
+            return true;
         case RoadMove::Kind::TapNode:
-        case RoadMove::Kind::DragNode: break;
+        case RoadMove::Kind::DragNode:
+            break;
     }
     engine::Node* node = waitFor(runner, move.node, kNodePatience);
     if (!node) {
@@ -84,17 +97,18 @@ RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road) 
         const RoadStep& step = road[i];
         // The line is printed once the step is over, so that lines the game
         // prints meanwhile do not split it.
-        const std::string line = "road " + std::to_string(i + 1) + "/" + std::to_string(total) + ": " + step.name + ": ";
+        const std::string line =
+            "road " + std::to_string(i + 1) + "/" + std::to_string(total) + ": " + step.name + ": ";
         auto stop = [&](RoadOutcome::Kind kind, std::string message) {
-            runner.out() << line << (kind == RoadOutcome::Kind::Failed ? "failed: " : "not built yet: ") << message
-                         << "\n";
+            runner.out() << line << (kind == RoadOutcome::Kind::Failed ? "failed: " : "not built yet: ")
+                         << message << "\n";
             outcome.kind = kind;
             outcome.message = step.name + ": " + message;
             return outcome;
         };
         if (!waitFor(runner, step.screen, step.patience)) {
-            const std::string why = "the screen never came (no " + quoted(step.screen) + " after " +
-                                    seconds(step.patience) + ")";
+            const std::string why =
+                "the screen never came (no " + quoted(step.screen) + " after " + seconds(step.patience) + ")";
             return stop(step.built ? RoadOutcome::Kind::Failed : RoadOutcome::Kind::NotBuiltYet, why);
         }
         char number[24];
@@ -104,7 +118,8 @@ RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road) 
             if (c == ' ') c = '-';
         std::string error;
         if (!runner.shot(name, error)) return stop(RoadOutcome::Kind::Failed, error);
-        if (step.moves.empty()) return stop(RoadOutcome::Kind::NotBuiltYet, "its moves are not filled in yet");
+        if (step.moves.empty())
+            return stop(RoadOutcome::Kind::NotBuiltYet, "its moves are not filled in yet");
         for (const RoadMove& move : step.moves)
             if (!makeMove(runner, move, error)) return stop(RoadOutcome::Kind::Failed, error);
         runner.out() << line << "ok\n";

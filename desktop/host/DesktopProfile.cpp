@@ -44,7 +44,8 @@ bool parseCall(const std::string& record, Call& call) {
 
 bool isLogged(const Call& call) {
     if (call.cls == "AnalyticsCenterJni" || call.cls == "Promoflash") return true;
-    if (call.method == "promoflash" || call.method == "makeToast" || call.method == "popAlertDialog") return true;
+    if (call.method == "promoflash" || call.method == "makeToast" || call.method == "popAlertDialog")
+        return true;
     return (call.cls == "BannerAdsJni" || call.cls == "RectAdsJni" || call.cls == "NativeBannerAdsJni") &&
            (call.method == "show" || call.method == "setVisible" || call.method == "remove");
 }

@@ -33,7 +33,7 @@ struct JavaEvent {
 };
 
 class DesktopProfile {
-public:
+  public:
     /// How long a full-screen ad stays on screen.
     static constexpr double kAdSeconds = 1.0;
 
@@ -49,7 +49,7 @@ public:
 
     size_t pending() const { return queue_.size(); }
 
-private:
+  private:
     void schedule(JavaEvent event);
 
     std::vector<JavaEvent> queue_;  // by time, then order of scheduling

@@ -6,13 +6,13 @@
 namespace desktop {
 
 class FrameClock {
-public:
+  public:
     static constexpr double kMaxDelta = 0.1;
 
     /// The dt of a frame at `now` (seconds, any monotonic origin).
     float next(double now, bool animating);
 
-private:
+  private:
     bool running_ = false;
     double last_ = 0;
 };

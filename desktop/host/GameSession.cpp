@@ -25,7 +25,8 @@ bool GameSession::start(const Setup& setup, const std::function<bool(std::string
     engine::platform::setHeadlessClocks(setup.manualClock);
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (!files.isDirectory(setup.assetRoot))
-        engine::log("desktop: the asset root %s is not a folder; assets will be missing", setup.assetRoot.c_str());
+        engine::log("desktop: the asset root %s is not a folder; assets will be missing",
+                    setup.assetRoot.c_str());
     files.setAssetRoot(setup.assetRoot);
     std::error_code ec;
     std::filesystem::create_directories(setup.writablePath, ec);  // parents too, unlike the engine
@@ -60,8 +61,12 @@ void GameSession::deliver(const EngineEvent& event) {
         case EngineEvent::Kind::Touch:
             dispatcher.dispatchTouch(event.phase, InputMapper::kFinger, event.location);
             break;
-        case EngineEvent::Kind::KeyPressed: dispatcher.dispatchKeyPressed(event.keyCode); break;
-        case EngineEvent::Kind::KeyReleased: dispatcher.dispatchKeyReleased(event.keyCode); break;
+        case EngineEvent::Kind::KeyPressed:
+            dispatcher.dispatchKeyPressed(event.keyCode);
+            break;
+        case EngineEvent::Kind::KeyReleased:
+            dispatcher.dispatchKeyReleased(event.keyCode);
+            break;
         case EngineEvent::Kind::Tilt:
             tilt_ = event.tilt;
             restReadingDue_ = tilt_ == engine::Vec2::ZERO;
@@ -74,7 +79,9 @@ void GameSession::deliver(const EngineEvent& event) {
             if (background_) engine::Application::enterForeground();
             background_ = false;
             break;
-        case EngineEvent::Kind::End: engine::Director::instance().end(); break;
+        case EngineEvent::Kind::End:
+            engine::Director::instance().end();
+            break;
     }
 }
 
@@ -89,6 +96,8 @@ void GameSession::frame(float dt) {
     engine::Director::instance().mainLoop(dt);
 }
 
-bool GameSession::ended() const { return engine::Director::instance().isEnded(); }
+bool GameSession::ended() const {
+    return engine::Director::instance().isEnded();
+}
 
 }  // namespace desktop

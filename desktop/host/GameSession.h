@@ -17,7 +17,7 @@ class View;
 namespace desktop {
 
 class GameSession {
-public:
+  public:
     struct Setup {
         int frameWidth = 1024;
         int frameHeight = 768;
@@ -31,7 +31,8 @@ public:
     /// the engine services; runs `startUp`, which must leave the application
     /// object made (the JVM start-up runs the native entry point; tests call
     /// it directly); then launches the application. False with a message.
-    bool start(const Setup& setup, const std::function<bool(std::string& error)>& startUp, std::string& error);
+    bool start(const Setup& setup, const std::function<bool(std::string& error)>& startUp,
+               std::string& error);
 
     /// Touches, keys, tilt, background and foreground, end: dispatched at once.
     void deliver(const EngineEvent& event);
@@ -43,7 +44,7 @@ public:
     engine::Vec2 tilt() const { return tilt_; }
     engine::View& view() const { return *view_; }
 
-private:
+  private:
     engine::View* view_ = nullptr;
     engine::Vec2 tilt_;
     bool restReadingDue_ = false;

@@ -64,7 +64,9 @@ int runHeadless(const HostOptions& options, const StartUp& startUp, std::ostream
     } else {
         const RoadOutcome road = autoplay(runner);
         switch (road.kind) {
-            case RoadOutcome::Kind::Played: out << "autoplay: " << road.message << "\n"; break;
+            case RoadOutcome::Kind::Played:
+                out << "autoplay: " << road.message << "\n";
+                break;
             case RoadOutcome::Kind::NotBuiltYet:
                 out << "autoplay: main road not built yet, stopped at " << road.message << " (" << road.played
                     << " steps played)\n";

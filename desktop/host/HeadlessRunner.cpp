@@ -21,15 +21,23 @@ constexpr int kSheetColumns = 4;
 
 using Phase = engine::EventDispatcher::TouchPhase;
 
-EngineEvent backKey(EngineEvent::Kind kind) { return EngineEvent::key(kind, engine::KeyCode::BACK); }
+EngineEvent backKey(EngineEvent::Kind kind) {
+    return EngineEvent::key(kind, engine::KeyCode::BACK);
+}
 
-EngineEvent tiltTo(double x) { return EngineEvent::tiltTo({float(x), 0}); }
+EngineEvent tiltTo(double x) {
+    return EngineEvent::tiltTo({float(x), 0});
+}
 
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(GameSession& session, std::string shotsDir, int frameWidth, int frameHeight,
                                std::ostream& out)
-    : session_(session), shotsDir_(std::move(shotsDir)), width_(frameWidth), height_(frameHeight), out_(out) {}
+    : session_(session),
+      shotsDir_(std::move(shotsDir)),
+      width_(frameWidth),
+      height_(frameHeight),
+      out_(out) {}
 
 HeadlessRunner::~HeadlessRunner() {
     for (engine::Image* image : thumbnails_) image->release();
@@ -59,7 +67,9 @@ void HeadlessRunner::step(int frames) {
     for (int i = 0; i < frames && !session_.ended(); ++i) session_.frame(float(frameSeconds()));
 }
 
-void HeadlessRunner::advance(double seconds) { step(int(std::ceil(seconds / frameSeconds() - 1e-9))); }
+void HeadlessRunner::advance(double seconds) {
+    step(int(std::ceil(seconds / frameSeconds() - 1e-9)));
+}
 
 void HeadlessRunner::tap(const engine::Vec2& point) {
     session_.deliver(EngineEvent::touch(Phase::Began, point));
@@ -108,7 +118,8 @@ bool HeadlessRunner::shot(const std::string& name, std::string& error) {
     const bool saved = frame->save(path);
     if (saved) {
         shotFiles_.push_back(path);
-        if (engine::Image* thumbnail = makeThumbnail(*frame, kThumbnailWidth)) thumbnails_.push_back(thumbnail);
+        if (engine::Image* thumbnail = makeThumbnail(*frame, kThumbnailWidth))
+            thumbnails_.push_back(thumbnail);
     } else {
         error = "cannot write " + path;
     }
@@ -116,7 +127,9 @@ bool HeadlessRunner::shot(const std::string& name, std::string& error) {
     return saved;
 }
 
-bool HeadlessRunner::gameEnded() const { return session_.ended(); }
+bool HeadlessRunner::gameEnded() const {
+    return session_.ended();
+}
 
 int HeadlessRunner::runScript(const std::vector<ScriptStep>& steps) {
     const size_t total = steps.size();
@@ -132,12 +145,24 @@ int HeadlessRunner::runScript(const std::vector<ScriptStep>& steps) {
         std::string error;
         bool done = true;
         switch (s.kind) {
-            case ScriptStep::Kind::Tap: tap(s.from); break;
-            case ScriptStep::Kind::Drag: drag(s.from, s.to, s.seconds); break;
-            case ScriptStep::Kind::Wait: advance(s.seconds); break;
-            case ScriptStep::Kind::Back: back(); break;
-            case ScriptStep::Kind::Tilt: tilt(s.tiltX, s.seconds); break;
-            case ScriptStep::Kind::Shot: done = shot(s.name, error); break;
+            case ScriptStep::Kind::Tap:
+                tap(s.from);
+                break;
+            case ScriptStep::Kind::Drag:
+                drag(s.from, s.to, s.seconds);
+                break;
+            case ScriptStep::Kind::Wait:
+                advance(s.seconds);
+                break;
+            case ScriptStep::Kind::Back:
+                back();
+                break;
+            case ScriptStep::Kind::Tilt:
+                tilt(s.tiltX, s.seconds);
+                break;
+            case ScriptStep::Kind::Shot:
+                done = shot(s.name, error);
+                break;
         }
         if (!done) {
             out_ << line << ": failed: " << error << "\n";

@@ -19,11 +19,12 @@ namespace desktop {
 class GameSession;
 
 class HeadlessRunner {
-public:
+  public:
     static constexpr const char* kContactSheet = "contact-sheet.png";
 
     /// Progress lines go to `out`.
-    HeadlessRunner(GameSession& session, std::string shotsDir, int frameWidth, int frameHeight, std::ostream& out);
+    HeadlessRunner(GameSession& session, std::string shotsDir, int frameWidth, int frameHeight,
+                   std::ostream& out);
     ~HeadlessRunner();
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
@@ -54,7 +55,7 @@ public:
     const std::vector<std::string>& shotFiles() const { return shotFiles_; }
     std::ostream& out() { return out_; }
 
-private:
+  private:
     double frameSeconds() const;
 
     GameSession& session_;

@@ -73,8 +73,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
 
         if (name == "--headless" || name == "--help" || name == "-h") {
             if (inlineValue) return failure("option " + name + " takes no value");
-            if (name == "--headless") askedHeadless = true;
-            else o.help = true;
+            if (name == "--headless")
+                askedHeadless = true;
+            else
+                o.help = true;
         } else if (name == "--frame-size") {
             std::string text;
             if (!takeValue(text)) return failure("option --frame-size needs a value WxH");
@@ -104,7 +106,8 @@ std::string usage(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
            "  --frame-size WxH  frame size in pixels (default 1024x768)\n"
-           "  --data DIR        the game's writable folder (default $XDG_DATA_HOME or ~/.local/share, then kitchen-game)\n"
+           "  --data DIR        the game's writable folder (default $XDG_DATA_HOME or ~/.local/share, then "
+           "kitchen-game)\n"
            "  --assets DIR      the asset root (default: the one this build generated)\n"
            "  --headless        no window: play on a manual clock, writing shots\n"
            "  --script FILE     headless: play the script instead of the built-in autoplay\n"

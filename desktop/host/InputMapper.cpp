@@ -65,8 +65,9 @@ std::vector<EngineEvent> InputMapper::map(const HostEvent& event, const engine::
             const bool down = event.kind == Kind::KeyDown;
             if (event.key == HostKey::Escape || event.key == HostKey::Backspace) {
                 if (down && event.repeat) break;
-                out.push_back(EngineEvent::key(down ? EngineEvent::Kind::KeyPressed : EngineEvent::Kind::KeyReleased,
-                                               engine::KeyCode::BACK));
+                out.push_back(
+                    EngineEvent::key(down ? EngineEvent::Kind::KeyPressed : EngineEvent::Kind::KeyReleased,
+                                     engine::KeyCode::BACK));
                 break;
             }
             bool* held = event.key == HostKey::Left    ? &left_
@@ -92,8 +93,12 @@ std::vector<EngineEvent> InputMapper::map(const HostEvent& event, const engine::
             }
             out.push_back(EngineEvent::of(EngineEvent::Kind::Background));
             break;
-        case Kind::FocusGained: out.push_back(EngineEvent::of(EngineEvent::Kind::Foreground)); break;
-        case Kind::Close: out.push_back(EngineEvent::of(EngineEvent::Kind::End)); break;
+        case Kind::FocusGained:
+            out.push_back(EngineEvent::of(EngineEvent::Kind::Foreground));
+            break;
+        case Kind::Close:
+            out.push_back(EngineEvent::of(EngineEvent::Kind::End));
+            break;
     }
     return out;
 }

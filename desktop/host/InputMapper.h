@@ -53,7 +53,7 @@ struct EngineEvent {
 };
 
 class InputMapper {
-public:
+  public:
     static constexpr float kTilt = 0.8f;
     static constexpr int kFinger = 0;
 
@@ -64,7 +64,7 @@ public:
     bool fingerDown() const { return fingerDown_; }
     engine::Vec2 tilt() const;
 
-private:
+  private:
     bool fingerDown_ = false;
     engine::Vec2 lastLocation_;
     bool left_ = false, right_ = false, up_ = false, down_ = false;

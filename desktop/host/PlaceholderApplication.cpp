@@ -30,7 +30,8 @@ bool PlaceholderApplication::onLaunch() {
     engine::Director& director = engine::Director::instance();
     const engine::Size size = director.getWindowSize();
     engine::Scene* scene = engine::Scene::create();
-    engine::ColorLayer* layer = engine::ColorLayer::create(engine::Color4(40, 44, 52, 255), size.width, size.height);
+    engine::ColorLayer* layer =
+        engine::ColorLayer::create(engine::Color4(40, 44, 52, 255), size.width, size.height);
     if (!scene || !layer) return false;
     layer->setName(kLayerName);
     scene->addChild(layer);

@@ -7,7 +7,7 @@
 namespace desktop {
 
 class PlaceholderApplication : public engine::Application {
-public:
+  public:
     /// The name of the scene's layer, which the autoplay looks for.
     static constexpr const char* kLayerName = "no game yet";
 

@@ -74,13 +74,18 @@ bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::str
         }
     }
     switch (step.kind) {
-        case ScriptStep::Kind::Tap: step.from = {float(n[0]), float(n[1])}; break;
+        case ScriptStep::Kind::Tap:
+            step.from = {float(n[0]), float(n[1])};
+            break;
         case ScriptStep::Kind::Drag:
             step.from = {float(n[0]), float(n[1])};
             step.to = {float(n[2]), float(n[3])};
             break;
-        case ScriptStep::Kind::Tilt: step.tiltX = n[0]; break;
-        default: break;
+        case ScriptStep::Kind::Tilt:
+            step.tiltX = n[0];
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -90,8 +95,8 @@ bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::str
 bool isShotName(const std::string& name) {
     if (name.empty() || name.size() > 64 || name[0] == '.') return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                        c == '_' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_' || c == '.';
         if (!ok) return false;
     }
     return true;

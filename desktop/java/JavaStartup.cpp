@@ -31,7 +31,8 @@ bool startJavaSide(const std::string& albumRoot, std::string& error) {
 
     std::error_code ec;
     std::filesystem::create_directories(albumRoot, ec);
-    if (ec) engine::log("desktop: cannot make the album folder %s: %s", albumRoot.c_str(), ec.message().c_str());
+    if (ec)
+        engine::log("desktop: cannot make the album folder %s: %s", albumRoot.c_str(), ec.message().c_str());
     static ProfileDriver profile(java);
     if (!profile.applyAnswers(albumRoot))
         engine::log("desktop: the Java side refused an answer: %s", java.lastError().c_str());

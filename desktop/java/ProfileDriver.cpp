@@ -11,9 +11,12 @@ namespace {
 javaside::JavaArgs toJava(const JavaEvent& event) {
     javaside::JavaArgs args;
     for (const auto& arg : event.args) {
-        if (const bool* b = std::get_if<bool>(&arg)) args.emplace_back(*b);
-        else if (const int* i = std::get_if<int>(&arg)) args.emplace_back(*i);
-        else args.emplace_back(std::get<std::string>(arg));
+        if (const bool* b = std::get_if<bool>(&arg))
+            args.emplace_back(*b);
+        else if (const int* i = std::get_if<int>(&arg))
+            args.emplace_back(*i);
+        else
+            args.emplace_back(std::get<std::string>(arg));
     }
     return args;
 }
@@ -24,7 +27,9 @@ bool ProfileDriver::applyAnswers(const std::string& albumRoot) {
     bool all = true;
     for (const JavaAnswer& answer : DesktopProfile::answers(albumRoot)) {
         const bool* b = std::get_if<bool>(&answer.value);
-        all = (b ? java_.answer(answer.key, *b) : java_.answer(answer.key, std::get<std::string>(answer.value))) && all;
+        all = (b ? java_.answer(answer.key, *b)
+                 : java_.answer(answer.key, std::get<std::string>(answer.value))) &&
+              all;
     }
     return all;
 }

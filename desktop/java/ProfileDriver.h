@@ -15,7 +15,7 @@ class JavaSide;
 namespace desktop {
 
 class ProfileDriver {
-public:
+  public:
     explicit ProfileDriver(javaside::JavaSide& java) : java_(java) {}
 
     /// The profile's answers; false when the Java side refused one.
@@ -23,7 +23,7 @@ public:
     /// One frame at `now` (seconds on the engine's clock).
     void tick(double now);
 
-private:
+  private:
     javaside::JavaSide& java_;
     DesktopProfile profile_;
 };

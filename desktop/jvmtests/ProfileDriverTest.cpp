@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "services/android/InterstitialAds.h"
 #include "JvmTest.h"
 #include "ProfileDriver.h"
+#include "services/android/InterstitialAds.h"
 
 using javaside::JvmTest;
 

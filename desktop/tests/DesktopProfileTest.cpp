@@ -18,9 +18,12 @@ std::vector<std::string> describe(const std::vector<JavaEvent>& events) {
         for (size_t i = 0; i < e.args.size(); ++i) {
             if (i) line += ",";
             const auto& a = e.args[i];
-            if (const bool* b = std::get_if<bool>(&a)) line += *b ? "true" : "false";
-            else if (const int* n = std::get_if<int>(&a)) line += std::to_string(*n);
-            else line += std::get<std::string>(a);
+            if (const bool* b = std::get_if<bool>(&a))
+                line += *b ? "true" : "false";
+            else if (const int* n = std::get_if<int>(&a))
+                line += std::to_string(*n);
+            else
+                line += std::get<std::string>(a);
         }
         out.push_back(line + ")@" + std::to_string(int(e.at * 10)));
     }
@@ -32,8 +35,9 @@ std::vector<std::string> describe(const std::vector<JavaEvent>& events) {
 TEST(DesktopProfile, AFullScreenAdExpandsAtOnceAndClosesASecondLater) {
     DesktopProfile profile;
     profile.onCalls({"InterstitialAdsJni.preload()@main", "InterstitialAdsJni.show()@main"}, 2.0);
-    EXPECT_EQ(describe(profile.takeDue(2.0)), (std::vector<std::string>{"InterstitialAdsJni.nativeOnInterstitialLoaded()@20",
-                                                                         "InterstitialAdsJni.nativeOnInterstitialExpanded()@20"}));
+    EXPECT_EQ(describe(profile.takeDue(2.0)),
+              (std::vector<std::string>{"InterstitialAdsJni.nativeOnInterstitialLoaded()@20",
+                                        "InterstitialAdsJni.nativeOnInterstitialExpanded()@20"}));
     EXPECT_TRUE(profile.takeDue(2.9).empty());
     EXPECT_EQ(describe(profile.takeDue(3.0)),
               (std::vector<std::string>{"InterstitialAdsJni.nativeOnInterstitialCollapsed()@30"}));
@@ -52,15 +56,16 @@ TEST(DesktopProfile, AFullScreenAdExpandsAtOnceAndClosesASecondLater) {
 TEST(DesktopProfile, PermissionsAreGrantedAndServicesLogged) {
     DesktopProfile profile;
     profile.onCalls({"PermissionJNI.requestRuntimePermissions(7,3)@main",
-                     "PermissionJNI.requestRuntimePermissions(x,3)@main", "AnalyticsCenterJni.sendEvent(play,home)@main",
-                     "VNSystemFunction.promoflash()@main", "BannerAdsJni.setVisible(false)@main",
-                     "SystemFunction.isTablet()@main", "not a record"},
+                     "PermissionJNI.requestRuntimePermissions(x,3)@main",
+                     "AnalyticsCenterJni.sendEvent(play,home)@main", "VNSystemFunction.promoflash()@main",
+                     "BannerAdsJni.setVisible(false)@main", "SystemFunction.isTablet()@main", "not a record"},
                     1);
     EXPECT_EQ(describe(profile.takeDue(1)),
               (std::vector<std::string>{"PermissionJNI.nativeNotifyGranted(7,true)@10"}));
-    EXPECT_EQ(profile.takeLog(), (std::vector<std::string>{"java: AnalyticsCenterJni.sendEvent(play,home)@main",
-                                                           "java: VNSystemFunction.promoflash()@main",
-                                                           "java: BannerAdsJni.setVisible(false)@main"}));
+    EXPECT_EQ(profile.takeLog(),
+              (std::vector<std::string>{"java: AnalyticsCenterJni.sendEvent(play,home)@main",
+                                        "java: VNSystemFunction.promoflash()@main",
+                                        "java: BannerAdsJni.setVisible(false)@main"}));
     EXPECT_TRUE(profile.takeLog().empty());
 
     bool albumAnswered = false;

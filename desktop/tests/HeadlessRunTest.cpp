@@ -35,7 +35,7 @@ bool startPlaceholder(std::string&) {
 }
 
 class HeadlessRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("desktop-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -102,8 +102,9 @@ TEST_F(HeadlessRun, AScriptReachesTheGameAndWritesShots) {
         "shot second\n");
     ASSERT_EQ(run(), 0) << err_.str();
 
-    EXPECT_EQ(touches, (std::vector<std::string>{"began 100,120", "ended 100,120", "began 10,10", "moved 23,26",
-                                                 "moved 36,43", "moved 50,60", "ended 50,60"}));
+    EXPECT_EQ(touches,
+              (std::vector<std::string>{"began 100,120", "ended 100,120", "began 10,10", "moved 23,26",
+                                        "moved 36,43", "moved 50,60", "ended 50,60"}));
     EXPECT_EQ(keys, (std::vector<int>{6, -6}));
     EXPECT_EQ(readings, (std::vector<double>{0.5, 0.5, 0.5, 0}));
     EXPECT_NE(out_.str().find("step 1/7 (line 1): shot first: ok\n"), std::string::npos) << out_.str();
@@ -120,7 +121,8 @@ TEST_F(HeadlessRun, AScriptReachesTheGameAndWritesShots) {
 TEST_F(HeadlessRun, ABadScriptStopsBeforeTheGameStarts) {
     writeScript("wait 1\nfly 3\n");
     EXPECT_EQ(run(), 2);
-    EXPECT_NE(err_.str().find("script.txt: line 2: unknown command \"fly\""), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("script.txt: line 2: unknown command \"fly\""), std::string::npos)
+        << err_.str();
     EXPECT_FALSE(fs::exists(options_.shotsDir));
 
     options_.scriptFile = (dir_ / "missing.txt").string();
@@ -138,7 +140,8 @@ TEST_F(HeadlessRun, AShotsFolderThatCannotBeMadeFails) {
 
 TEST_F(HeadlessRun, TheAutoplayWithoutAGameIsNotBuiltYetNotAFailure) {
     EXPECT_EQ(run(), 0) << err_.str();
-    EXPECT_NE(out_.str().find("main road not built yet, stopped at no game yet"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("main road not built yet, stopped at no game yet"), std::string::npos)
+        << out_.str();
     EXPECT_EQ(pngSize(fs::path(options_.shotsDir) / "no-game-yet.png"), std::pair(320, 240));
     EXPECT_EQ(pngSize(fs::path(options_.shotsDir) / "contact-sheet.png"), std::pair(336, 256));
 }
@@ -161,16 +164,26 @@ TEST_F(HeadlessRun, ARoadTellsPlayedNotBuiltAndFailed) {
         std::string message;
     };
     const Case cases[] = {
-        {"found by name and played", {"text", true, "no game yet text", 1, {tapText}}, Outcome::Played,
+        {"found by name and played",
+         {"text", true, "no game yet text", 1, {tapText}},
+         Outcome::Played,
          "the main road was played to the end"},
         {"found by class name", {"layer", true, "ColorLayer", 1, {tapText}}, Outcome::Played, ""},
-        {"a screen not built yet", {"later", false, "PancakeStep9", 0.1, {tapText}}, Outcome::NotBuiltYet,
+        {"a screen not built yet",
+         {"later", false, "PancakeStep9", 0.1, {tapText}},
+         Outcome::NotBuiltYet,
          "later: the screen never came (no \"PancakeStep9\" after 0.1 s)"},
-        {"a built screen that never comes", {"gone", true, "PancakeStep9", 0.1, {tapText}}, Outcome::Failed,
+        {"a built screen that never comes",
+         {"gone", true, "PancakeStep9", 0.1, {tapText}},
+         Outcome::Failed,
          "gone: the screen never came"},
-        {"a node a move needs is missing", {"moves", true, "ColorLayer", 1, {tapMissing}}, Outcome::Failed,
+        {"a node a move needs is missing",
+         {"moves", true, "ColorLayer", 1, {tapMissing}},
+         Outcome::Failed,
          "moves: no node \"btn_missing\" after 3 s"},
-        {"moves not filled in yet", {"empty", false, "ColorLayer", 1, {}}, Outcome::NotBuiltYet,
+        {"moves not filled in yet",
+         {"empty", false, "ColorLayer", 1, {}},
+         Outcome::NotBuiltYet,
          "empty: its moves are not filled in yet"},
     };
     for (const Case& c : cases) {

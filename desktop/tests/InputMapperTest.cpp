@@ -36,16 +36,22 @@ HostEvent plain(HostEvent::Kind kind) {
     return e;
 }
 
-EngineEvent touch(Phase phase, float x, float y) { return EngineEvent::touch(phase, {x, y}); }
+EngineEvent touch(Phase phase, float x, float y) {
+    return EngineEvent::touch(phase, {x, y});
+}
 
 EngineEvent backKey(bool pressed) {
     return EngineEvent::key(pressed ? EngineEvent::Kind::KeyPressed : EngineEvent::Kind::KeyReleased,
                             engine::KeyCode::BACK);
 }
 
-EngineEvent tilt(float x, float y) { return EngineEvent::tiltTo({x, y}); }
+EngineEvent tilt(float x, float y) {
+    return EngineEvent::tiltTo({x, y});
+}
 
-EngineEvent simple(EngineEvent::Kind kind) { return EngineEvent::of(kind); }
+EngineEvent simple(EngineEvent::Kind kind) {
+    return EngineEvent::of(kind);
+}
 
 struct Case {
     const char* what;
@@ -59,8 +65,8 @@ using K = HostEvent::Kind;
 
 namespace desktop {
 void PrintTo(const EngineEvent& e, std::ostream* os) {
-    *os << "{kind " << int(e.kind) << " phase " << int(e.phase) << " at " << e.location.x << "," << e.location.y
-        << " key " << e.keyCode << " tilt " << e.tilt.x << "," << e.tilt.y << "}";
+    *os << "{kind " << int(e.kind) << " phase " << int(e.phase) << " at " << e.location.x << ","
+        << e.location.y << " key " << e.keyCode << " tilt " << e.tilt.x << "," << e.tilt.y << "}";
 }
 }  // namespace desktop
 
@@ -82,16 +88,17 @@ TEST(InputMapper, HostEventsBecomeEngineEvents) {
          {mouse(K::MouseDown, 0, 768), mouse(K::MouseDown, 10, 10)},
          {touch(Phase::Began, 0, 0)}},
         {"Escape and Backspace are the back key; repeats are dropped",
-         {key(K::KeyDown, HostKey::Escape), key(K::KeyDown, HostKey::Escape, true), key(K::KeyUp, HostKey::Escape),
-          key(K::KeyDown, HostKey::Backspace), key(K::KeyUp, HostKey::Backspace)},
+         {key(K::KeyDown, HostKey::Escape), key(K::KeyDown, HostKey::Escape, true),
+          key(K::KeyUp, HostKey::Escape), key(K::KeyDown, HostKey::Backspace),
+          key(K::KeyUp, HostKey::Backspace)},
          {backKey(true), backKey(false), backKey(true), backKey(false)}},
         {"other keys are nothing", {key(K::KeyDown, HostKey::Other), key(K::KeyUp, HostKey::Other)}, {}},
         {"arrows tilt while held",
          {key(K::KeyDown, HostKey::Left), key(K::KeyDown, HostKey::Left, true), key(K::KeyDown, HostKey::Up),
           key(K::KeyUp, HostKey::Left), key(K::KeyDown, HostKey::Right), key(K::KeyDown, HostKey::Down),
           key(K::KeyUp, HostKey::Up), key(K::KeyUp, HostKey::Down), key(K::KeyUp, HostKey::Right)},
-         {tilt(-0.8f, 0), tilt(-0.8f, 0.8f), tilt(0, 0.8f), tilt(0.8f, 0.8f), tilt(0.8f, 0), tilt(0.8f, -0.8f),
-          tilt(0.8f, 0), tilt(0, 0)}},
+         {tilt(-0.8f, 0), tilt(-0.8f, 0.8f), tilt(0, 0.8f), tilt(0.8f, 0.8f), tilt(0.8f, 0),
+          tilt(0.8f, -0.8f), tilt(0.8f, 0), tilt(0, 0)}},
         {"left and right together cancel out",
          {key(K::KeyDown, HostKey::Left), key(K::KeyDown, HostKey::Right)},
          {tilt(-0.8f, 0), tilt(0, 0)}},
