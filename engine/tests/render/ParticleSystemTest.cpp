@@ -145,6 +145,7 @@ TEST_F(ParticleSystemTest, ABurstFinishesAndAutoRemoveTakesItAway) {
     ParticleSystem* kept = ParticleSystem::create(write(burst()));
     ParticleSystem* removed = ParticleSystem::create(write(burst()));
     removed->setAutoRemoveOnFinish(true);
+    removed->retain();  // looked at after it has left the scene
     EXPECT_FALSE(kept->isAutoRemoveOnFinish());
     kept->setVisible(false);  // hidden: still simulated
     scene->addChild(kept);
@@ -158,6 +159,8 @@ TEST_F(ParticleSystemTest, ABurstFinishesAndAutoRemoveTakesItAway) {
     EXPECT_EQ(kept->getParticleCount(), 0);
     EXPECT_EQ(kept->getParent(), scene);
     EXPECT_EQ(removed->getParent(), nullptr);
+    EXPECT_EQ(removed->getReferenceCount(), 1u);
+    removed->release();
 
     kept->resetSystem();
     EXPECT_TRUE(kept->isActive());
