@@ -1,0 +1,24 @@
+#pragma once
+// The game's application object: made once by the native entry point, owned
+// by the engine for the whole process. Launch fits the 960 x 640 layout to the
+// device, sets the search paths and runs the start-up screen; background and
+// foreground pause and resume the frame loop, the frying loop and the music.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Application.h"
+
+class AppDelegate : public engine::Application {
+public:
+    bool onLaunch() override;
+    void onEnterBackground() override;
+    void onEnterForeground() override;
+
+    static constexpr const char* kViewName = "My Game";
+    static constexpr float kDesignWidth = 960;
+    static constexpr float kDesignHeight = 640;
+    static constexpr const char* kFrySound = "juice/sound/fry.mp3";
+    /// Every asset name resolves through these, first match wins.
+    static const std::vector<std::string>& searchPaths();
+};

@@ -1,0 +1,45 @@
+#include "app/StepLayer.h"
+
+#include "app/AudioUtil.h"
+#include "app/Dialog.h"
+#include "app/HomeScene.h"
+#include "app/SceneHandover.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+
+bool StepLayer::init(const std::string&) { return BaseLayer::init(kOverlay); }
+
+void StepLayer::onEnterTransitionDidFinish() {
+    BaseLayer::onEnterTransitionDidFinish();
+    if (m_nextButton) {
+        m_nextButton->setTouchCallback(
+            [this](engine::Ref* sender, engine::ui::TouchPhase type) { onNextClicked(sender, type); });
+    }
+}
+
+void StepLayer::onNextClicked(engine::Ref*, engine::ui::TouchPhase type) {
+    if (type != engine::ui::TouchPhase::ENDED) return;
+    AudioUtil::getInstance()->playEffect(kNextSound, false);
+    if (m_nextButton) m_nextButton->setEnabled(false);
+}
+
+bool StepLayer::respond() {
+    if (Dialog* dialog = Dialog::create(true, kStartOverText)) {
+        dialog->setOnBtnClickListner(this);
+        addChild(dialog, kDialogZOrder, kStartOverTag);
+    }
+    return true;
+}
+
+void StepLayer::onYesClickd(engine::Ref* dialog) {
+    const engine::Node* node = dynamic_cast<engine::Node*>(dialog);
+    if (!node || node->getTag() != kStartOverTag) return;
+    engine::Scene* home = HomeScene::createScene();
+    if (!home) {
+        engine::log("StepLayer: the home screen could not be built");
+        return;
+    }
+    SceneHandover::showBehindAdsLoading(goHomeTask(home));
+}
+
+std::function<void()> StepLayer::goHomeTask(engine::Scene* home) { return SceneHandover::replaceSceneTask(home); }

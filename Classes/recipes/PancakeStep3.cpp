@@ -1,0 +1,3 @@
+#include "recipes/PancakeStep3.h"
+
+bool PancakeStep3::isplaying = false;
