@@ -264,3 +264,27 @@ TEST_F(TargetNodesTest, SaveFileWritesTheWritableFolderAndRefreshesTheCache) {
     FileUtils::getInstance().resetForTests();
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(TargetNodesTest, SoftAlphaSurvivesTextureTargetReadBackAndPng) {
+    // Straight colours at many alphas, drawn 1:1, read back, written as PNG
+    // and decoded again: within 1 per channel wherever alpha is at least 128.
+    constexpr int kW = 16, kH = 8;
+    std::vector<Color4> px;
+    for (int i = 0; i < kW * kH; ++i)
+        px.push_back(Color4(uint8_t(i * 37), uint8_t(255 - i * 11), uint8_t(i * 5 + 3), uint8_t(128 + i)));
+    Sprite* sprite = Sprite::createWithTexture(rendertest::textureOf(px, kW, kH));
+    sprite->setAnchorPoint(Vec2::ZERO);
+    Image* read = renderAlone(sprite, kW, kH);
+    const std::vector<uint8_t> png = read->encodePng(true);
+    Image* decoded = Image::loadData(png.data(), png.size());
+    ASSERT_NE(decoded, nullptr);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Color4 want = px[size_t(y * kW + x)], got = decoded->pixel(x, y);
+            EXPECT_EQ(got.a, want.a);
+            EXPECT_NEAR(got.r, want.r, 1) << x << "," << y;
+            EXPECT_NEAR(got.g, want.g, 1) << x << "," << y;
+            EXPECT_NEAR(got.b, want.b, 1) << x << "," << y;
+        }
+    read->release();
+}
