@@ -165,6 +165,8 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
         if (left > 0) SDL_Delay(Uint32(left * 1000));
     }
     director.setRenderHook(nullptr);
+    std::fprintf(stderr, "window: %llu frames in %.1f s\n", static_cast<unsigned long long>(director.frameCount()),
+                 now());
     return 0;
 }
 
