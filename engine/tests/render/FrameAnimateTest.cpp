@@ -18,12 +18,10 @@ using namespace engine;
 
 namespace {
 
-class FrameAnimateTest : public ::testing::Test {
+class FrameAnimateTest : public rendertest::StageTest {
 protected:
     void SetUp() override {
-        scene_ = Scene::create();
-        Director::instance().runScene(scene_);
-        h_.step();
+        StageTest::SetUp();
         for (uint8_t c : {10, 20, 30}) {
             Texture* t = rendertest::textureOf({Color4(c, 0, 0, 255)}, 1, 1);
             frames_.pushBack(SpriteFrame::createWithTexture(t, Rect(0, 0, 1, 1)));
@@ -39,8 +37,6 @@ protected:
         return sprite_->getTexture() == original_ ? -1 : -2;
     }
 
-    Harness h_;  // 60 frames a second
-    Scene* scene_ = nullptr;
     Vector<SpriteFrame*> frames_;
     Texture* original_ = nullptr;
     Sprite* sprite_ = nullptr;

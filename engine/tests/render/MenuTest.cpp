@@ -20,13 +20,8 @@ using namespace engine;
 
 namespace {
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public rendertest::StageTest {
 protected:
-    void SetUp() override {
-        scene_ = Scene::create();
-        Director::instance().runScene(scene_);
-        h_.step();
-    }
     /// A 20×20 item centred at the point whose activations are counted.
     MenuItemSprite* item(const Vec2& at, int* activations) {
         Sprite* normal = Sprite::createWithTexture(rendertest::textureOf({Color4::WHITE}, 1, 1));
@@ -38,9 +33,6 @@ protected:
         it->setCallback([activations](Ref*) { ++*activations; });
         return it;
     }
-
-    Harness h_;
-    Scene* scene_ = nullptr;
 };
 
 }  // namespace

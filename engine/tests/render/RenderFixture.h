@@ -1,13 +1,19 @@
 #pragma once
-// Small pictures for the render tests: textures from straight colours, and
-// counting over read-back images.
+// Small pictures for the render tests: textures from straight colours,
+// counting over read-back images, and a running scene on the manual clock.
+
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/Harness.h"
 
 namespace rendertest {
 
@@ -34,5 +40,18 @@ inline std::string rowPattern(const engine::Image& image, int y) {
     }
     return s;
 }
+
+/// A harness (60 frames a second) with an empty scene running.
+class StageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene_ = engine::Scene::create();
+        engine::Director::instance().runScene(scene_);
+        h_.step();
+    }
+
+    engine::Harness h_;
+    engine::Scene* scene_ = nullptr;
+};
 
 }  // namespace rendertest

@@ -31,12 +31,10 @@ struct CountingDelegate : ScrollViewDelegate {
     Vec2 last;
 };
 
-class ScrollViewTest : public ::testing::Test {
+class ScrollViewTest : public rendertest::StageTest {
 protected:
     void SetUp() override {
-        scene_ = Scene::create();
-        Director::instance().runScene(scene_);
-        h_.step();
+        StageTest::SetUp();
         // A 100×100 view at (0, 0) over 1000×100 content, horizontal.
         view_ = ScrollView::create(Size(100, 100));
         view_->setContentSize(Size(1000, 100));
@@ -56,8 +54,6 @@ protected:
         if (release) h_.touchUp(0, {x, 50});
     }
 
-    Harness h_;
-    Scene* scene_ = nullptr;
     ScrollView* view_ = nullptr;
     CountingDelegate delegate_;
 };
