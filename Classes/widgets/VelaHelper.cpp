@@ -4,7 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/base/Color.h"
 #include "engine/render/Image.h"
+#include "engine/render/MenuItemSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "widgets/VLImageColorSpace.h"
@@ -81,4 +83,33 @@ bool VelaHelper::isPointInNode(const Vec2& worldPoint, const engine::Node* node)
 
 Vec2 VelaHelper::localCenter(const engine::Node* node) {
     return Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2);
+}
+
+engine::Node* VelaHelper::addNode(engine::Node* parent, engine::Node* node, int z, int tag) {
+    if (parent && node) parent->addChild(node, z, tag);
+    return node;
+}
+
+engine::Sprite* VelaHelper::addSprite(engine::Node* parent, const std::string& path, int z, int tag, bool noCache) {
+    engine::Sprite* sprite = noCache ? spriteCreateWithNoCache(path) : engine::Sprite::create(path);
+    addNode(parent, sprite, z, tag);
+    return sprite;
+}
+
+engine::Sprite* VelaHelper::addSprite(engine::Node* parent, engine::SpriteFrame* frame, int z, int tag) {
+    engine::Sprite* sprite = frame ? engine::Sprite::createWithFrame(frame) : nullptr;
+    addNode(parent, sprite, z, tag);
+    return sprite;
+}
+
+engine::MenuItemSprite* VelaHelper::menuItemWithGrey(const std::string& path) {
+    engine::Sprite* normal = engine::Sprite::create(path);
+    engine::Sprite* pressed = engine::Sprite::create(path);
+    if (!normal || !pressed) return nullptr;
+    pressed->setColor(engine::Color3::GRAY);
+    return engine::MenuItemSprite::create(normal, pressed);
+}
+
+Vec2 VelaHelper::localPointFromCentre(const Vec2& worldPoint, const engine::Node* node) {
+    return node->convertToNodeSpace(worldPoint) - localCenter(node);
 }

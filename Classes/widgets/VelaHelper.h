@@ -10,8 +10,10 @@
 
 namespace engine {
 class Image;
+class MenuItemSprite;
 class Node;
 class Sprite;
+class SpriteFrame;
 class Texture;
 }  // namespace engine
 
@@ -37,6 +39,18 @@ public:
 
     /// The non-empty pieces of the text between any of the delimiter characters.
     static std::vector<std::string> split(const std::string& text, const std::string& delimiters);
+
+    /// Adds the node to the parent at the z order and tag; the node is returned.
+    static engine::Node* addNode(engine::Node* parent, engine::Node* node, int z, int tag);
+    /// A sprite of the picture (through the cache, or decoded outside it when
+    /// `noCache`) added to the parent; null when the picture cannot be loaded.
+    static engine::Sprite* addSprite(engine::Node* parent, const std::string& path, int z, int tag,
+                                     bool noCache = false);
+    static engine::Sprite* addSprite(engine::Node* parent, engine::SpriteFrame* frame, int z, int tag);
+    /// A menu item of the picture whose pressed look is a grey copy of it.
+    static engine::MenuItemSprite* menuItemWithGrey(const std::string& path);
+    /// The world point in the node's space, measured from its centre.
+    static engine::Vec2 localPointFromCentre(const engine::Vec2& worldPoint, const engine::Node* node);
 
     /// Rectangle from origin and size.
     static engine::Rect rectOf(int x, int y, int width, int height) { return engine::Rect(x, y, width, height); }

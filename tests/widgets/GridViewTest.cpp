@@ -250,3 +250,24 @@ TEST_F(GridView, VerticalGridStartsAtItsFirstRowAndStepsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridView, CancelledDragsSnapInRangeAndJumpToTheNearEndOutsideIt) {
+    ZRGridView* g = strip(10);
+    drag(600, {-26, -26, -26, -26, -26}, false);
+    h.touchCancel(0);
+    h.advance(0.6);
+    EXPECT_NEAR(offsetX(g), -100, 1e-3);
+
+    scene->removeAllChildren();
+    g = strip(10);
+    drag(400, {30, 30, 30}, false);  // pulled past the start (offset +90 with bounce)
+    EXPECT_GT(offsetX(g), 0);
+    h.touchCancel(0);
+    EXPECT_EQ(offsetX(g), 0);  // at once, no snap
+    EXPECT_FALSE(g->isLocked());
+    EXPECT_EQ(calls, Calls{});
+}
+
+}  // namespace

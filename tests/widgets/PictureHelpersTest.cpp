@@ -2,6 +2,7 @@
 
 #include "WidgetsFixture.h"
 #include "engine/render/Image.h"
+#include "engine/render/MenuItemSprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -121,6 +122,25 @@ TEST_F(PictureHelpers, Parsers) {
     EXPECT_EQ(VelaHelper::stringToInt("1,,2", ","), (std::vector<int>{1, 2}));
     EXPECT_EQ(VelaHelper::stringToInt(" 1 2", " "), (std::vector<int>{1, 2}));
     EXPECT_TRUE(VelaHelper::stringToInt("", ",").empty());
+}
+
+TEST_F(PictureHelpers, NodeHelpers) {
+    engine::Node* parent = engine::Node::create();
+    parent->setPosition(100, 100);
+    engine::Sprite* sprite = VelaHelper::addSprite(parent, "home/lock@2x.png", 3, 7);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(parent->getChildByTag(7), sprite);
+    EXPECT_EQ(sprite->getLocalZOrder(), 3);
+    EXPECT_EQ(VelaHelper::addSprite(parent, "no/such.png", 0, 8), nullptr);
+    EXPECT_NE(VelaHelper::addSprite(parent, "home/lock@2x.png", 0, 9, true), nullptr);
+    sprite->setPosition(50, 50);  // world 100 ... 200
+    EXPECT_EQ(VelaHelper::worldRect(sprite), engine::Rect(100, 100, 100, 100));
+    EXPECT_TRUE(VelaHelper::isPointInNode({200, 200}, sprite));
+    EXPECT_FALSE(VelaHelper::isPointInNode({201, 150}, sprite));
+    EXPECT_EQ(VelaHelper::localPointFromCentre({160, 130}, sprite), Vec2(10, -20));
+    engine::MenuItemSprite* item = VelaHelper::menuItemWithGrey("home/lock@2x.png");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getSelectedImage()->getColor(), engine::Color3::GRAY);
 }
 
 }  // namespace
