@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 const char* const kDecelerationKey = "ScrollView.decelerate";
 const char* const kAnimatedOffsetKey = "ScrollView.animatedOffset";
+// The container's animated move, so a new one replaces it.
+constexpr int kAnimatedMoveTag = 0x5C011;
 }  // namespace
 
 ScrollView* ScrollView::create() {
@@ -26,7 +28,11 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     return createObject<ScrollView>([&](ScrollView* v) { return v->initWithViewSize(viewSize, container); });
 }
 
-ScrollView::~ScrollView() { setTouchEnabled(false); }
+ScrollView::~ScrollView() {
+    setTouchEnabled(false);
+    // The move's last step calls back into this view.
+    if (container_) container_->stopActionByTag(kAnimatedMoveTag);
+}
 
 bool ScrollView::init() { return initWithViewSize(Size(), nullptr); }
 
@@ -56,7 +62,10 @@ const Size& ScrollView::getContentSize() const {
 
 void ScrollView::setContainer(Node* container) {
     if (!container || container == container_) return;
-    if (container_) Node::removeChild(container_, true);
+    if (container_) {
+        container_->stopActionByTag(kAnimatedMoveTag);
+        Node::removeChild(container_, true);
+    }
     container_ = container;
     container_->setIgnoreAnchorPointForPosition(false);
     container_->setAnchorPoint(Vec2::ZERO);
@@ -127,7 +136,10 @@ void ScrollView::setContentOffsetAnimated(const Vec2& offset, float seconds) {
         unschedule(kAnimatedOffsetKey);
         tellDelegate();
     };
-    container_->runAction(Sequence::create(MoveTo::create(seconds, offset), CallBack::create(finished)));
+    container_->stopActionByTag(kAnimatedMoveTag);
+    Action* move = Sequence::create(MoveTo::create(seconds, offset), CallBack::create(finished));
+    move->setTag(kAnimatedMoveTag);
+    container_->runAction(move);
     schedule([this](float) { tellDelegate(); }, kAnimatedOffsetKey);
 }
 

@@ -198,6 +198,15 @@ TEST_F(ScrollViewTest, AnimatedOffsetTellsEveryFrameAndOnceAtTheEnd) {
     h_.step();
     EXPECT_EQ(view_->getContentOffset(), Vec2(-600, 0));
     EXPECT_GE(delegate_.scrolls, told + 1);
+
+    // A second animation replaces the first; the delegate hears to its end.
+    view_->setContentOffsetAnimated({0, 0}, 0.2f);
+    h_.step(3);
+    view_->setContentOffsetAnimated({-300, 0}, 0.2f);
+    h_.advance(0.3);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(-300, 0));
+    EXPECT_EQ(delegate_.last, Vec2(-300, 0));
+    EXPECT_EQ(view_->getContainer()->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(delegate_.zooms, 0);
 }
 

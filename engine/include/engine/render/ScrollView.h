@@ -85,7 +85,7 @@ public:
     void setContentOffset(const Vec2& offset);
     /// A linear move of the container to the offset (not clamped), the
     /// delegate told every frame until it ends and once at the end. Zero
-    /// seconds completes at the next tick.
+    /// seconds completes at the next tick. A new one replaces a running one.
     void setContentOffsetAnimated(const Vec2& offset, float seconds);
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
