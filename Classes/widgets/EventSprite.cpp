@@ -1,11 +1,11 @@
 #include "widgets/EventSprite.h"
 
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "widgets/OwnTouchListener.h"
 #include "widgets/VelaHelper.h"
 
 using engine::EventDispatcher;
@@ -26,12 +26,7 @@ EventSprite* EventSprite::createWithSpriteFrame(engine::SpriteFrame* frame) {
     return make<EventSprite>([&](EventSprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
-EventSprite::~EventSprite() {
-    if (m_touchListener) {
-        EventDispatcher::instance().removeListener(m_touchListener);
-        m_touchListener->release();
-    }
-}
+EventSprite::~EventSprite() { OwnTouchListener::drop(m_touchListener); }
 
 bool EventSprite::initWithFile(const std::string& path) {
     return initWithTex(engine::TextureCache::getInstance().get(path));
@@ -50,13 +45,10 @@ bool EventSprite::initWithSpriteFrame(engine::SpriteFrame* frame) {
 void EventSprite::onEnterTransitionDidFinish() {
     Sprite::onEnterTransitionDidFinish();
     if (!m_touchListener) {
-        m_touchListener = engine::EventListenerTouchOneByOne::create();
-        m_touchListener->retain();
-        m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-        m_touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-        m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-        m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancle(t, e); };
-        m_touchListener->setSwallowTouches(m_swallow);
+        // Bound to the virtual handlers, so subclasses' overrides run.
+        m_touchListener = OwnTouchListener::make<EventSprite>(this, &EventSprite::onTouchBegan, &EventSprite::onTouchMoved,
+                                                              &EventSprite::onTouchEnded, &EventSprite::onTouchCancle,
+                                                              m_swallow);
         m_touchListener->setEnabled(m_enabled);
     }
     reAddListner();

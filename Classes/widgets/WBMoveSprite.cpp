@@ -4,11 +4,10 @@
 #include "engine/actions/CallBack.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "widgets/OwnTouchListener.h"
 #include "widgets/onTouchListener.h"
 
 using visibleFit::WBVisibleFit;
@@ -23,24 +22,15 @@ MoveSprite* MoveSprite::create(const std::string& path, const engine::Rect& limi
     return engine::createObject<MoveSprite>([&](MoveSprite* s) { return s->initWithFile(path, limit); });
 }
 
-MoveSprite::~MoveSprite() {
-    if (m_listener) {
-        engine::EventDispatcher::instance().removeListener(m_listener);
-        m_listener->release();
-    }
-}
+MoveSprite::~MoveSprite() { OwnTouchListener::drop(m_listener); }
 
 bool MoveSprite::initWithFile(const std::string& path) {
     engine::Texture* texture = engine::TextureCache::getInstance().get(path);
     if (!texture || !initWithTexture(texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize())))
         return false;
-    m_listener = engine::EventListenerTouchOneByOne::create();
-    m_listener->retain();
-    m_listener->setSwallowTouches(true);
-    m_listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    m_listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    m_listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    m_listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    // A cancelled touch is handled as a release.
+    m_listener = OwnTouchListener::make<MoveSprite>(this, &MoveSprite::onTouchBegan, &MoveSprite::onTouchMoved,
+                                                    &MoveSprite::onTouchEnded, &MoveSprite::onTouchEnded, true);
     engine::EventDispatcher::instance().addListener(m_listener, this);
     return true;
 }

@@ -9,10 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/RefString.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Menu.h"
 #include "engine/render/MenuItem.h"
+#include "widgets/OwnTouchListener.h"
 #include "widgets/ZRAdapter.h"
 #include "widgets/ZRGridViewScrollCallback.h"
 
@@ -25,10 +25,7 @@ ZRGridView* ZRGridView::create(const engine::Size& size) {
 
 ZRGridView::~ZRGridView() {
     if (m_adapter) m_adapter->release();
-    if (m_listener) {
-        engine::EventDispatcher::instance().removeListener(m_listener);
-        m_listener->release();
-    }
+    OwnTouchListener::drop(m_listener);
 }
 
 bool ZRGridView::initWithSize(const engine::Size& size) {
@@ -55,13 +52,8 @@ bool ZRGridView::initWithSize(const engine::Size& size) {
     m_touchLayer->setPosition(0, 0);
     addChild(m_touchLayer, 0);
 
-    m_listener = engine::EventListenerTouchOneByOne::create();
-    m_listener->retain();
-    m_listener->setSwallowTouches(true);
-    m_listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return TouchBegan(t, e); };
-    m_listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { TouchMoved(t, e); };
-    m_listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { TouchEnded(t, e); };
-    m_listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { TouchCancelled(t, e); };
+    m_listener = OwnTouchListener::make<ZRGridView>(this, &ZRGridView::TouchBegan, &ZRGridView::TouchMoved,
+                                                    &ZRGridView::TouchEnded, &ZRGridView::TouchCancelled, true);
     engine::EventDispatcher::instance().addListener(m_listener, m_touchLayer);
 
     m_container->addChild(m_menu);

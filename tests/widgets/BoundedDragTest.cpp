@@ -47,10 +47,6 @@ protected:
         scene->addChild(s);
         return s;
     }
-    static void expectNear(const Vec2& got, const Vec2& want) {
-        EXPECT_NEAR(got.x, want.x, 1e-3);
-        EXPECT_NEAR(got.y, want.y, 1e-3);
-    }
 
     engine::Scene* scene = nullptr;
     engine::EventListenerTouchOneByOne* below = nullptr;

@@ -39,10 +39,6 @@ protected:
         h.touchMove(0, to);
         if (release) h.touchUp(0, to);
     }
-    static void expectNear(const Vec2& got, const Vec2& want) {
-        EXPECT_NEAR(got.x, want.x, 1e-3);
-        EXPECT_NEAR(got.y, want.y, 1e-3);
-    }
 
     engine::Scene* scene = nullptr;
     engine::Node* parent = nullptr;

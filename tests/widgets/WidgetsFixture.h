@@ -39,5 +39,10 @@ protected:
         return scene;
     }
 
+    static void expectNear(const engine::Vec2& got, const engine::Vec2& want) {
+        EXPECT_NEAR(got.x, want.x, 1e-3);
+        EXPECT_NEAR(got.y, want.y, 1e-3);
+    }
+
     engine::Harness h;
 };
