@@ -9,7 +9,9 @@ Armature* Armature::create(const std::string& name) {
     return createObject<Armature>([&name](Armature* a) { return a->initWithName(name); });
 }
 
-Armature::Armature() : animation_(*this) { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Armature::Armature() : animation_(*this) {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
 Armature::~Armature() {
     if (display_) display_->release();

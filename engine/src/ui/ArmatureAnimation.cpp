@@ -36,8 +36,12 @@ bool ArmatureAnimation::play(const std::string& name, int /*blendTime*/, int loo
     return true;
 }
 
-void ArmatureAnimation::stop() { owner_.getDisplay()->stopActionByTag(kAnimateTag); }
+void ArmatureAnimation::stop() {
+    owner_.getDisplay()->stopActionByTag(kAnimateTag);
+}
 
-bool ArmatureAnimation::isPlaying() const { return owner_.getDisplay()->getActionByTag(kAnimateTag) != nullptr; }
+bool ArmatureAnimation::isPlaying() const {
+    return owner_.getDisplay()->getActionByTag(kAnimateTag) != nullptr;
+}
 
 }  // namespace engine::ui

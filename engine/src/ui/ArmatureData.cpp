@@ -16,7 +16,8 @@ bool readAnimation(const Value& v, ArmatureData::Animation& out) {
     const ValueMap& m = v.asValueMap();
     const Value& frames = valueAt(m, "frames");
     const Value& delay = valueAt(m, "delay");
-    if (frames.getType() != Value::Type::VECTOR || frames.asValueVector().empty() || delay.isNull()) return false;
+    if (frames.getType() != Value::Type::VECTOR || frames.asValueVector().empty() || delay.isNull())
+        return false;
     for (const Value& f : frames.asValueVector()) {
         if (f.getType() != Value::Type::STRING || f.asString().empty()) return false;
         out.frames.push_back(f.asString());
@@ -27,7 +28,8 @@ bool readAnimation(const Value& v, ArmatureData::Animation& out) {
 }
 
 bool readArmature(const Value& v, ArmatureData::Armature& out) {
-    const Value& animations = v.getType() == Value::Type::MAP ? valueAt(v.asValueMap(), "animations") : Value::Null;
+    const Value& animations =
+        v.getType() == Value::Type::MAP ? valueAt(v.asValueMap(), "animations") : Value::Null;
     if (animations.getType() != Value::Type::MAP || animations.asValueMap().empty()) return false;
     for (const auto& [name, a] : animations.asValueMap())
         if (!readAnimation(a, out.animations[name])) return false;
@@ -66,6 +68,8 @@ const ArmatureData::Armature* ArmatureData::find(const std::string& armatureName
     return it == registry().end() ? nullptr : &it->second;
 }
 
-void ArmatureData::clear() { registry().clear(); }
+void ArmatureData::clear() {
+    registry().clear();
+}
 
 }  // namespace engine::ui

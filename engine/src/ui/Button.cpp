@@ -29,7 +29,8 @@ Button::Button()
 
 Button::~Button() = default;
 
-bool Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+bool Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     bool ok = loadTextureNormal(normal) && !normal.empty();
     loadTexturePressed(pressed);
     loadTextureDisabled(disabled);
@@ -55,7 +56,9 @@ bool Button::loadTextureDisabled(const std::string& file) {
     return ok;
 }
 
-const std::string& Button::getNormalFile() const { return normal_->file(); }
+const std::string& Button::getNormalFile() const {
+    return normal_->file();
+}
 
 void Button::setContentSize(const Size& s) {
     sizeSet_ = true;

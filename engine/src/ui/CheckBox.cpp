@@ -58,8 +58,8 @@ void CheckBox::setContentSize(const Size& s) {
 }
 
 void CheckBox::fitPictures() {
-    for (PictureSlot* slot : {background_.get(), backgroundSelected_.get(), backgroundDisabled_.get(), cross_.get(),
-                              crossDisabled_.get()})
+    for (PictureSlot* slot : {background_.get(), backgroundSelected_.get(), backgroundDisabled_.get(),
+                              cross_.get(), crossDisabled_.get()})
         slot->fit(getContentSize());
     updateAppearance();
 }

@@ -29,7 +29,9 @@ bool ImageView::loadTexture(const std::string& file) {
     return ok;
 }
 
-const std::string& ImageView::getFile() const { return picture_->file(); }
+const std::string& ImageView::getFile() const {
+    return picture_->file();
+}
 
 void ImageView::setContentSize(const Size& s) {
     sizeSet_ = true;

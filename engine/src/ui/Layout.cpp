@@ -39,7 +39,9 @@ void Layout::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     renderer.popScissor();
 }
 
-Rect Layout::getClippingRect() const { return getNodeToWorldTransform().apply(Rect(Vec2::ZERO, getContentSize())); }
+Rect Layout::getClippingRect() const {
+    return getNodeToWorldTransform().apply(Rect(Vec2::ZERO, getContentSize()));
+}
 
 void Layout::setBackgroundColor(std::optional<Color3> color, uint8_t opacity) {
     if (background_) {

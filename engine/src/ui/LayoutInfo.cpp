@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-LayoutInfo* LayoutInfo::of(const Node* node) { return dynamic_cast<LayoutInfo*>(node->getComponent(kName)); }
+LayoutInfo* LayoutInfo::of(const Node* node) {
+    return dynamic_cast<LayoutInfo*>(node->getComponent(kName));
+}
 
 std::string LayoutInfo::idOf(const Node* node) {
     LayoutInfo* info = of(node);

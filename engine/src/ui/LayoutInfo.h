@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class LayoutInfo : public Component {
-public:
+  public:
     static constexpr const char* kName = "ui.layoutInfo";
     ENGINE_CREATE_FUNC(LayoutInfo)
     LayoutInfo() { setName(kName); }
@@ -28,7 +28,8 @@ public:
     std::optional<float> pinLeft, pinRight, pinBottom, pinTop;
 
     bool hasParameters() const {
-        return percentX || percentY || percentWidth || percentHeight || pinLeft || pinRight || pinBottom || pinTop;
+        return percentX || percentY || percentWidth || percentHeight || pinLeft || pinRight || pinBottom ||
+               pinTop;
     }
 };
 

@@ -28,7 +28,7 @@ constexpr int kMaxDepth = 128;
 
 struct ParsedFile {
     pugi::xml_document doc;
-    pugi::xml_node root;  // the one root <node>
+    pugi::xml_node root;                           // the one root <node>
     std::shared_ptr<const TimelineData> timeline;  // null when the file has none
 };
 
@@ -41,7 +41,7 @@ std::map<std::string, std::shared_ptr<const ParsedFile>>& cache() {
 
 // Reads values of one file, logging the bad ones with the file's name.
 class Reader {
-public:
+  public:
     explicit Reader(const std::string& file) : file_(file) {}
 
     std::optional<float> number(const pugi::xml_node& n, const char* attr) const {
@@ -92,7 +92,8 @@ public:
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         float v = 0;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+        if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+            return std::nullopt;
         return v;
     }
     static std::optional<bool> parseBool(std::string_view s) {
@@ -118,7 +119,7 @@ public:
     }
     const std::string& file() const { return file_; }
 
-private:
+  private:
     std::string file_;
 };
 
@@ -126,10 +127,9 @@ private:
 
 std::optional<TimelineData::Property> propertyNamed(std::string_view s) {
     using P = TimelineData::Property;
-    static const std::map<std::string_view, P> names{{"position", P::POSITION}, {"scale", P::SCALE},
-                                                     {"rotation", P::ROTATION}, {"opacity", P::OPACITY},
-                                                     {"visible", P::VISIBLE},   {"color", P::COLOR},
-                                                     {"texture", P::TEXTURE}};
+    static const std::map<std::string_view, P> names{
+        {"position", P::POSITION}, {"scale", P::SCALE}, {"rotation", P::ROTATION}, {"opacity", P::OPACITY},
+        {"visible", P::VISIBLE},   {"color", P::COLOR}, {"texture", P::TEXTURE}};
     auto it = names.find(s);
     if (it == names.end()) return std::nullopt;
     return it->second;
@@ -137,8 +137,8 @@ std::optional<TimelineData::Property> propertyNamed(std::string_view s) {
 
 std::optional<TimelineData::Ease> easeNamed(std::string_view s) {
     using E = TimelineData::Ease;
-    static const std::map<std::string_view, E> names{{"", E::LINEAR},        {"linear", E::LINEAR},
-                                                     {"step", E::STEP},      {"quadIn", E::QUAD_IN},
+    static const std::map<std::string_view, E> names{{"", E::LINEAR},          {"linear", E::LINEAR},
+                                                     {"step", E::STEP},        {"quadIn", E::QUAD_IN},
                                                      {"quadOut", E::QUAD_OUT}, {"quadInOut", E::QUAD_IN_OUT}};
     auto it = names.find(s);
     if (it == names.end()) return std::nullopt;
@@ -234,8 +234,8 @@ std::shared_ptr<const ParsedFile> loadFile(const std::string& name) {
 
     std::string text = FileUtils::getInstance().readText(path);
     auto file = std::make_shared<ParsedFile>();
-    pugi::xml_parse_result parsed = file->doc.load_buffer(text.data(), text.size(), pugi::parse_default,
-                                                           pugi::encoding_utf8);
+    pugi::xml_parse_result parsed =
+        file->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     pugi::xml_node layout = file->doc.child("layout");
     if (!parsed || !layout) {
         log("LayoutLoader: parse failed: %s", name.c_str());
@@ -316,8 +316,12 @@ Node* makeKind(const std::string& kind, const pugi::xml_node& n, const Reader& r
         t->setFontSize(r.number(n, "fontSize", 20));
         if (auto c = r.color(n, "textColor")) t->setTextColor(*c);
         std::string h = r.text(n, "hAlign"), v = r.text(n, "vAlign");
-        t->setTextHorizontalAlignment(h == "center" ? TextHAlign::CENTER : h == "right" ? TextHAlign::RIGHT : TextHAlign::LEFT);
-        t->setTextVerticalAlignment(v == "center" ? TextVAlign::CENTER : v == "bottom" ? TextVAlign::BOTTOM : TextVAlign::TOP);
+        t->setTextHorizontalAlignment(h == "center"  ? TextHAlign::CENTER
+                                      : h == "right" ? TextHAlign::RIGHT
+                                                     : TextHAlign::LEFT);
+        t->setTextVerticalAlignment(v == "center"   ? TextVAlign::CENTER
+                                    : v == "bottom" ? TextVAlign::BOTTOM
+                                                    : TextVAlign::TOP);
         t->setTextAreaSize(Size(r.number(n, "areaWidth", 0), r.number(n, "areaHeight", 0)));
         t->setString(r.text(n, "text"));
         return t;
@@ -326,11 +330,13 @@ Node* makeKind(const std::string& kind, const pugi::xml_node& n, const Reader& r
     if (kind == "Layout" || kind == "ScrollView") {
         Layout* l = kind == "Layout" ? Layout::create() : ScrollView::create();
         l->setClippingEnabled(r.boolean(n, "clip", kind == "ScrollView"));
-        if (auto c = r.color(n, "bgColor")) l->setBackgroundColor(c->rgb(), uint8_t(std::clamp(r.integer(n, "bgOpacity", 255), 0, 255)));
+        if (auto c = r.color(n, "bgColor"))
+            l->setBackgroundColor(c->rgb(), uint8_t(std::clamp(r.integer(n, "bgOpacity", 255), 0, 255)));
         if (!r.text(n, "bgImage").empty()) l->setBackgroundImage(r.text(n, "bgImage"));
         return l;
     }
-    if (kind != "Node") log("LayoutLoader: unknown kind \"%s\" in %s: loaded as Node", kind.c_str(), r.file().c_str());
+    if (kind != "Node")
+        log("LayoutLoader: unknown kind \"%s\" in %s: loaded as Node", kind.c_str(), r.file().c_str());
     return Node::create();
 }
 
@@ -341,7 +347,8 @@ void applyScrollAttributes(ScrollView* s, const pugi::xml_node& n, const Reader&
                                       : ScrollView::Direction::VERTICAL);
     s->setBounceEnabled(r.boolean(n, "bounce", false));
     const Size& view = s->getContentSize();
-    s->setInnerContainerSize(Size(r.number(n, "innerWidth", view.width), r.number(n, "innerHeight", view.height)));
+    s->setInnerContainerSize(
+        Size(r.number(n, "innerWidth", view.width), r.number(n, "innerHeight", view.height)));
 }
 
 Node* buildNode(const pugi::xml_node& n, const Reader& r) {
@@ -432,6 +439,8 @@ void LayoutLoader::doLayout(Node* root) {
     if (root) layoutTree(root);
 }
 
-void LayoutLoader::clearCache() { cache().clear(); }
+void LayoutLoader::clearCache() {
+    cache().clear();
+}
 
 }  // namespace engine::ui

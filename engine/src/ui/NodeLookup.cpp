@@ -24,12 +24,26 @@ Node* childByName(Node* node, const std::string& name) {
     return nullptr;
 }
 
-Widget* asWidget(Node* node) { return dynamic_cast<Widget*>(node); }
-Button* asButton(Node* node) { return dynamic_cast<Button*>(node); }
-CheckBox* asCheckBox(Node* node) { return dynamic_cast<CheckBox*>(node); }
-Text* asText(Node* node) { return dynamic_cast<Text*>(node); }
-ImageView* asImageView(Node* node) { return dynamic_cast<ImageView*>(node); }
-Layout* asLayout(Node* node) { return dynamic_cast<Layout*>(node); }
-ScrollView* asScrollView(Node* node) { return dynamic_cast<ScrollView*>(node); }
+Widget* asWidget(Node* node) {
+    return dynamic_cast<Widget*>(node);
+}
+Button* asButton(Node* node) {
+    return dynamic_cast<Button*>(node);
+}
+CheckBox* asCheckBox(Node* node) {
+    return dynamic_cast<CheckBox*>(node);
+}
+Text* asText(Node* node) {
+    return dynamic_cast<Text*>(node);
+}
+ImageView* asImageView(Node* node) {
+    return dynamic_cast<ImageView*>(node);
+}
+Layout* asLayout(Node* node) {
+    return dynamic_cast<Layout*>(node);
+}
+ScrollView* asScrollView(Node* node) {
+    return dynamic_cast<ScrollView*>(node);
+}
 
 }  // namespace engine::ui

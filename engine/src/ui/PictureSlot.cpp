@@ -13,7 +13,9 @@ PictureSlot::~PictureSlot() {
     if (picture_) picture_->release();
 }
 
-Node* PictureSlot::createPicture(const std::string& file) { return Sprite::create(file); }
+Node* PictureSlot::createPicture(const std::string& file) {
+    return Sprite::create(file);
+}
 
 bool PictureSlot::load(const std::string& file) {
     bool shown = !picture_ || picture_->isVisible();
@@ -40,7 +42,9 @@ bool PictureSlot::load(const std::string& file) {
     return true;
 }
 
-Size PictureSlot::naturalSize() const { return picture_ ? picture_->getContentSize() : Size::ZERO; }
+Size PictureSlot::naturalSize() const {
+    return picture_ ? picture_->getContentSize() : Size::ZERO;
+}
 
 void PictureSlot::fit(const Size& box, float zoom) {
     box_ = box;

@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class PictureSlot {
-public:
+  public:
     /// The picture is added to owner at z (below the owner's content).
     PictureSlot(Node* owner, int z) : owner_(owner), z_(z) {}
     ~PictureSlot();
@@ -35,7 +35,7 @@ public:
     /// A node showing the named picture at its own size, or null (logged).
     static Node* createPicture(const std::string& file);
 
-private:
+  private:
     Node* owner_;
     int z_;
     std::string file_;

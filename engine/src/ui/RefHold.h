@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 class RefHold {
-public:
+  public:
     explicit RefHold(Ref* r) : r_(r) {
         if (r_) r_->retain();
     }
@@ -16,7 +16,7 @@ public:
     RefHold(const RefHold&) = delete;
     RefHold& operator=(const RefHold&) = delete;
 
-private:
+  private:
     Ref* r_;
 };
 

@@ -20,7 +20,9 @@ ScrollView::ScrollView() {
     setTouchEnabled(true);
 }
 
-ScrollView::~ScrollView() { inner_->release(); }
+ScrollView::~ScrollView() {
+    inner_->release();
+}
 
 void ScrollView::setContentSize(const Size& s) {
     Layout::setContentSize(s);
@@ -33,17 +35,27 @@ void ScrollView::setInnerContainerSize(const Size& s) {
     alignTopLeft();
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return inner_->getContentSize();
+}
 
 void ScrollView::alignTopLeft() {
     inner_->stopActionByTag(kScrollActionTag);
     inner_->setPosition(Vec2(0, minOffset().y));
 }
 
-void ScrollView::addChild(Node* child) { inner_->addChild(child); }
-void ScrollView::addChild(Node* child, int z) { inner_->addChild(child, z); }
-void ScrollView::addChild(Node* child, int z, int tag) { inner_->addChild(child, z, tag); }
-void ScrollView::addChild(Node* child, int z, const std::string& name) { inner_->addChild(child, z, name); }
+void ScrollView::addChild(Node* child) {
+    inner_->addChild(child);
+}
+void ScrollView::addChild(Node* child, int z) {
+    inner_->addChild(child, z);
+}
+void ScrollView::addChild(Node* child, int z, int tag) {
+    inner_->addChild(child, z, tag);
+}
+void ScrollView::addChild(Node* child, int z, const std::string& name) {
+    inner_->addChild(child, z, name);
+}
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
     if (child && child->getParent() == inner_)
@@ -52,11 +64,19 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
         Layout::removeChild(child, cleanup);
 }
 
-void ScrollView::removeAllChildren(bool cleanup) { inner_->removeAllChildren(cleanup); }
+void ScrollView::removeAllChildren(bool cleanup) {
+    inner_->removeAllChildren(cleanup);
+}
 
-const Vector<Node*>& ScrollView::getChildren() const { return inner_->getChildren(); }
-Node* ScrollView::getChildByTag(int tag) const { return inner_->getChildByTag(tag); }
-Node* ScrollView::getChildByName(const std::string& name) const { return inner_->getChildByName(name); }
+const Vector<Node*>& ScrollView::getChildren() const {
+    return inner_->getChildren();
+}
+Node* ScrollView::getChildByTag(int tag) const {
+    return inner_->getChildByTag(tag);
+}
+Node* ScrollView::getChildByName(const std::string& name) const {
+    return inner_->getChildByName(name);
+}
 
 Vec2 ScrollView::minOffset() const {
     const Size& view = getContentSize();
@@ -91,8 +111,12 @@ void ScrollView::scrollToPercentVertical(float percent, float seconds, bool atte
     moveInnerTo(clampOffset(Vec2(inner_->getPositionX(), y)), seconds, attenuated);
 }
 
-void ScrollView::jumpToPercentHorizontal(float percent) { scrollToPercentHorizontal(percent, 0, false); }
-void ScrollView::jumpToPercentVertical(float percent) { scrollToPercentVertical(percent, 0, false); }
+void ScrollView::jumpToPercentHorizontal(float percent) {
+    scrollToPercentHorizontal(percent, 0, false);
+}
+void ScrollView::jumpToPercentVertical(float percent) {
+    scrollToPercentVertical(percent, 0, false);
+}
 
 void ScrollView::startTracking(Touch* touch, bool dragging) {
     inner_->stopActionByTag(kScrollActionTag);

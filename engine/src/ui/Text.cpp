@@ -27,7 +27,9 @@ Text* Text::create(const std::string& text, const std::string& font, float fontS
     return t;
 }
 
-Text::Text() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Text::Text() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+}
 
 Text::~Text() {
     if (label_) label_->release();
@@ -46,7 +48,8 @@ void Text::rebuildLabel() {
     }
     const int size = static_cast<int>(std::lround(fontSize_));
     bool useDefault = font_.empty() || unloadableFonts().count(font_) != 0;
-    Label* label = Label::create(text_, useDefault ? Label::kDefaultFont : font_, size, area_, hAlign_, vAlign_);
+    Label* label =
+        Label::create(text_, useDefault ? Label::kDefaultFont : font_, size, area_, hAlign_, vAlign_);
     if (!label && !useDefault) {
         unloadableFonts().insert(font_);
         log("Text: font load failed: %s (the default font is used)", font_.c_str());

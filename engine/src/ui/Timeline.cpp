@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "LayoutInfo.h"
 #include "RefHold.h"
@@ -23,11 +24,16 @@ std::vector<Timeline*>& liveTimelines() {
 
 double eased(TimelineData::Ease ease, double t) {
     switch (ease) {
-        case TimelineData::Ease::LINEAR: return t;
-        case TimelineData::Ease::STEP: return t >= 1 ? 1 : 0;
-        case TimelineData::Ease::QUAD_IN: return t * t;
-        case TimelineData::Ease::QUAD_OUT: return t * (2 - t);
-        case TimelineData::Ease::QUAD_IN_OUT: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case TimelineData::Ease::LINEAR:
+            return t;
+        case TimelineData::Ease::STEP:
+            return t >= 1 ? 1 : 0;
+        case TimelineData::Ease::QUAD_IN:
+            return t * t;
+        case TimelineData::Ease::QUAD_OUT:
+            return t * (2 - t);
+        case TimelineData::Ease::QUAD_IN_OUT:
+            return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     }
     return t;
 }
@@ -36,7 +42,9 @@ bool isHeld(TimelineData::Property p) {
     return p == TimelineData::Property::VISIBLE || p == TimelineData::Property::TEXTURE;
 }
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0l, 255l)); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0l, 255l));
+}
 
 void applyTexture(Node* node, const std::string& file) {
     if (auto* image = dynamic_cast<ImageView*>(node))
@@ -46,7 +54,6 @@ void applyTexture(Node* node, const std::string& file) {
     else if (auto* sprite = dynamic_cast<Sprite*>(node))
         sprite->setTexture(file);
 }
-
 
 }  // namespace
 
@@ -64,7 +71,9 @@ Timeline::Timeline(std::shared_ptr<const TimelineData> data) : data_(std::move(d
     liveTimelines().push_back(this);
 }
 
-Timeline::~Timeline() { std::erase(liveTimelines(), this); }
+Timeline::~Timeline() {
+    std::erase(liveTimelines(), this);
+}
 
 void Timeline::onRefDestroyed(Ref* r) {
     for (Timeline* t : liveTimelines()) {
@@ -76,7 +85,9 @@ void Timeline::onRefDestroyed(Ref* r) {
     }
 }
 
-Timeline* Timeline::clone() const { return create(data_); }
+Timeline* Timeline::clone() const {
+    return create(data_);
+}
 
 void Timeline::attach(Node* root) {
     if (!root) return;
@@ -90,18 +101,21 @@ void Timeline::bind(Node* root) {
     root_ = root;
     root_->setWatchedByServices();
     std::unordered_map<std::string, Node*> byId;
+    std::unordered_set<std::string> duplicates;
     std::vector<Node*> pending{root};
     while (!pending.empty()) {  // pre-order; the first node of an id wins
         Node* n = pending.back();
         pending.pop_back();
         std::string id = LayoutInfo::idOf(n);
-        if (!id.empty()) byId.emplace(id, n);
+        if (!id.empty() && !byId.emplace(id, n).second) duplicates.insert(id);
         const auto& kids = n->getChildren().raw();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) pending.push_back(*it);
     }
     for (const TimelineData::Track& track : data_->tracks) {
         auto it = byId.find(track.target);
         if (it == byId.end()) continue;
+        if (duplicates.count(track.target))
+            log("Timeline: duplicate id %s: the first node is animated", track.target.c_str());
         it->second->setWatchedByServices();
         bindings_.push_back({&track, it->second});
     }
@@ -193,7 +207,7 @@ void Timeline::step(double dt) {
             if (!loop_) state_ = State::IDLE;
             if (!fireLastFrame(generation) || !loop_) return;
         }
-        if (passed <= span) return;  // still on the end frame
+        if (passed <= span) return;    // still on the end frame
         elapsed_ -= (span + 1) / fps;  // go on at start
         lastEventFrame_ = int64_t(start_) - 1;
         endFired_ = false;
@@ -249,12 +263,23 @@ void Timeline::applyFrame(int frame) {
             for (int i = 0; i < 3; ++i) v[i] = float(a.v[i] + (z.v[i] - a.v[i]) * t);
         }
         switch (p) {
-            case TimelineData::Property::POSITION: b.node->setPosition(Vec2(v[0], v[1])); break;
-            case TimelineData::Property::SCALE: b.node->setScale(v[0], v[1]); break;
-            case TimelineData::Property::ROTATION: b.node->setRotation(v[0]); break;
-            case TimelineData::Property::OPACITY: b.node->setOpacity(toByte(v[0])); break;
-            case TimelineData::Property::COLOR: b.node->setColor(Color3(toByte(v[0]), toByte(v[1]), toByte(v[2]))); break;
-            default: break;
+            case TimelineData::Property::POSITION:
+                b.node->setPosition(Vec2(v[0], v[1]));
+                break;
+            case TimelineData::Property::SCALE:
+                b.node->setScale(v[0], v[1]);
+                break;
+            case TimelineData::Property::ROTATION:
+                b.node->setRotation(v[0]);
+                break;
+            case TimelineData::Property::OPACITY:
+                b.node->setOpacity(toByte(v[0]));
+                break;
+            case TimelineData::Property::COLOR:
+                b.node->setColor(Color3(toByte(v[0]), toByte(v[1]), toByte(v[2])));
+                break;
+            default:
+                break;
         }
     }
 }

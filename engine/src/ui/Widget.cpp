@@ -1,10 +1,10 @@
 #include "engine/ui/Widget.h"
 
+#include "RefHold.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ScrollView.h"
-#include "RefHold.h"
 
 namespace engine::ui {
 

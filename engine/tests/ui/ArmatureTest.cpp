@@ -7,7 +7,7 @@ namespace engine::ui {
 namespace {
 
 class ArmatureTest : public UiTest {
-protected:
+  protected:
     /// Whether the armature's display shows the picture.
     static bool shows(Armature* a, const std::string& file) {
         return a->getDisplay()->getTexture() == TextureCache::getInstance().get(file);

@@ -27,7 +27,7 @@ TEST_F(LayoutClipTest, AClippingPanelDrawsItsChildrenOnlyInsideItsRect) {
         renderer.beginTarget(target, Renderer::targetMapping(64));
         panel->visit(renderer, AffineTransform::IDENTITY);
         renderer.endTarget();
-        EXPECT_NE(target.pixel(8, 64 - 8).a, 0) << clip;  // inside the panel
+        EXPECT_NE(target.pixel(8, 64 - 8).a, 0) << clip;            // inside the panel
         EXPECT_EQ(target.pixel(30, 64 - 30).a == 0, clip) << clip;  // outside it
     }
 }

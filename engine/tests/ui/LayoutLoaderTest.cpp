@@ -98,10 +98,12 @@ TEST_F(LayoutLoaderTest, FilesThatDoNotLoadGiveNull) {
     for (int i = 0; i < 200; ++i) deep += "<node kind=\"Node\">";
     for (int i = 0; i < 200; ++i) deep += "</node>";
     writeLayout("deep.csb", deep);
-    for (const char* name : {"missing.csb", "notxml.csb", "other.csb", "noroot.csb", "tworoots.csb", "deep.csb"}) {
+    for (const char* name :
+         {"missing.csb", "notxml.csb", "other.csb", "noroot.csb", "tworoots.csb", "deep.csb"}) {
         Harness::clearLog();
         EXPECT_EQ(LayoutLoader::createNode(name), nullptr) << name;
-        EXPECT_TRUE(Harness::logContains(std::string("LayoutLoader: ")) && Harness::logContains(name)) << name;
+        EXPECT_TRUE(Harness::logContains(std::string("LayoutLoader: ")) && Harness::logContains(name))
+            << name;
     }
     EXPECT_EQ(LayoutLoader::createTimeline("missing.csb"), nullptr);
 }

@@ -9,7 +9,7 @@ namespace {
 // A horizontal 300 × 100 strip with a 900-point content and four 80 × 80
 // tabs centred at x 50, 150, 250 and 350 (the last outside the view).
 class ScrollViewTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         sv = ScrollView::create();
@@ -46,8 +46,8 @@ TEST_F(ScrollViewTest, ADragOfMoreThanSevenPointsCancelsTheTabAndScrolls) {
 TEST_F(ScrollViewTest, SmallOrCrossAxisMovesLeaveTheTouchWithTheTab) {
     h.drag(Vec2(150, 50), Vec2(143, 50), 2);  // 7 points: not more than 7
     h.drag(Vec2(150, 30), Vec2(150, 70), 2);  // across the axis
-    EXPECT_EQ(take(), (Calls{"tab1:BEGAN", "tab1:MOVED", "tab1:MOVED", "tab1:ENDED", "tab1:BEGAN", "tab1:MOVED",
-                             "tab1:MOVED", "tab1:ENDED"}));
+    EXPECT_EQ(take(), (Calls{"tab1:BEGAN", "tab1:MOVED", "tab1:MOVED", "tab1:ENDED", "tab1:BEGAN",
+                             "tab1:MOVED", "tab1:MOVED", "tab1:ENDED"}));
     EXPECT_EQ(offset(), 0);
 }
 

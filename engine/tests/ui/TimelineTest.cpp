@@ -9,7 +9,7 @@ namespace {
 // A panel moved from x 0 to 100 over frames 0-10 (linear) and on to 200 at
 // frame 20 (quadIn); hidden up to frame 5; opacity and picture keys.
 class TimelineTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         writePng("a.png", 4, 4);
@@ -75,7 +75,7 @@ TEST_F(TimelineTest, ForwardRangeAppliesFramesWithEasesAndStopsOnTheEnd) {
         EXPECT_EQ(x(), 200);  // values applied before the callback
     });
     timeline->playRange(0, 20, false);
-    EXPECT_EQ(x(), 0);  // the start frame at the call
+    EXPECT_EQ(x(), 0);                 // the start frame at the call
     EXPECT_FALSE(panel->isVisible());  // before the first held key: unchanged
     h.step(5);
     EXPECT_EQ(timeline->getCurrentFrame(), 5);

@@ -22,7 +22,7 @@
 namespace engine::ui {
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static int counter = 0;
         dir_ = std::filesystem::temp_directory_path() /
@@ -49,7 +49,8 @@ protected:
     }
     /// A w × h opaque PNG.
     void writePng(const std::string& name, int w, int hgt) {
-        Image* img = Image::newWithPixels(w, hgt, std::vector<uint8_t>(size_t(w) * hgt * 4, 200), false, true);
+        Image* img =
+            Image::newWithPixels(w, hgt, std::vector<uint8_t>(size_t(w) * hgt * 4, 200), false, true);
         ASSERT_NE(img, nullptr);
         EXPECT_TRUE(img->save((dir_ / name).string(), true));
         img->release();
@@ -77,7 +78,7 @@ protected:
     Scene* scene = nullptr;
     std::vector<std::string> calls;
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 

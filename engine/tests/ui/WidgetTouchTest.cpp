@@ -10,7 +10,7 @@ namespace {
 
 // A 50 × 50 widget whose lower-left corner is at (100, 100), inside a holder.
 class WidgetTouchTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         holder = Layout::create();
@@ -41,7 +41,10 @@ TEST_F(WidgetTouchTest, PhaseTable) {
         {"moved out and back", nullptr, {in, out, in, in}, {"w:BEGAN", "w:MOVED", "w:MOVED", "w:ENDED"}},
         {"ended outside", nullptr, {in, out, out}, {"w:BEGAN", "w:MOVED", "w:CANCELED"}},
         {"disabled", [](Widget* w, Layout*) { w->setEnabled(false); }, {in, in}, {}},
-        {"disabled widget ancestor", [](Widget*, Layout* holder) { holder->setEnabled(false); }, {in, in}, {}},
+        {"disabled widget ancestor",
+         [](Widget*, Layout* holder) { holder->setEnabled(false); },
+         {in, in},
+         {}},
         {"hidden ancestor", [](Widget*, Layout* holder) { holder->setVisible(false); }, {in, in}, {}},
         {"touch off", [](Widget* w, Layout*) { w->setTouchEnabled(false); }, {in, in}, {}},
         {"outside a clipping ancestor",

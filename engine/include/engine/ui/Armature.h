@@ -17,7 +17,7 @@ class Sprite;
 namespace engine::ui {
 
 class Armature : public Node {
-public:
+  public:
     static Armature* create(const std::string& name);
     Armature();
     ~Armature() override;
@@ -28,7 +28,7 @@ public:
     /// The sprite the frames are shown on.
     Sprite* getDisplay() const { return display_; }
 
-private:
+  private:
     bool initWithName(const std::string& name);
 
     std::string name_;

@@ -9,7 +9,7 @@ namespace engine::ui {
 class Armature;
 
 class ArmatureAnimation {
-public:
+  public:
     explicit ArmatureAnimation(Armature& owner) : owner_(owner) {}
 
     /// loop: 1 endless, 0 once, −1 the animation's own default. blendTime is
@@ -22,7 +22,7 @@ public:
     const std::string& getCurrentName() const { return name_; }
     bool isLooping() const { return loop_; }
 
-private:
+  private:
     Armature& owner_;
     std::string name_;
     bool loop_ = false;

@@ -13,7 +13,7 @@
 namespace engine::ui {
 
 class ArmatureData {
-public:
+  public:
     struct Animation {
         std::vector<std::string> frames;
         double delay = 0;

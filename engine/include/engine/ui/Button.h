@@ -17,7 +17,7 @@ namespace engine::ui {
 class PictureSlot;
 
 class Button : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(Button)
     /// Null (logged) when the normal picture cannot be loaded.
     static Button* create(const std::string& normal, const std::string& pressed = "",
@@ -47,10 +47,10 @@ public:
     /// The picture shown now: 0 normal, 1 pressed, 2 disabled (tests).
     int shownPicture() const { return shown_; }
 
-protected:
+  protected:
     void updateAppearance() override;
 
-private:
+  private:
     void fitPictures();
 
     std::unique_ptr<PictureSlot> normal_, pressed_, disabled_;

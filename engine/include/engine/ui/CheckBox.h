@@ -17,7 +17,7 @@ class PictureSlot;
 enum class CheckBoxEvent { SELECTED = 0, UNSELECTED = 1 };
 
 class CheckBox : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(CheckBox)
     /// Null (logged) when the background cannot be loaded.
     static CheckBox* create(const std::string& background, const std::string& cross);
@@ -46,14 +46,15 @@ public:
     /// Whether the cross picture is shown now (tests).
     bool isCrossShown() const;
 
-protected:
+  protected:
     void updateAppearance() override;
     void releaseUpAction() override;
 
-private:
+  private:
     void fitPictures();
 
-    std::unique_ptr<PictureSlot> background_, backgroundSelected_, backgroundDisabled_, cross_, crossDisabled_;
+    std::unique_ptr<PictureSlot> background_, backgroundSelected_, backgroundDisabled_, cross_,
+        crossDisabled_;
     bool selected_ = false;
     bool sizeSet_ = false;
     SelectCallback selectCallback_;

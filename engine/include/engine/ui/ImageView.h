@@ -12,7 +12,7 @@ namespace engine::ui {
 class PictureSlot;
 
 class ImageView : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(ImageView)
     /// Null (logged) when the picture cannot be loaded.
     static ImageView* create(const std::string& file);
@@ -24,7 +24,7 @@ public:
     const std::string& getFile() const;
     void setContentSize(const Size& s) override;
 
-private:
+  private:
     std::unique_ptr<PictureSlot> picture_;
     bool sizeSet_ = false;
 };

@@ -18,7 +18,7 @@ namespace engine::ui {
 class PictureSlot;
 
 class Layout : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(Layout)
     Layout();
     ~Layout() override;
@@ -40,10 +40,10 @@ public:
     /// it cannot be loaded (logged).
     bool setBackgroundImage(const std::string& file);
 
-protected:
+  protected:
     virtual void layoutDecorations();
 
-private:
+  private:
     bool clipping_ = false;
     ColorLayer* background_ = nullptr;
     std::unique_ptr<PictureSlot> backgroundImage_;

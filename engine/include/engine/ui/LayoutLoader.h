@@ -14,7 +14,7 @@ namespace engine::ui {
 class Timeline;
 
 class LayoutLoader {
-public:
+  public:
     /// The root node (autoreleased), or null when the file cannot be
     /// resolved, read or parsed, or has not exactly one root node.
     static Node* createNode(const std::string& name);

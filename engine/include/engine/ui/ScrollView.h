@@ -17,7 +17,7 @@
 namespace engine::ui {
 
 class ScrollView : public Layout {
-public:
+  public:
     ENGINE_CREATE_FUNC(ScrollView)
     ScrollView();
     ~ScrollView() override;
@@ -63,13 +63,13 @@ public:
     /// A touch phase of a widget inside this view (see above).
     void interceptTouch(TouchPhase phase, Widget* sender, Touch* touch);
 
-protected:
+  protected:
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
 
-private:
+  private:
     Vec2 minOffset() const;
     Vec2 clampOffset(const Vec2& p) const;
     void startTracking(Touch* touch, bool dragging);

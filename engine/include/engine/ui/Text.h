@@ -16,7 +16,7 @@ class Label;
 namespace engine::ui {
 
 class Text : public Widget {
-public:
+  public:
     ENGINE_CREATE_FUNC(Text)
     static Text* create(const std::string& text, const std::string& font, float fontSize);
     Text();
@@ -42,7 +42,7 @@ public:
     /// The label drawing the text (null only when no font at all loads).
     Label* getLabel() const { return label_; }
 
-private:
+  private:
     void rebuildLabel();
     void updateLabel();
 

@@ -31,7 +31,7 @@
 namespace engine::ui {
 
 class Timeline : public Action {
-public:
+  public:
     /// A new timeline over the data (autoreleased), not yet bound.
     static Timeline* create(std::shared_ptr<const TimelineData> data);
     explicit Timeline(std::shared_ptr<const TimelineData> data);
@@ -75,7 +75,7 @@ public:
     void stop() override;
     bool isDone() const override { return false; }
 
-private:
+  private:
     enum class State { IDLE, PLAYING, PAUSED };
     struct Binding {
         const TimelineData::Track* track;

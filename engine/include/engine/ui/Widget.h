@@ -31,7 +31,7 @@ enum class TouchPhase { BEGAN = 0, MOVED = 1, ENDED = 2, CANCELED = 3 };
 class ScrollView;
 
 class Widget : public Node {
-public:
+  public:
     ENGINE_CREATE_FUNC(Widget)
     Widget();
     ~Widget() override;
@@ -64,7 +64,7 @@ public:
     /// are ignored. The scroll view calls it when it takes a touch over.
     void cancelTouch();
 
-protected:
+  protected:
     /// Appearance after enabled or highlighted changed.
     virtual void updateAppearance() {}
     /// Runs after ENDED (the check box flips here).
@@ -83,7 +83,7 @@ protected:
     void offerToScrollView(TouchPhase phase, Touch* touch);
     bool releaseTouch(TouchPhase phase, Touch* touch);
 
-private:
+  private:
     bool enabled_ = true;
     bool swallow_ = true;
     bool highlighted_ = false;
