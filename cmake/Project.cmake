@@ -30,7 +30,7 @@ endfunction()
 # kg_test(name DIR dir LABEL label LIBS libs...): one GoogleTest executable for
 # the tests of a folder; every test carries the folder's label.
 function(kg_test name)
-  cmake_parse_arguments(T "" "DIR;LABEL" "LIBS;EXTRA_LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;LABEL" "LIBS" ${ARGN})
   kg_sources(srcs ${T_DIR})
   if(NOT srcs)
     return()
@@ -41,7 +41,7 @@ function(kg_test name)
   include(GoogleTest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES LABELS "${T_LABEL};${T_EXTRA_LABELS}"
+    PROPERTIES LABELS ${T_LABEL}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
