@@ -14,4 +14,4 @@ if [ -n "${DISPLAY:-}" ] && [ "${1:-}" != "--headless" ]; then
   exec "$host" "$@"
 fi
 mkdir -p out/screens
-exec "$host" --headless --screenshots out/screens "$@"
+exec "$host" --headless --shots out/screens "$@"
