@@ -137,8 +137,7 @@ TEST_F(MenuTest, HandFedTouchesWorkAfterTheListenerWasRemovedAndItStaysRemoved) 
 }
 
 TEST_F(MenuTest, PictureItemsLoadThroughTheCache) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "menu_picture_test";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = rendertest::freshTempDir();
     const std::vector<uint8_t> px(6 * 4 * 4, 255);
     Image* picture = Image::fromRaw(px.data(), px.size(), 6, 4);
     const std::string normal = (dir / "normal.png").string(), pressed = (dir / "pressed.png").string();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "RenderFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
@@ -59,9 +60,7 @@ std::string gzip(const std::vector<uint8_t>& data) {
 class ParticleSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / "particle_test";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = rendertest::freshTempDir();
         const std::vector<uint8_t> white(2 * 2 * 4, 255);
         ASSERT_TRUE(Image::fromRaw(white.data(), white.size(), 2, 2)->save((dir_ / "spark.png").string(), true));
         LogSink::instance().clear();

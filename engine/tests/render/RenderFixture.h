@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +42,18 @@ inline std::string rowPattern(const engine::Image& image, int y) {
         s += a == 255 ? '#' : a == 0 ? '.' : '?';
     }
     return s;
+}
+
+/// A fresh, empty temporary folder of this test alone (tests run in parallel
+/// processes).
+inline std::filesystem::path freshTempDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      (std::string("kg_") + info->test_suite_name() + "_" + info->name() + "_" +
+                                       std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 /// A harness (60 frames a second) with an empty scene running.

@@ -223,9 +223,7 @@ TEST_F(TargetNodesTest, ABeginLeftOpenIsClosedAtTheEndOfTheFrame) {
 }
 
 TEST_F(TargetNodesTest, SaveFileWritesTheWritableFolderAndRefreshesTheCache) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "rt_save_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = rendertest::freshTempDir();
     FileUtils::getInstance().setWritablePath(dir.string());
 
     RenderTexture* rt = RenderTexture::create(2, 2);
