@@ -178,6 +178,24 @@ TEST_F(TouchPictures, ListenerFollowsTheStageAndADisabledSpriteTakesNothingFromT
     EXPECT_EQ(engine::EventDispatcher::instance().listenerCount(), 0u);
 }
 
+TEST_F(TouchPictures, PicturesLoadThroughTheCacheOrOutsideIt) {
+    EventSprite* uncached = EventSprite::createWithNoCache("lock@2x.png");
+    ASSERT_NE(uncached, nullptr);
+    EXPECT_EQ(uncached->getContentSize(), engine::Size(100, 100));
+    EXPECT_EQ(engine::TextureCache::getInstance().find("home/lock@2x.png"), nullptr);
+    EXPECT_EQ(EventSprite::createWithNoCache("no/such.png"), nullptr);
+    EXPECT_EQ(EventSprite::create("no/such.png"), nullptr);
+    EXPECT_EQ(MyButton::create("no/such.png"), nullptr);
+    EventSprite* cached = EventSprite::create("home/lock@2x.png");
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->getTexture(), engine::TextureCache::getInstance().find("home/lock@2x.png"));
+    EXPECT_NE(uncached->getTexture(), cached->getTexture());
+    EventSprite* framed = EventSprite::createWithSpriteFrame(cached->frame());
+    ASSERT_NE(framed, nullptr);
+    EXPECT_EQ(framed->getTexture(), cached->getTexture());
+    EXPECT_EQ(EventSprite::createWithTex(nullptr), nullptr);
+}
+
 TEST_F(TouchPictures, ButtonTintsWhilePressedAndOverItAndWhileDisabled) {
     MyButton* b = picture<MyButton>("b", false);
     scene->addChild(b);
