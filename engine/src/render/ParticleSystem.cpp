@@ -96,6 +96,7 @@ void ParticleSystem::readSettings(const ValueMap& d) {
     if (maxParticles > kMaxParticlesCap) log("ParticleSystem: maxParticles %g capped at %d", maxParticles, kMaxParticlesCap);
     duration_ = number(d, "duration");
     mode_ = number(d, "emitterType") == 1 ? Mode::RADIUS : Mode::GRAVITY;
+    rotationIsDir_ = number(d, "rotationIsDir") != 0;
     angle_ = {number(d, "angle"), number(d, "angleVariance")};
     speed_ = {number(d, "speed"), number(d, "speedVariance")};
     gravity_ = {number(d, "gravityx"), number(d, "gravityy")};
@@ -183,6 +184,8 @@ void ParticleSystem::emit() {
         const double a = radians(vary(angle_));
         const float speed = vary(speed_);
         p.velocity = {float(std::cos(a)) * speed, float(std::sin(a)) * speed};
+        // Rotation is clockwise on screen, the flight angle counter-clockwise.
+        if (rotationIsDir_) p.rotation = -float(std::atan2(p.velocity.y, p.velocity.x) * 180 / kPi);
         p.radialAccel = vary(radialAccel_);
         p.tangentialAccel = vary(tangentialAccel_);
     } else {

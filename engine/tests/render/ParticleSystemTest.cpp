@@ -211,6 +211,18 @@ TEST_F(ParticleSystemTest, ParticlesStayInTheWorldWhenTheEmitterMoves) {
     EXPECT_EQ(p.origin + p.offset, Vec2(10, 20));
 }
 
+TEST_F(ParticleSystemTest, RotationIsDirTurnsParticlesAlongTheirFlight) {
+    ValueMap map = burst();
+    map["angleVariance"] = 0;
+    map["speedVariance"] = 0;
+    map["rotationIsDir"] = true;
+    map["maxParticles"] = 1;
+    ParticleSystem* ps = ParticleSystem::create(write(map));
+    ps->update(0.01f);
+    ASSERT_EQ(ps->getParticleCount(), 1);
+    EXPECT_NEAR(ps->particles().front().rotation, -90, 1e-3);  // flying straight up
+}
+
 TEST_F(ParticleSystemTest, FactorsFromTheFileBlendTheColourAsGiven) {
     // One opaque-white-textured particle, 4 × 4, red at alpha 0.5, over blue.
     struct Case {

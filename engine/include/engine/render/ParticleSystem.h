@@ -107,6 +107,7 @@ private:
     Range startColor_[4], endColor_[4];
     Vec2 gravity_, positionVariance_;
     bool endSizeAsStart_ = false;
+    bool rotationIsDir_ = false;  // gravity mode: start turned along the direction of flight
 };
 
 }  // namespace engine
