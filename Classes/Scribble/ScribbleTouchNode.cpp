@@ -43,18 +43,18 @@ void ScribbleTouchNode::onExit() {
 
 bool ScribbleTouchNode::touchBegan(engine::Touch* touch, engine::Event*) {
     if (!m_enabled) return false;
-    if (m_paintOnBegan) paint(touch->getLocation());
+    if (m_paintOnBegan) paint(paintPoint(touch->getLocation()));
     tellBegan();
     return true;
 }
 
 void ScribbleTouchNode::touchMoved(engine::Touch* touch, engine::Event*) {
-    if (m_paintOnMoved) paint(touch->getPreviousLocation(), touch->getLocation());
+    if (m_paintOnMoved) paint(paintPoint(touch->getPreviousLocation()), paintPoint(touch->getLocation()));
     tellMoved();
 }
 
 void ScribbleTouchNode::touchEnded(engine::Touch* touch, engine::Event*) {
-    if (m_paintOnEnded) paint(touch->getLocation());
+    if (m_paintOnEnded) paint(paintPoint(touch->getLocation()));
     tellEnded();
 }
 

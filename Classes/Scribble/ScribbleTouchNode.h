@@ -42,6 +42,8 @@ public:
     float measurePercent();
 
 protected:
+    /// Where a touch at this world location paints (the location itself here).
+    virtual engine::Vec2 paintPoint(const engine::Vec2& location) const { return location; }
     void tellBegan();
     void tellMoved();
     void tellEnded();
