@@ -198,6 +198,25 @@ TEST_F(ScrollList, ADraggedItemIsReportedWhereverTheFingerStrayedAndFliesBackOth
     EXPECT_EQ(v->items.at(2)->getPosition(), Vec2(88, 50));
 }
 
+TEST_F(ScrollList, ASecondFingerNeverZoomsAndTheFirstScrollsOn) {
+    MyScollView* v = column(MyBaseAdapter::create(pictures(3)));
+    v->setBounceable(false);
+    h.touchDown(0, {480, 250});
+    h.touchMove(0, {480, 260});  // past the threshold: a scroll
+    h.touchDown(1, {500, 300});
+    for (int i = 1; i <= 4; ++i) {
+        h.touchMove(0, {480, 260 + 5.0f * i});
+        h.touchMove(1, {500 + 20.0f * i, 300 - 20.0f * i});
+    }
+    EXPECT_FLOAT_EQ(v->getContainer()->getScale(), 1);
+    EXPECT_LE(v->getTouches().size(), 1u);
+    h.touchUp(1, {580, 220});
+    h.touchUp(0, {480, 280});
+    h.advance(1);
+    EXPECT_FLOAT_EQ(v->getContainer()->getScale(), 1);
+    EXPECT_TRUE(taps.empty());
+}
+
 // Keeps one item selected with the other picture.
 class Picker : public ChangeBtnAdapter {
 public:
