@@ -1,0 +1,298 @@
+// The eat screen base over a decoration scene: the dish from "temp.png", the
+// cover, the bite sound, back, next and start over on the scene stack, and the
+// album picture taken after the permission answer.
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "DishFixture.h"
+#include "app/Dialog.h"
+#include "app/HomeScene.h"
+#include "dish/DecorationLayer.h"
+#include "dish/EatLayer.h"
+#include "engine/base/Platform.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/NodeLookup.h"
+#include "engine/ui/Text.h"
+#include "recipes/PancakeStep1.h"
+#include "services/android/RuntimePermissionManager.h"
+#include "widgets/EatSprite.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBg = "pancake/0/bg.jpg";
+constexpr const char* kCover = "home/btn_taptoeat@2x.png";  // 300 x 120, #ffb347
+constexpr const char* kPlate = "pancake/2/plate1.png";      // 500 x 300, #f4f4f4
+
+/// Saves album pictures under a temporary storage root instead of the platform's.
+class TestEat : public EatLayer {
+public:
+    static TestEat* create() {
+        return engine::createObject<TestEat>([](TestEat* o) { return o->init(); });
+    }
+    TestEat() : EatLayer(kBg, kCover) { ++live; }
+    ~TestEat() override { --live; }
+    static inline int live = 0;
+
+    std::string albumRoot;  // empty: the platform's album (none here: the save fails)
+    int saves = 0;
+
+protected:
+    void sendToAlbum(engine::Image* image, QLMInternalLibManager::SaveCallback callback) override {
+        ++saves;
+        if (albumRoot.empty()) return EatLayer::sendToAlbum(image, std::move(callback));
+        QLMInternalLibManager::saveImageToAlbum(image, callback, albumRoot, kAlbum, [](const std::string&) {});
+    }
+};
+
+class Eat : public DishTest {
+protected:
+    void SetUp() override {
+        DishTest::SetUp();
+        RuntimePermissionManager::getInstance()->resultCallback = nullptr;
+        writeDish();
+    }
+    void TearDown() override {
+        RuntimePermissionManager::getInstance()->resultCallback = nullptr;
+        DishTest::TearDown();
+    }
+    /// "temp.png" as the decoration screen writes it: a plate in the middle of a transparent window.
+    static void writeDish() {
+        engine::Sprite* plate = engine::Sprite::create(kPlate);
+        plate->setPosition(568, 384);
+        engine::RenderTexture* texture = engine::RenderTexture::create(1136, 768);
+        texture->render(plate);
+        ASSERT_TRUE(texture->saveFile(DecorationLayer::kPictureName, engine::RenderTexture::FileFormat::PNG, true));
+    }
+    /// A decoration scene below, the eat scene pushed on it.
+    void pushEat() {
+        decoration = engine::Scene::create();
+        decoration->addChild(engine::Layer::create());
+        engine::Director::instance().runScene(decoration);
+        h.step();
+        screen = TestEat::create();
+        ASSERT_NE(screen, nullptr);
+        engine::Director::instance().pushScene(sceneOf(screen));
+        h.step(2);
+        h.advance(0.5);  // "in" done
+    }
+    engine::Node* button(const char* name) const { return engine::ui::findByName(screen->getRoot(), name); }
+    static std::vector<Dialog*> dialogs() { return engine::Harness::findAllOfType<Dialog>(); }
+    static std::string dialogText(Dialog* d) {
+        return engine::ui::asText(engine::Harness::findIn(d, "pop_Text"))->getString();
+    }
+    /// The permission answer, from a thread of its own.
+    static void answer(int code, bool granted) {
+        auto callback = RuntimePermissionManager::getInstance()->resultCallback;
+        ASSERT_TRUE(callback);
+        std::thread([&] { callback(code, granted); }).join();
+    }
+    void waitOutLoadingScreen() {
+        h.advance(6);
+        h.step(2);
+    }
+
+    engine::Scene* decoration = nullptr;
+    TestEat* screen = nullptr;
+};
+
+bool near(const engine::Color4& a, const engine::Color4& b, int tolerance = 24) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST_F(Eat, BuildsTheDishCoverAndBackground) {
+    pushEat();
+    engine::Sprite* cover = screen->getCover();
+    EXPECT_EQ(cover->getLocalZOrder(), 20);
+    EXPECT_EQ(cover->getAnchorPoint(), engine::Vec2(0.5f, 1));
+    EXPECT_EQ(cover->getPosition(), visibleFit::WBVisibleFit::getDesignPoint({480, 550}, true));
+    EatSprite* dish = screen->getEatSprite();
+    EXPECT_EQ(dish->getLocalZOrder(), 4);
+    ASSERT_EQ(dish->getFoodSprites().size(), 1u);
+    EXPECT_EQ(dish->getFoodSprites().at(0)->getPosition(), engine::Vec2(568, 384));
+    EXPECT_EQ(screen->getRoot()->getLocalZOrder(), 30);
+}
+
+TEST_F(Eat, AMissingOrBrokenPictureGivesAnEmptyDish) {
+    for (const char* content : {"", "not a picture"}) {
+        fs::remove(DecorationLayer::picturePath());
+        if (*content) std::ofstream(DecorationLayer::picturePath()) << content;
+        engine::TextureCache::getInstance().removeAll();
+        TestEat* eat = TestEat::create();
+        ASSERT_NE(eat, nullptr);
+        EXPECT_TRUE(eat->getEatSprite()->getFoodSprites().empty()) << content;
+        run(eat);
+        h.tap({300, 300});
+        h.step();
+    }
+}
+
+TEST_F(Eat, FirstTouchSlidesTheCoverAwayAndEveryTouchBites) {
+    pushEat();
+    engine::Sprite* cover = screen->getCover();
+    const float x = cover->getPositionX();
+    h.tap({300, 300});  // off the dish
+    EXPECT_EQ(effects(), std::vector<std::string>{"eat.mp3"});
+    h.advance(0.35);
+    EXPECT_NEAR(cover->getPositionX(), x - 750, 40);
+    EXPECT_TRUE(cover->isVisible());
+    h.advance(0.4);
+    EXPECT_EQ(cover->getPositionX(), x - 1500);
+    EXPECT_FALSE(cover->isVisible());
+
+    h.tap({568, 384});  // on the dish
+    EXPECT_EQ(effectCount("eat.mp3"), 2);
+    h.tapNode(button("btn_more"));  // a layout button: no bite
+    EXPECT_EQ(effectCount("eat.mp3"), 2);
+}
+
+TEST_F(Eat, BackPopsThenTellsTheListener) {
+    pushEat();
+    size_t depthSeen = 0;
+    screen->setBackListener([&] { depthSeen = engine::Director::instance().getStackDepth(); });
+    h.tapNode(button("btn_back"));
+    EXPECT_EQ(effects().back(), "previous page.mp3");
+    EXPECT_EQ(depthSeen, 1u);
+    h.step();
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), decoration);
+}
+
+TEST_F(Eat, NextLeavesOnlyTheNewPancakeStep) {
+    pushEat();
+    ASSERT_EQ(engine::Director::instance().getStackDepth(), 2u);
+    h.tapNode(button("btn_next"));
+    EXPECT_EQ(effects().back(), "next page.mp3");
+    EXPECT_FALSE(screen->getNextButton()->isEnabled());
+    h.step(2);
+    // One scene, not the decoration scene with the step on top of it.
+    ASSERT_EQ(engine::Director::instance().getStackDepth(), 1u);
+    EXPECT_FALSE(engine::Harness::findAllOfType<PancakeStep1>().empty());
+}
+
+TEST_F(Eat, StartOverYesGoesHomeWithNothingBelow) {
+    pushEat();
+    h.back();
+    auto asked = dialogs();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->getTag(), 100);
+    EXPECT_EQ(asked[0]->getLocalZOrder(), 50);
+    h.advance(0.5);
+    h.tapNode(engine::Harness::findIn(asked[0], "btn_yes"));
+    EXPECT_NE(AdLoadingLayerBase::loadingDoneCallback, nullptr);
+    waitOutLoadingScreen();
+    EXPECT_EQ(AdLoadingLayerBase::loadingDoneCallback, nullptr);
+    ASSERT_EQ(engine::Director::instance().getStackDepth(), 1u);
+    EXPECT_FALSE(engine::Harness::findAllOfType<HomeScene>().empty());
+}
+
+TEST_F(Eat, OnlyTheStartOverAndHomeQuestionsGoHome) {
+    pushEat();
+    Dialog* message = Dialog::create(false, EatLayer::kSavedText);
+    screen->addChild(message);
+    screen->onYesClickd(message);
+    EXPECT_EQ(AdLoadingLayerBase::loadingDoneCallback, nullptr);
+    screen->onYesClickd(nullptr);
+    EXPECT_EQ(AdLoadingLayerBase::loadingDoneCallback, nullptr);
+
+    screen->onHomeBtnClicked(nullptr, engine::ui::TouchPhase::ENDED);
+    auto asked = dialogs();
+    ASSERT_EQ(asked.size(), 2u);
+    Dialog* home = asked[0] == message ? asked[1] : asked[0];
+    EXPECT_EQ(dialogText(home), "Do you want to start over with a new food?");
+    EXPECT_EQ(home->getLocalZOrder(), 50);
+    screen->onYesClickd(home);
+    EXPECT_NE(AdLoadingLayerBase::loadingDoneCallback, nullptr);
+}
+
+TEST_F(Eat, CameraSavesTheScreenWithoutCoverAndButtonsAtTheNextFrame) {
+    pushEat();
+    screen->albumRoot = (root_ / "sd").string();
+    fs::create_directories(screen->albumRoot);
+    const engine::Rect coverBox = screen->getCover()->getBoundingBox();
+    engine::Node* camera = button("btn_camera");
+    const engine::Vec2 cameraPoint = camera->convertToWorldSpace({15, camera->getContentSize().height / 2});
+    const engine::Vec2 coverPoint(coverBox.getMinX() + 25, coverBox.getMidY());
+    // Top-row-first pixel of a design point.
+    auto at = [](engine::Image* image, const engine::Vec2& p) { return image->pixel(int(p.x), int(768 - p.y)); };
+    engine::Image* live = engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
+    ASSERT_NE(live, nullptr);
+    ASSERT_TRUE(near(at(live, coverPoint), engine::Color4(0xff, 0xb3, 0x47, 255)));
+    ASSERT_TRUE(near(at(live, cameraPoint), engine::Color4(0x4a, 0x90, 0xd9, 255)));
+    live->release();
+
+    h.tapNode(camera);
+    ASSERT_TRUE(RuntimePermissionManager::getInstance()->resultCallback);
+    answer(1, true);
+    EXPECT_EQ(screen->saves, 0);  // handed to the main thread, not run on the answering one
+    h.step(2);
+    ASSERT_EQ(screen->saves, 1);
+    EXPECT_TRUE(engine::Harness::logContains("-------->anroid runtime permisson was granted,requestcode = 1"));
+
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(fs::path(screen->albumRoot) / "pancake")) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].extension(), ".jpg");
+    engine::Image* saved = engine::Image::loadFile(files[0].string());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FALSE(near(at(saved, coverPoint), engine::Color4(0xff, 0xb3, 0x47, 255)));
+    EXPECT_FALSE(near(at(saved, cameraPoint), engine::Color4(0x4a, 0x90, 0xd9, 255)));
+    EXPECT_TRUE(near(at(saved, {568 + 150, 384}), engine::Color4(0xf4, 0xf4, 0xf4, 255)));  // the dish
+
+    auto shown = dialogs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(dialogText(shown[0]), "Image was saved to your Camera Roll!");
+    EXPECT_EQ(shown[0]->getLocalZOrder(), 500);
+    EXPECT_TRUE(screen->getCover()->isVisible());
+    EXPECT_TRUE(screen->getRoot()->isVisible());
+    // Its OK does not start over.
+    screen->onYesClickd(shown[0]);
+    EXPECT_EQ(AdLoadingLayerBase::loadingDoneCallback, nullptr);
+}
+
+TEST_F(Eat, RefusedIgnoredAndFailedAnswers) {
+    pushEat();
+    h.tapNode(button("btn_camera"));
+    answer(1, false);
+    h.step(3);
+    EXPECT_EQ(screen->saves, 0);
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_TRUE(engine::Harness::logContains("-------->anroid runtime permisson was not  granted,requestcode = 1"));
+
+    answer(2, true);
+    h.step(3);
+    EXPECT_EQ(screen->saves, 0);
+
+    // No album from the platform here: the save fails and says so.
+    answer(1, true);
+    h.step(3);
+    EXPECT_EQ(screen->saves, 1);
+    auto shown = dialogs();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(dialogText(shown[0]), "Save failed.");
+}
+
+TEST_F(Eat, AnAnswerAfterTheScreenLeftReachesNothing) {
+    pushEat();
+    h.tapNode(button("btn_camera"));
+    auto late = RuntimePermissionManager::getInstance()->resultCallback;
+    ASSERT_TRUE(late);
+    ASSERT_EQ(TestEat::live, 1);
+    h.tapNode(button("btn_back"));
+    h.step(3);
+    EXPECT_FALSE(RuntimePermissionManager::getInstance()->resultCallback);  // cleared on exit
+    screen = nullptr;
+    engine::Harness::drainPool();
+    EXPECT_EQ(TestEat::live, 0);
+    std::thread([&] { late(1, true); }).join();
+    h.step(3);
+    EXPECT_TRUE(dialogs().empty());
+}
+
+}  // namespace
