@@ -1,0 +1,110 @@
+#include "RecipeFixture.h"
+#include "engine/ui/Button.h"
+#include "recipes/PancakeStep3.h"
+#include "widgets/WBMoveSprite.h"
+
+namespace {
+
+using engine::Harness;
+using engine::Vec2;
+
+int loopSoundCalls() { return static_cast<int>(engine::platform::androidLogTexts("libLoopSouund").size()); }
+
+class FryingStep : public RecipeTest {
+protected:
+    static Vec2 mid(const engine::Rect& r) { return Vec2(r.getMidX(), r.getMidY()); }
+    /// Drags the picture so that its position lands on `to`, then lets go.
+    void dragPositionTo(engine::Node* node, const Vec2& to) {
+        const Vec2 from = Harness::centreOf(node);
+        h.drag(from, from + (to - world(node)), 10, true);
+    }
+    /// One pancake from its butter to the plate; the stove on the first time.
+    void fryOne(PancakeStep3* step, int cycle) {
+        SCOPED_TRACE(cycle);
+        dragPositionTo(step->getButter(cycle - 1), mid(step->getPanRect()));
+        ASSERT_EQ(step->getButtersUsed(), cycle);
+        if (cycle == 1) {
+            EXPECT_FALSE(PancakeStep3::isplaying);
+            h.tapNode(step->getStoveButton());
+            EXPECT_TRUE(PancakeStep3::isplaying);
+        }
+        h.advance(2.05 + 1.05);  // two melting ticks, then the ladle comes
+        wbSprite::MoveSprite* ladle = step->getLadle();
+        ASSERT_EQ(ladle->getTag(), PancakeStep3::kLadleTag);
+        dragPositionTo(ladle, mid(step->getPanRect()));
+        EXPECT_EQ(step->getBatterLevel(), 6 + cycle);
+        h.advance(2.1);  // ladle out, turner in
+        ASSERT_EQ(ladle->getTag(), PancakeStep3::kTurnerTag);
+        dragPositionTo(ladle, mid(step->getPanRect()));
+        h.advance(1.0);
+        EXPECT_TRUE(shows(step->getPancake(), "pancake/1/pancake1.png"));
+        h.advance(3.1);  // 2.0 s cooked, then turner and plate back
+        ASSERT_EQ(ladle->getTag(), PancakeStep3::kCarryTag);
+        dragPositionTo(ladle, mid(step->getPanRect()));
+        EXPECT_TRUE(step->isCarrying());
+        EXPECT_EQ(step->getPancake()->getParent(), ladle);
+        h.advance(0.35);  // glides back over the plate
+        dragPositionTo(ladle, mid(step->getTargetRect()));
+        EXPECT_FALSE(step->isCarrying());
+        EXPECT_EQ(step->getPancake()->getParent(), step->getPlate());
+        if (cycle < 3) h.advance(2.1);  // plate out, butter plate in
+    }
+};
+
+TEST_F(FryingStep, ThreePancakesThenTheDecorationScreen) {
+    PancakeStep3* step = runStep<PancakeStep3>();
+    h.advance(0.75);
+    EXPECT_FALSE(step->getStoveButton()->isEnabled()) << "not before the first butter";
+    const int before = loopSoundCalls();
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        fryOne(step, cycle);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(PancakeStep3::isplaying);
+    }
+    EXPECT_EQ(step->getBatterLevel(), PancakeStep3::kLastBatterLevel);
+    EXPECT_EQ(plays("applaud.mp3"), 1);
+    EXPECT_EQ(plays("select snow coneshape.mp3"), 3);
+    EXPECT_EQ(loopSoundCalls() - before, 2) << "preload and play, once";
+    h.advance(3.7);
+    EXPECT_TRUE(PancakeStep3::isplaying);
+    h.advance(0.3);
+    EXPECT_FALSE(PancakeStep3::isplaying);
+}
+
+TEST_F(FryingStep, TheStoveReactsOnceAndLeavingStopsTheLoop) {
+    PancakeStep3* step = runStep<PancakeStep3>();
+    h.advance(0.75);
+    dragPositionTo(step->getButter(0), mid(step->getPanRect()));
+    h.tapNode(step->getStoveButton());
+    const int calls = loopSoundCalls();
+    h.tapNode(step->getStoveButton());
+    EXPECT_EQ(loopSoundCalls(), calls);
+    EXPECT_EQ(step->getStoveButton()->getNormalFile(), "pancake/1/btn_on.png");
+    ASSERT_TRUE(PancakeStep3::isplaying);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    h.step(2);
+    EXPECT_FALSE(PancakeStep3::isplaying);
+    EXPECT_GT(loopSoundCalls(), calls) << "the loop stopped";
+}
+
+TEST_F(FryingStep, WrongPlacesChangeNothing) {
+    PancakeStep3* step = runStep<PancakeStep3>();
+    h.advance(0.75);
+    wbSprite::MoveSprite* butter = step->getButter(0);
+    const Vec2 home = butter->getPosition();
+    dragPositionTo(butter, Vec2(900, 600));
+    h.advance(0.35);
+    EXPECT_EQ(butter->getPosition(), home) << "glides back";
+    EXPECT_EQ(step->getButtersUsed(), 0);
+    dragPositionTo(butter, mid(step->getPanRect()));
+    h.tapNode(step->getStoveButton());
+    h.advance(3.1);
+    wbSprite::MoveSprite* ladle = step->getLadle();
+    // Scoop, then back over the bowl: one scoop per trip.
+    dragPositionTo(ladle, mid(step->getTargetRect()) + Vec2(5, 0));
+    h.advance(0.35);
+    dragPositionTo(ladle, mid(step->getTargetRect()));
+    EXPECT_EQ(step->getBatterLevel(), 7);
+}
+
+}  // namespace
