@@ -100,6 +100,13 @@ void Widget::cancelTouch() {
 }
 
 bool Widget::onTouchBegan(Touch* touch) {
+    // A held touch whose claim the dispatcher dropped (its release was lost
+    // while input was off, and its id is pressed again) is gone.
+    if (touchId_ >= 0 && !listener_->hasClaimed(touchId_)) {
+        touchId_ = -1;
+        touchTakenOver_ = false;
+        setHighlighted(false);
+    }
     if (touchId_ >= 0 || !acceptsTouchAt(touch->getLocation())) return false;
     RefHold hold(this);
     touchId_ = touch->getID();

@@ -90,6 +90,17 @@ TEST_F(WidgetTouchTest, HighlightFollowsTheFingerAndCancelEndsTheTouch) {
     EXPECT_EQ(take(), (Calls{"w:BEGAN", "w:MOVED", "w:MOVED", "w:CANCELED"}));
 }
 
+TEST_F(WidgetTouchTest, AReleaseDroppedWhileInputWasOffDoesNotLockTheWidget) {
+    h.touchDown(0, Vec2(120, 120));
+    EventDispatcher::instance().setEnabled(false);
+    h.touchUp(0, Vec2(120, 120));  // dropped: the widget never hears it
+    EventDispatcher::instance().setEnabled(true);
+    take();
+    h.tap(Vec2(120, 120));  // the same id pressed again: the old touch is gone
+    EXPECT_EQ(take(), (Calls{"w:BEGAN", "w:ENDED"}));
+    EXPECT_FALSE(w->isHighlighted());
+}
+
 TEST_F(WidgetTouchTest, HandlersMayKeepTheHighlightReplaceThemselvesOrRemoveTheWidget) {
     w->setTouchCallback([this](Ref* sender, TouchPhase p) {
         EXPECT_EQ(sender, w);
