@@ -37,7 +37,7 @@ public:
 
     bool init() override {
         if (!DecorationLayer::init()) return false;
-        setBgName(kBg);
+        if (withBackground) setBgName(kBg);
         m_itemAdapter = new DecorAdapter(icons(1), {});
         m_itemGrid->setAdapter(m_itemAdapter);
         addChild(m_decorContainer, 4);
@@ -83,6 +83,7 @@ public:
     DecorAdapter* adapter() const { return m_itemAdapter; }
     const engine::Rect& dropRect() const { return m_dropRect; }
 
+    static inline bool withBackground = true;
     engine::Sprite* plate = nullptr;
     engine::Sprite* flown = nullptr;
     std::vector<int> tabs;
@@ -255,6 +256,32 @@ TEST_F(Decoration, ResetAsksAndYesRestoresTheScreen) {
     EXPECT_NE(screen->getDecorContainer()->getChildren().at(0), oldPlate);
     EXPECT_EQ(screen->getTopContainer()->getChildrenCount(), 0u);
     EXPECT_EQ(AdLoadingLayerBase::loadingDoneCallback, nullptr);  // not the way home
+}
+
+TEST_F(Decoration, ResetWithoutABackgroundEmptiesTheContainers) {
+    TestDecoration::withBackground = false;
+    TestDecoration* bare = TestDecoration::create();
+    TestDecoration::withBackground = true;
+    ASSERT_NE(bare, nullptr);
+    engine::Director::instance().replaceScene(sceneOf(bare));
+    h.step(2);
+    EXPECT_EQ(bare->getBgSprite(), nullptr);
+    bare->getDecorContainer()->addChild(engine::Sprite::create(kMark));
+    bare->onYesClickd(nullptr);
+    EXPECT_EQ(bare->getDecorContainer()->getChildrenCount(), 1u);  // the dish put back
+    EXPECT_EQ(effectCount("reset.mp3"), 1);
+}
+
+TEST_F(Decoration, AFailedWriteLeavesThePreviousPicture) {
+    pressNext();
+    // The write goes through a temporary file next to the picture; make that impossible.
+    std::filesystem::create_directories(DecorationLayer::picturePath() + ".tmp");
+    screen->getDecorContainer()->removeAllChildren();
+    next()->setEnabled(true);
+    engine::Image* kept = pressNext();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->pixel(630, 448), engine::Color4(0xf4, 0xf4, 0xf4, 255));  // still the plate
+    EXPECT_TRUE(engine::Harness::logContains("\"temp.png\" could not be written"));
 }
 
 TEST_F(Decoration, StartOverYesAlsoResetsWhileHomeStarts) {
