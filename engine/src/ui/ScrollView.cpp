@@ -5,6 +5,7 @@
 
 #include "engine/actions/EaseExpoOut.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 
 namespace engine::ui {
@@ -21,6 +22,7 @@ ScrollView::ScrollView() {
 }
 
 ScrollView::~ScrollView() {
+    if (trackedTouch_) trackedTouch_->release();
     inner_->release();
 }
 
@@ -121,6 +123,9 @@ void ScrollView::jumpToPercentVertical(float percent) {
 void ScrollView::startTracking(Touch* touch, bool dragging) {
     inner_->stopActionByTag(kScrollActionTag);
     trackedId_ = touch->getID();
+    touch->retain();
+    if (trackedTouch_) trackedTouch_->release();
+    trackedTouch_ = touch;
     trackStart_ = touch->getStartLocation();
     innerStart_ = inner_->getPosition();
     dragging_ = dragging;
@@ -136,14 +141,23 @@ void ScrollView::dragTo(Touch* touch) {
 
 void ScrollView::finishTracking() {
     trackedId_ = -1;
+    if (trackedTouch_) trackedTouch_->release();
+    trackedTouch_ = nullptr;
     dragging_ = false;
     Vec2 inRange = clampOffset(inner_->getPosition());
     if (inRange != inner_->getPosition()) moveInnerTo(inRange, kBounceBackSeconds, false);
 }
 
+// The dispatcher holds another touch under the followed id: the followed
+// one's release was dropped while input was off and the id is pressed again.
+void ScrollView::forgetLostTouch() {
+    if (trackedId_ >= 0 && EventDispatcher::instance().findTouch(trackedId_) != trackedTouch_) finishTracking();
+}
+
 void ScrollView::interceptTouch(TouchPhase phase, Widget* sender, Touch* touch) {
     switch (phase) {
         case TouchPhase::BEGAN:
+            forgetLostTouch();
             if (trackedId_ < 0) startTracking(touch, false);
             return;
         case TouchPhase::MOVED: {
@@ -168,6 +182,7 @@ void ScrollView::interceptTouch(TouchPhase phase, Widget* sender, Touch* touch) 
 }
 
 bool ScrollView::onTouchBegan(Touch* touch) {
+    forgetLostTouch();
     // A touch already followed through a widget inside is not claimed twice.
     if (trackedId_ >= 0 || !Layout::onTouchBegan(touch)) return false;
     startTracking(touch, true);

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/ScrollView.h"
@@ -59,6 +60,24 @@ TEST_F(ScrollViewTest, DraggingIsClampedAndTheBackgroundDragsToo) {
     h.drag(Vec2(10, 50), Vec2(2000, 50), 4);
     EXPECT_EQ(offset(), 0);
     EXPECT_EQ(sv->getInnerContainer()->getPositionY(), 0);
+}
+
+TEST_F(ScrollViewTest, AReleaseDroppedWhileInputWasOffDoesNotLockTheStrip) {
+    auto pressAndLoseTheRelease = [this](Vec2 p) {
+        h.touchDown(0, p);
+        EventDispatcher::instance().setEnabled(false);
+        h.touchUp(0, p);  // dropped: the strip never hears it
+        EventDispatcher::instance().setEnabled(true);
+        take();
+    };
+    pressAndLoseTheRelease(Vec2(295, 50));
+    h.drag(Vec2(295, 50), Vec2(95, 50), 4);  // the background
+    EXPECT_EQ(offset(), -200);
+    h.drag(Vec2(95, 50), Vec2(295, 50), 4);
+    pressAndLoseTheRelease(Vec2(250, 50));
+    h.drag(Vec2(150, 50), Vec2(142, 60), 2);  // through a tab, measured from this press
+    EXPECT_EQ(take(), (Calls{"tab1:BEGAN", "tab1:MOVED", "tab1:CANCELED"}));
+    EXPECT_EQ(offset(), -8);
 }
 
 TEST_F(ScrollViewTest, ChildrenOutsideTheViewAreNotHit) {

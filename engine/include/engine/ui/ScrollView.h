@@ -75,6 +75,7 @@ class ScrollView : public Layout {
     void startTracking(Touch* touch, bool dragging);
     void dragTo(Touch* touch);
     void finishTracking();
+    void forgetLostTouch();
     void moveInnerTo(const Vec2& target, float seconds, bool attenuated);
     void alignTopLeft();
 
@@ -84,6 +85,7 @@ class ScrollView : public Layout {
     // The touch being followed: its id (-1 none), where it and the content
     // started, and whether it drags the content yet.
     int trackedId_ = -1;
+    Touch* trackedTouch_ = nullptr;  // retained, to tell it from a later touch of the same id
     Vec2 trackStart_;
     Vec2 innerStart_;
     bool dragging_ = false;
