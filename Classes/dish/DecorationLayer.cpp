@@ -96,7 +96,8 @@ void DecorationLayer::onEnter() {
 void DecorationLayer::onEnterTransitionDidFinish() {
     StepLayer::onEnterTransitionDidFinish();
     if (ui::Widget* reset = ui::asWidget(ui::findByName(m_root, kResetName))) {
-        reset->setTouchCallback([this](engine::Ref* sender, ui::TouchPhase type) { onResetClicked(sender, type); });
+        reset->setTouchCallback(
+            [this](engine::Ref* sender, ui::TouchPhase type) { onResetClicked(sender, type); });
     }
     m_categoryTabs.setListView(ui::asScrollView(ui::findByName(m_root, kTabsName)));
     m_categoryTabs.selectCall = [this](ui::CheckBox* tab, int index) { onCategoryChecked(tab, index); };
@@ -140,8 +141,8 @@ void DecorationLayer::onGridViewClick(int tag, engine::MenuItem* item, int index
     onGridViewClicked(tag, item, index);
 }
 
-void DecorationLayer::showSprite(engine::Sprite* sprite, float toX, float toY, float fromX, float fromY, int z,
-                                 bool add) {
+void DecorationLayer::showSprite(engine::Sprite* sprite, float toX, float toY, float fromX, float fromY,
+                                 int z, bool add) {
     if (!sprite) return;
     WBVisibleFit::setPosition(sprite, fromX, fromY);
     if (add) {
@@ -209,7 +210,8 @@ void DecorationLayer::writePicture() {
     if (!texture) return;
     texture->setPosition(size.width / 2, size.height / 2);
     for (engine::Node* child : m_decorContainer->getChildren()) {
-        if (auto* frame = dynamic_cast<TouchScaleRoteComponent*>(child->getComponent(TOUCH_SCALEROTE_COMPONENT)))
+        if (auto* frame =
+                dynamic_cast<TouchScaleRoteComponent*>(child->getComponent(TOUCH_SCALEROTE_COMPONENT)))
             frame->hideUI();
     }
     texture->render(m_decorContainer);

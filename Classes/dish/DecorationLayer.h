@@ -33,7 +33,7 @@ class DecorAdapter;
 class ZRGridView;
 
 class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
-public:
+  public:
     ~DecorationLayer() override;
 
     using StepLayer::init;
@@ -112,7 +112,7 @@ public:
     /// The full path of "temp.png" in the writable folder.
     static std::string picturePath();
 
-protected:
+  protected:
     DecorationLayer();
 
     bool m_firstEnter = true;
@@ -130,7 +130,7 @@ protected:
     engine::Sprite* m_topContainer = nullptr;
     CheckBoxListView m_categoryTabs;
 
-private:
+  private:
     /// Last frame of "icon2_in": the strip's content back at its start.
     void scrollItemsHome();
     void onCategoryChecked(engine::ui::CheckBox* tab, int index);

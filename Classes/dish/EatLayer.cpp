@@ -88,8 +88,9 @@ void EatLayer::onExit() {
 bool EatLayer::onTouchBegan(engine::Touch*, engine::Event*) {
     if (m_firstTouch) {
         m_firstTouch = false;
-        m_cover->runAction(engine::Sequence::create(engine::MoveBy::create(kCoverSlideSeconds, {kCoverSlideX, 0}),
-                                                    engine::CallBack::create([this] { hideCover(); })));
+        m_cover->runAction(
+            engine::Sequence::create(engine::MoveBy::create(kCoverSlideSeconds, {kCoverSlideX, 0}),
+                                     engine::CallBack::create([this] { hideCover(); })));
     }
     AudioUtil::getInstance()->playEffect(kEatSound, false);
     return false;
@@ -97,7 +98,9 @@ bool EatLayer::onTouchBegan(engine::Touch*, engine::Event*) {
 
 void EatLayer::onTouchEnded(engine::Touch*, engine::Event*) {}
 
-void EatLayer::hideCover() { m_cover->setVisible(false); }
+void EatLayer::hideCover() {
+    m_cover->setVisible(false);
+}
 
 void EatLayer::touchEnd(ui::Widget* widget) {
     if (!widget) return;
@@ -169,7 +172,8 @@ void EatLayer::onFavorBtnClicked(engine::Ref*, ui::TouchPhase type) {
             if (!alive.expired()) onPermissionGrantedResult(code, granted);
         });
     });
-    RuntimePermissionManager::getInstance()->requestRuntimePermissions(kPermissionRequestCode, kPermissionMask);
+    RuntimePermissionManager::getInstance()->requestRuntimePermissions(kPermissionRequestCode,
+                                                                       kPermissionMask);
 }
 
 void EatLayer::onPermissionGrantedResult(int requestCode, bool granted) {
@@ -178,7 +182,8 @@ void EatLayer::onPermissionGrantedResult(int requestCode, bool granted) {
         engine::log("-------->anroid runtime permisson was not  granted,requestcode = %d", requestCode);
         return;
     }
-    runAction(engine::Sequence::create(engine::Delay::create(0), engine::CallBack::create([this] { saveImage(); })));
+    runAction(engine::Sequence::create(engine::Delay::create(0),
+                                       engine::CallBack::create([this] { saveImage(); })));
     engine::log("-------->anroid runtime permisson was granted,requestcode = %d", requestCode);
 }
 
@@ -186,8 +191,9 @@ void EatLayer::saveImage() {
     m_cover->setVisible(false);
     m_root->setVisible(false);
     const engine::Size size = engine::Director::instance().getWindowSize();
-    engine::RenderTexture* texture = engine::RenderTexture::create(
-        int(size.width), int(size.height), engine::PixelFormat::RGBA8888, engine::RenderTexture::DepthStencil::D24S8);
+    engine::RenderTexture* texture =
+        engine::RenderTexture::create(int(size.width), int(size.height), engine::PixelFormat::RGBA8888,
+                                      engine::RenderTexture::DepthStencil::D24S8);
     engine::Image* image = nullptr;
     if (texture) {
         texture->setPosition(size.width / 2, size.height / 2);

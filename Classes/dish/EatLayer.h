@@ -32,7 +32,7 @@ class Touch;
 class EatSprite;
 
 class EatLayer : public StepLayer {
-public:
+  public:
     EatLayer(const std::string& background, const std::string& cover);
     ~EatLayer() override;
 
@@ -95,7 +95,7 @@ public:
     static constexpr int kDishZOrder = 4;
     static constexpr int kCoverZOrder = 20;
 
-protected:
+  protected:
     /// Hands the picture to the photo album; the callback is told the result.
     virtual void sendToAlbum(engine::Image* image, QLMInternalLibManager::SaveCallback callback);
 
@@ -104,7 +104,7 @@ protected:
     engine::Sprite* m_cover = nullptr;
     EatSprite* m_eatSprite = nullptr;
 
-private:
+  private:
     void hideCover();
     /// Gone with the screen: a permission answer that arrives later is dropped.
     std::shared_ptr<char> m_alive = std::make_shared<char>();

@@ -53,7 +53,9 @@ std::string FavoriteManager::thumbnailFolder(const std::string& root, const std:
     return pictureFolder(root, album) + "/" + kThumbnailFolder;
 }
 
-std::string FavoriteManager::fileNameFor(int64_t milliseconds) { return std::to_string(milliseconds) + ".png"; }
+std::string FavoriteManager::fileNameFor(int64_t milliseconds) {
+    return std::to_string(milliseconds) + ".png";
+}
 
 int64_t FavoriteManager::nowMilliseconds() {
     const engine::platform::WallTime now = engine::platform::wallClock();
@@ -84,14 +86,15 @@ void FavoriteManager::saveToFavorite(engine::RenderTexture* texture, const std::
     if (root.empty()) return;
     // One reading of the clock, so both files of the pair share the name.
     const std::string name = fileNameFor(nowMilliseconds());
-    const bool pictureSaved = writePicture(texture, FileUtility::get_file_path(pictureFolder(root, album), name));
+    const bool pictureSaved =
+        writePicture(texture, FileUtility::get_file_path(pictureFolder(root, album), name));
 
     engine::Sprite* sprite = texture->sprite();
     sprite->setAnchorPoint({0, 0});
     sprite->setPosition(0, 0);
     const engine::Size size = sprite->getContentSize();
-    engine::RenderTexture* thumb = engine::RenderTexture::create(int(size.width * m_thumbScale),
-                                                                 int(size.height * m_thumbScale));
+    engine::RenderTexture* thumb =
+        engine::RenderTexture::create(int(size.width * m_thumbScale), int(size.height * m_thumbScale));
     bool thumbSaved = false;
     if (thumb) {
         sprite->setScale(m_thumbScale);
@@ -107,7 +110,8 @@ bool FavoriteManager::saveToFavorite(engine::Node* layer, const std::string& alb
     if (!layer) return false;
     const std::string root = prepareAlbum(album);
     if (root.empty()) return false;
-    const std::string path = FileUtility::get_file_path(thumbnailFolder(root, album), fileNameFor(nowMilliseconds()));
+    const std::string path =
+        FileUtility::get_file_path(thumbnailFolder(root, album), fileNameFor(nowMilliseconds()));
 
     // The frame picture only gives the size; it is not drawn.
     engine::Sprite* frame = engine::Sprite::create(kFramePicture);
@@ -120,9 +124,9 @@ bool FavoriteManager::saveToFavorite(engine::Node* layer, const std::string& alb
     layer->setAnchorPoint({0.5f, 0.5f});
     layer->setIgnoreAnchorPointForPosition(false);
     layer->setPosition(f.width * 0.5f - kFrameBorder, f.height * 0.5f - kFrameBorder);
-    engine::RenderTexture* texture =
-        engine::RenderTexture::create(int(f.width - 2 * kFrameBorder), int(f.height - 2 * kFrameBorder),
-                                      engine::PixelFormat::RGBA8888, engine::RenderTexture::DepthStencil::D24S8);
+    engine::RenderTexture* texture = engine::RenderTexture::create(
+        int(f.width - 2 * kFrameBorder), int(f.height - 2 * kFrameBorder), engine::PixelFormat::RGBA8888,
+        engine::RenderTexture::DepthStencil::D24S8);
     if (texture) {
         texture->render(layer);
         engine::Renderer::instance().flush();
@@ -174,7 +178,8 @@ bool FavoriteManager::deleteFile(const std::string& path) {
     }
     // Folders on the way must be real folders, not links to elsewhere.
     if (!FileUtility::is_dir(FileUtility::getFileDirectory(path)) ||
-        !FileUtility::is_dir(albumFolder(root, parts[0])) || !FileUtility::is_dir(pictureFolder(root, parts[0])))
+        !FileUtility::is_dir(albumFolder(root, parts[0])) ||
+        !FileUtility::is_dir(pictureFolder(root, parts[0])))
         return false;
     if (FileUtility::is_file(path)) return FileUtility::removeDir(path);
     // Already gone: nothing to do. Anything else there (a folder, a link) stays.

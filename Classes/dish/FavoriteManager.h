@@ -17,7 +17,7 @@ class RenderTexture;
 }  // namespace engine
 
 class FavoriteManager {
-public:
+  public:
     using ResultCallBack = std::function<void(bool saved)>;
 
     /// Made on first use; never freed.
@@ -63,7 +63,7 @@ public:
     static constexpr const char* kFramePicture = "home/favbg.png";
     static constexpr float kFrameBorder = 20;
 
-private:
+  private:
     FavoriteManager() = default;
     /// The storage root, "" (logged) when the platform reports none, and the
     /// album's three folders made.

@@ -15,7 +15,9 @@ std::string& storageOverride() {
     return root;
 }
 
-bool isDotEntry(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
+bool isDotEntry(const char* name) {
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
 }  // namespace
 
 bool FileUtility::createDirectory(const std::string& path) {
@@ -51,7 +53,9 @@ std::string FileUtility::getStoragePath() {
     return QLMInternalLibManager::getInstance()->getSDCardPath();
 }
 
-void FileUtility::setStoragePathOverride(const std::string& root) { storageOverride() = root; }
+void FileUtility::setStoragePathOverride(const std::string& root) {
+    storageOverride() = root;
+}
 
 bool FileUtility::removeDir(const std::string& path) {
     if (is_file(path)) {

@@ -6,7 +6,7 @@
 #include <string>
 
 class FileUtility {
-public:
+  public:
     FileUtility() = delete;
 
     /// Makes one folder (not its parents), mode 0755 under the process's

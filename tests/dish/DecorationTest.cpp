@@ -27,12 +27,12 @@ namespace {
 
 constexpr const char* kBg = "pancake/0/bg.jpg";
 constexpr const char* kOtherBg = "pancake/category/bg/bg1.jpg";
-constexpr const char* kPlate = "pancake/2/plate1.png";  // 500 x 300, #f4f4f4
+constexpr const char* kPlate = "pancake/2/plate1.png";    // 500 x 300, #f4f4f4
 constexpr const char* kMark = "decoration/tab_mark.png";  // 24 x 24 disc, #6cc24a
 
 /// Tab 0 offers backgrounds; tab n > 0 offers n + 1 marks that fly to (600, 300).
 class TestDecoration : public DecorationLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(TestDecoration)
 
     bool init() override {
@@ -52,7 +52,8 @@ public:
     }
     static std::vector<std::string> icons(int count) {
         std::vector<std::string> out;
-        for (int i = 0; i < count; ++i) out.push_back("pancake/icon_category/icon_bg/icon_bg" + std::to_string(i) + ".png");
+        for (int i = 0; i < count; ++i)
+            out.push_back("pancake/icon_category/icon_bg/icon_bg" + std::to_string(i) + ".png");
         return out;
     }
     void onListViewClick(int tag, engine::MenuItem* item, int index) override {
@@ -91,7 +92,7 @@ public:
 };
 
 class Decoration : public DishTest {
-protected:
+  protected:
     void SetUp() override {
         DishTest::SetUp();
         screen = TestDecoration::create();

@@ -24,7 +24,7 @@
 #include "services/android/AdsManager.h"
 
 class DishTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
                 ("dish-" + std::to_string(::getpid()) + "-" +
@@ -53,7 +53,8 @@ protected:
 
     /// The effects played so far, in order.
     static std::vector<std::string> effects() {
-        auto& backend = static_cast<engine::RecordingAudioBackend&>(engine::AudioEngine::getInstance().backend());
+        auto& backend =
+            static_cast<engine::RecordingAudioBackend&>(engine::AudioEngine::getInstance().backend());
         std::vector<std::string> names;
         for (const auto& call : backend.calls())
             if (call.operation == "playEffect") names.push_back(call.name);

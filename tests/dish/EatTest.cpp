@@ -33,7 +33,7 @@ constexpr const char* kPlate = "pancake/2/plate1.png";      // 500 x 300, #f4f4f
 
 /// Saves album pictures under a temporary storage root instead of the platform's.
 class TestEat : public EatLayer {
-public:
+  public:
     static TestEat* create() {
         return engine::createObject<TestEat>([](TestEat* o) { return o->init(); });
     }
@@ -44,16 +44,17 @@ public:
     std::string albumRoot;  // empty: the platform's album (none here: the save fails)
     int saves = 0;
 
-protected:
+  protected:
     void sendToAlbum(engine::Image* image, QLMInternalLibManager::SaveCallback callback) override {
         ++saves;
         if (albumRoot.empty()) return EatLayer::sendToAlbum(image, std::move(callback));
-        QLMInternalLibManager::saveImageToAlbum(image, callback, albumRoot, kAlbum, [](const std::string&) {});
+        QLMInternalLibManager::saveImageToAlbum(image, callback, albumRoot, kAlbum,
+                                                [](const std::string&) {});
     }
 };
 
 class Eat : public DishTest {
-protected:
+  protected:
     void SetUp() override {
         DishTest::SetUp();
         RuntimePermissionManager::getInstance()->resultCallback = nullptr;
@@ -69,7 +70,8 @@ protected:
         plate->setPosition(568, 384);
         engine::RenderTexture* texture = engine::RenderTexture::create(1136, 768);
         texture->render(plate);
-        ASSERT_TRUE(texture->saveFile(DecorationLayer::kPictureName, engine::RenderTexture::FileFormat::PNG, true));
+        ASSERT_TRUE(
+            texture->saveFile(DecorationLayer::kPictureName, engine::RenderTexture::FileFormat::PNG, true));
     }
     /// A decoration scene below, the eat scene pushed on it.
     void pushEat() {
@@ -104,7 +106,8 @@ protected:
 };
 
 bool near(const engine::Color4& a, const engine::Color4& b, int tolerance = 24) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 TEST_F(Eat, BuildsTheDishCoverAndBackground) {
@@ -220,8 +223,11 @@ TEST_F(Eat, CameraSavesTheScreenWithoutCoverAndButtonsAtTheNextFrame) {
     const engine::Vec2 cameraPoint = camera->convertToWorldSpace({15, camera->getContentSize().height / 2});
     const engine::Vec2 coverPoint(coverBox.getMinX() + 25, coverBox.getMidY());
     // Top-row-first pixel of a design point.
-    auto at = [](engine::Image* image, const engine::Vec2& p) { return image->pixel(int(p.x), int(768 - p.y)); };
-    engine::Image* live = engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
+    auto at = [](engine::Image* image, const engine::Vec2& p) {
+        return image->pixel(int(p.x), int(768 - p.y));
+    };
+    engine::Image* live =
+        engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
     ASSERT_NE(live, nullptr);
     ASSERT_TRUE(near(at(live, coverPoint), engine::Color4(0xff, 0xb3, 0x47, 255)));
     ASSERT_TRUE(near(at(live, cameraPoint), engine::Color4(0x4a, 0x90, 0xd9, 255)));
@@ -233,10 +239,12 @@ TEST_F(Eat, CameraSavesTheScreenWithoutCoverAndButtonsAtTheNextFrame) {
     EXPECT_EQ(screen->saves, 0);  // handed to the main thread, not run on the answering one
     h.step(2);
     ASSERT_EQ(screen->saves, 1);
-    EXPECT_TRUE(engine::Harness::logContains("-------->anroid runtime permisson was granted,requestcode = 1"));
+    EXPECT_TRUE(
+        engine::Harness::logContains("-------->anroid runtime permisson was granted,requestcode = 1"));
 
     std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(fs::path(screen->albumRoot) / "pancake")) files.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(fs::path(screen->albumRoot) / "pancake"))
+        files.push_back(e.path());
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].extension(), ".jpg");
     engine::Image* saved = engine::Image::loadFile(files[0].string());
@@ -263,7 +271,8 @@ TEST_F(Eat, RefusedIgnoredAndFailedAnswers) {
     h.step(3);
     EXPECT_EQ(screen->saves, 0);
     EXPECT_TRUE(dialogs().empty());
-    EXPECT_TRUE(engine::Harness::logContains("-------->anroid runtime permisson was not  granted,requestcode = 1"));
+    EXPECT_TRUE(
+        engine::Harness::logContains("-------->anroid runtime permisson was not  granted,requestcode = 1"));
 
     answer(2, true);
     h.step(3);

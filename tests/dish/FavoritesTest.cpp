@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class Favorites : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = (fs::temp_directory_path() / ("dish-fav-" + std::to_string(::getpid()))).string();
         fs::remove_all(root);
@@ -59,7 +59,8 @@ protected:
 TEST_F(Favorites, PathJoinsAndFolderParts) {
     const struct {
         std::string folder, name, joined;
-    } joins[] = {{"a", "b.png", "a/b.png"}, {"a/", "b.png", "a/b.png"}, {"/x/y", "z", "/x/y/z"}, {"", "b", "/b"}};
+    } joins[] = {
+        {"a", "b.png", "a/b.png"}, {"a/", "b.png", "a/b.png"}, {"/x/y", "z", "/x/y/z"}, {"", "b", "/b"}};
     for (const auto& c : joins) EXPECT_EQ(FileUtility::get_file_path(c.folder, c.name), c.joined) << c.folder;
 
     const struct {
@@ -103,7 +104,8 @@ TEST_F(Favorites, FileTests) {
 
 TEST_F(Favorites, ListingTakesOnlyPlainPicturesDirectlyInTheFolder) {
     const std::string dir = thumbs();
-    for (const char* name : {"a.png", "b.jpg", "c.PNG", "d.txt", "e.jpeg", "nested/g.png"}) touch(dir + "/" + name);
+    for (const char* name : {"a.png", "b.jpg", "c.PNG", "d.txt", "e.jpeg", "nested/g.png"})
+        touch(dir + "/" + name);
     fs::create_directories(dir + "/folder.png");
     fs::create_symlink(dir + "/a.png", dir + "/link.png");
 
@@ -123,7 +125,8 @@ TEST_F(Favorites, DeleteRemovesOnlyOneAlbumFileUnderTheRoot) {
     touch(thumbs() + "/1.png");
     touch(pictures() + "/1.png");
     touch(root + "/Morningtray/loose.png");
-    const fs::path outside = fs::path(root).parent_path() / ("dish-outside-" + std::to_string(::getpid()) + ".png");
+    const fs::path outside =
+        fs::path(root).parent_path() / ("dish-outside-" + std::to_string(::getpid()) + ".png");
     touch(outside);
     fs::create_symlink(outside, thumbs() + "/link.png");
 
@@ -132,15 +135,15 @@ TEST_F(Favorites, DeleteRemovesOnlyOneAlbumFileUnderTheRoot) {
         std::string path;
         bool result;
     } refused[] = {
-        {thumbs(), false},                                          // a folder
-        {pictures(), false},                                        // a folder
-        {thumbs() + "/../../loose.png", false},                     // climbs out
-        {pictures() + "/../loose.png", false},                      // climbs out
-        {root + "/Morningtray/loose.png", false},                   // not in a picture folder
-        {outside.string(), false},                                  // outside the root
-        {thumbs() + "/link.png", false},                            // a link
-        {thumbs() + "//1.png", false},                              // an empty piece
-        {root + "/Morningtray/fav/thumbnail/x/1.png", false},       // too deep
+        {thumbs(), false},                                     // a folder
+        {pictures(), false},                                   // a folder
+        {thumbs() + "/../../loose.png", false},                // climbs out
+        {pictures() + "/../loose.png", false},                 // climbs out
+        {root + "/Morningtray/loose.png", false},              // not in a picture folder
+        {outside.string(), false},                             // outside the root
+        {thumbs() + "/link.png", false},                       // a link
+        {thumbs() + "//1.png", false},                         // an empty piece
+        {root + "/Morningtray/fav/thumbnail/x/1.png", false},  // too deep
     };
     for (const auto& c : refused) EXPECT_EQ(store->deleteFile(c.path), c.result) << c.path;
     EXPECT_TRUE(fs::exists(thumbs()));
@@ -150,7 +153,7 @@ TEST_F(Favorites, DeleteRemovesOnlyOneAlbumFileUnderTheRoot) {
 
     EXPECT_TRUE(store->deleteFile(thumbs() + "/1.png"));
     EXPECT_FALSE(fs::exists(thumbs() + "/1.png"));
-    EXPECT_TRUE(fs::exists(pictures() + "/1.png"));  // the pair's picture stays
+    EXPECT_TRUE(fs::exists(pictures() + "/1.png"));       // the pair's picture stays
     EXPECT_TRUE(store->deleteFile(thumbs() + "/1.png"));  // gone already
     EXPECT_TRUE(store->deleteFile(pictures() + "/1.png"));
     EXPECT_FALSE(fs::exists(pictures() + "/1.png"));
@@ -219,7 +222,8 @@ TEST_F(Favorites, FailedWritesTellNothing) {
     touch(thumbs());
     FavoriteManager::getInstace()->saveToFavorite(filled(8, 8), "Morningtray");
     EXPECT_EQ(told, 0);
-    EXPECT_EQ(std::distance(fs::directory_iterator(pictures()), fs::directory_iterator()), 2);  // the file and the picture
+    EXPECT_EQ(std::distance(fs::directory_iterator(pictures()), fs::directory_iterator()),
+              2);  // the file and the picture
 
     // No storage root: nothing is made anywhere and nothing is listed.
     FileUtility::setStoragePathOverride("");
