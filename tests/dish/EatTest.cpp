@@ -41,8 +41,19 @@ class TestEat : public EatLayer {
     ~TestEat() override { --live; }
     static inline int live = 0;
 
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override {
+        EatLayer::onTouchBegan(touch, event);
+        return takeTouches;
+    }
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override {
+        EatLayer::onTouchEnded(touch, event);
+        ++ends;
+    }
+
     std::string albumRoot;  // empty: the platform's album (none here: the save fails)
     int saves = 0;
+    bool takeTouches = false;
+    int ends = 0;
 
   protected:
     void sendToAlbum(engine::Image* image, QLMInternalLibManager::SaveCallback callback) override {
@@ -153,6 +164,16 @@ TEST_F(Eat, FirstTouchSlidesTheCoverAwayAndEveryTouchBites) {
     h.tap({568, 384});  // on the dish
     EXPECT_EQ(effectCount("eat.mp3"), 2);
     h.tapNode(button("btn_more"));  // a layout button: no bite
+    EXPECT_EQ(effectCount("eat.mp3"), 2);
+}
+
+TEST_F(Eat, ASubclassThatTakesTheTouchGetsItsEnd) {
+    pushEat();
+    h.tap({300, 300});
+    EXPECT_EQ(screen->ends, 0);
+    screen->takeTouches = true;
+    h.tap({300, 300});
+    EXPECT_EQ(screen->ends, 1);
     EXPECT_EQ(effectCount("eat.mp3"), 2);
 }
 
