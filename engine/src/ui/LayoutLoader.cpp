@@ -25,6 +25,9 @@ namespace {
 
 // Deeper trees are refused rather than risking the stack on a hostile file.
 constexpr int kMaxDepth = 128;
+// Far above any editor's rate; beyond some rate a frame is shorter than the
+// playhead's clock can count and a looping range would never finish a tick.
+constexpr float kMaxFps = 1000;
 
 struct ParsedFile {
     pugi::xml_document doc;
@@ -168,7 +171,7 @@ std::shared_ptr<const TimelineData> readTimeline(const pugi::xml_node& t, const 
     auto data = std::make_shared<TimelineData>();
     data->duration = std::max(0, r.integer(t, "duration", 0));
     data->fps = r.number(t, "fps", 60);
-    if (data->fps <= 0) {
+    if (data->fps <= 0 || data->fps > kMaxFps) {
         r.bad("fps", t.attribute("fps").value());
         data->fps = 60;
     }

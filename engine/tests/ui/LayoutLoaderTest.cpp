@@ -261,7 +261,7 @@ TEST_F(LayoutLoaderTest, BadTimelineEntriesAreSkippedAndLogged) {
       </timeline>)");
     Timeline* t = LayoutLoader::createTimeline("t.csb");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->getFps(), 60);
+    ASSERT_EQ(t->getFps(), 60);
     EXPECT_TRUE(t->hasAnimation("in"));
     EXPECT_FALSE(t->hasAnimation("broken"));
     for (const char* bad : {"fps=\"-4\"", "property=\"wobble\"", "value=\"1\"", "ease=\"bouncy\""})
@@ -272,6 +272,26 @@ TEST_F(LayoutLoaderTest, BadTimelineEntriesAreSkippedAndLogged) {
     EXPECT_EQ(findByName(root, "n")->getPositionX(), 50);
     t->gotoFrameAndPause(8);  // unknown ease: linear
     EXPECT_FLOAT_EQ(findByName(root, "n")->getPositionX(), 80);
+}
+
+TEST_F(LayoutLoaderTest, AnAbsurdFrameRateFallsBackSoALoopCannotSpinForever) {
+    // At 1e30 frames a second a one-frame cycle is shorter than the clock can
+    // count: the loop over cycles would never end.
+    writeLayout("fast.csb", R"(<node kind="Node" name="root"/>
+      <timeline duration="1" fps="1e30"><animation name="blink" start="0" end="0"/></timeline>)");
+    Timeline* t = LayoutLoader::createTimeline("fast.csb");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->getFps(), 60);
+    EXPECT_TRUE(Harness::logContains("fps=\"1e30\""));
+    Node* root = LayoutLoader::createNode("fast.csb");
+    scene->addChild(root);
+    t->attach(root);
+    int ends = 0;
+    t->setLastFrameCallback([&] { ++ends; });
+    t->play("blink", true);
+    h.step(2);
+    EXPECT_TRUE(t->isPlaying());
+    EXPECT_GT(ends, 0);
 }
 
 }  // namespace
