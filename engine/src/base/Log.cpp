@@ -1,9 +1,11 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <mutex>
 
 namespace engine {
@@ -56,13 +58,18 @@ void LogSink::setMirrorToStderr(bool on) {
 }
 
 void logv(const char* fmt, va_list args) {
+    // The C locale for this thread only, so "%f" writes a point whatever the
+    // process locale is.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t previous = uselocale(cLocale);
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, fmt, copy);
     va_end(copy);
+    std::string line(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(line.data(), line.size() + 1, fmt, args);
+    uselocale(previous);
     if (n < 0) return;
-    std::string line(static_cast<size_t>(n), '\0');
-    std::vsnprintf(line.data(), line.size() + 1, fmt, args);
     LogSink::instance().write(std::move(line));
 }
 

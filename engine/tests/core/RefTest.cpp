@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -53,6 +55,15 @@ TEST(Ref, AutoreleasedDuringDrainWaitsForNextDrain) {
     EXPECT_EQ(AutoreleasePool::instance().size(), 1u);
     AutoreleasePool::instance().drain();
     EXPECT_EQ(Probe::destroyed, 1);
+}
+
+TEST(Log, FormatsInTheCLocaleWhateverTheProcessLocale) {
+    // Runs where a German locale is installed (LOCPATH may point at one).
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+    LogSink::instance().clear();
+    engine::log("x = %f", 1.5);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(LogSink::instance().lines(), std::vector<std::string>{"x = 1.500000"});
 }
 
 TEST(Log, KeepsLinesWithoutTrailingNewline) {
