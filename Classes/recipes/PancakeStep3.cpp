@@ -12,7 +12,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/Log.h"
 #include "engine/render/FrameAnimate.h"
 #include "engine/render/FrameAnimation.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "recipes/PancakeDecoration.h"
 #include "recipes/StepKit.h"
 #include "services/LoopSound.h"
 #include "widgets/WBMoveSprite.h"
@@ -334,5 +334,5 @@ void PancakeStep3::enableNextButter() {
 
 void PancakeStep3::jumpToNext() {
     stopFrying();
-    engine::log("PancakeStep3: the decoration screen is not in the game yet");
+    if (engine::Scene* next = PancakeDecoration::createScene()) engine::Director::instance().replaceScene(next);
 }

@@ -1,0 +1,189 @@
+#include "RecipeFixture.h"
+#include "app/WBVisibleFit.h"
+#include "dish/DecorationLayer.h"
+#include "engine/render/MenuItem.h"
+#include "engine/ui/Widget.h"
+#include "recipes/DrinkMode.h"
+#include "recipes/PancakeDecoration.h"
+#include "recipes/PancakeEat.h"
+#include "recipes/StepKit.h"
+#include "services/AdsLoadingLayer.h"
+#include "widgets/DecorAdapter.h"
+#include "widgets/ShadeSprite.h"
+#include "widgets/TouchScaleRoteComponent.h"
+#include "widgets/WBMoveSprite.h"
+#include "widgets/ZRGridView.h"
+
+namespace {
+
+using engine::Harness;
+using engine::Vec2;
+
+class Decoration : public RecipeTest {
+protected:
+    void SetUp() override {
+        RecipeTest::SetUp();
+        PancakeDecoration::pan_Plate = PancakeDecoration::kStartPlate;
+    }
+    PancakeDecoration* open() {
+        screen = runStep<PancakeDecoration>();
+        h.advance(0.5);
+        return screen;
+    }
+    void tapTab(int i) {
+        h.tapNode(Harness::find("tab" + std::to_string(i)));
+        h.advance(1.0);
+    }
+    engine::MenuItem* cell(int i) const { return screen->getItemGrid()->m_cells.at(size_t(i)); }
+    void pick(int tab, int item) {
+        tapTab(tab);
+        h.tapNode(cell(item));
+        h.advance(0.6);
+    }
+    DecorAdapter* adapter() const { return dynamic_cast<DecorAdapter*>(screen->getItemGrid()->getAdapter()); }
+
+    PancakeDecoration* screen = nullptr;
+};
+
+TEST_F(Decoration, EachTabFillsTheStripWithItsCategory) {
+    open();
+    const struct {
+        const char* key;
+        int count;
+        const char* firstIcon;
+    } tabs[] = {
+        {"syrup", 20, "pancake/icon_category/icon_syrup/icon_syrup0.png"},
+        {"chips", 20, "pancake/icon_category/icon_chips/icon_chips0.png"},
+        {"candy", 20, "pancake/icon_category/icon_candies/icon_candies0.png"},
+        {"fruits", 21, "pancake/icon_category/icon_fruits/icon_fruits0.png"},
+        {"plates", 19, "pancake/icon_category/icon_plate/icon_plate0.png"},
+        {"drink", 30, "pancake/icon_category/icon_drinks/icon_drinks0.png"},
+        {"tablecloth", 20, "pancake/icon_category/icon_tablecloth/icon_tablecloth0.png"},
+        {"background", 20, "pancake/icon_category/icon_bg/icon_bg0.png"},
+    };
+    EXPECT_EQ(adapter()->getCount(), 6) << "the six starting pictures";
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(tabs[i].key);
+        tapTab(i);
+        EXPECT_EQ(screen->getCategoryKey(), tabs[i].key);
+        EXPECT_EQ(adapter()->getIconName(), tabs[i].key);
+        EXPECT_EQ(adapter()->getCount(), tabs[i].count);
+    }
+}
+
+TEST_F(Decoration, DrinkNodesByBand) {
+    const struct {
+        int drink;
+        int cup;
+    } bands[] = {{0, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 3}, {14, 3}, {15, 4}, {19, 4}, {20, 5}, {24, 5}, {25, 6}, {29, 6}};
+    DrinkMode* mode = DrinkMode::getInstance();
+    for (const auto& b : bands) {
+        SCOPED_TRACE(b.drink);
+        EXPECT_EQ(DrinkMode::cupOf(b.drink), b.cup);
+        ShadeSprite* drink = mode->createDinkNode(b.drink);
+        ASSERT_NE(drink, nullptr);
+        EXPECT_EQ(mode->getDrinkIndex(), b.drink);
+        EXPECT_EQ(drink->getLocalZOrder(), 3);
+        EXPECT_EQ(drink->getPosition(), Vec2(864.5f, 313));
+        ASSERT_GE(drink->getChildrenCount(), 2u);
+        const auto& kids = drink->getChildren();
+        EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(kids.front()),
+                          StepKit::numbered("pancake/2/drinks%d_under.png", b.cup)));
+        EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(kids.back()),
+                          StepKit::numbered("pancake/2/drinks%d_cover.png", b.cup)));
+        EXPECT_NE(mode->getDrinkNode(), nullptr);
+    }
+    EXPECT_EQ(mode->createDinkNode(-1), nullptr);
+    EXPECT_EQ(mode->getDrinkNode(), nullptr);
+}
+
+TEST_F(Decoration, ItemsReplaceWhatTheyShouldAndResetRestoresEverything) {
+    open();
+    pick(1, 0);
+    engine::Sprite* sidePlate = screen->getSidePlate();
+    ASSERT_NE(sidePlate, nullptr);
+    pick(1, 3);
+    EXPECT_EQ(screen->getSidePlate(), sidePlate) << "one side plate";
+    EXPECT_TRUE(shows(screen->getChips(), "pancake/category/chips/chips3.png"));
+    EXPECT_EQ(screen->getSidePlateName(), "pancake/2/plate2.png");
+    pick(5, 2);
+    pick(5, 4);
+    EXPECT_EQ(Harness::findAllOfType<ShadeSprite>().size(), 1u) << "one drink on screen";
+    EXPECT_EQ(DrinkMode::getInstance()->getDrinkIndex(), 4);
+    pick(4, 5);
+    EXPECT_EQ(PancakeDecoration::pan_Plate, "pancake/category/plate/plate5.png");
+    EXPECT_TRUE(shows(screen->getPlate(), "pancake/category/plate/plate5.png"));
+    pick(6, 2);
+    EXPECT_EQ(screen->getTableclothName(), "pancake/category/tablecloth/tablecloth2.png");
+    pick(7, 3);
+    EXPECT_EQ(screen->getBgName(), "pancake/category/bg/bg3.jpg");
+    pick(0, 4);
+    EXPECT_TRUE(screen->getSyrup()->isVisible());
+    EXPECT_TRUE(shows(screen->getSyrup(), "pancake/category/syrup/syrup4.png"));
+    EXPECT_FLOAT_EQ(screen->getSyrup()->getScaleY(), 1);
+    pick(2, 0);
+    pick(3, 0);
+    EXPECT_EQ(Harness::findAllOfType<wbSprite::MoveSprite>().size(), 2u) << "a candy and a fruit piece";
+
+    screen->onYesClickd(nullptr);
+    EXPECT_EQ(DrinkMode::getInstance()->getDrinkIndex(), -1);
+    EXPECT_TRUE(Harness::findAllOfType<ShadeSprite>().empty());
+    EXPECT_TRUE(Harness::findAllOfType<wbSprite::MoveSprite>().empty());
+    EXPECT_FALSE(screen->getSyrup()->isVisible());
+    EXPECT_EQ(screen->getSyrup()->getParent(), screen->getDecorContainer());
+    EXPECT_EQ(screen->getPancake()->getParent(), screen->getDecorContainer());
+    EXPECT_EQ(screen->getDecorContainer()->getChildrenCount(), 2u) << "the pancake and its syrup only";
+    EXPECT_EQ(PancakeDecoration::pan_Plate, "pancake/2/plate1.png");
+    EXPECT_TRUE(shows(screen->getPlate(), "pancake/2/plate1.png"));
+    EXPECT_TRUE(shows(screen->getTablecloth(), "pancake/0/tablecloth.png"));
+    EXPECT_EQ(screen->getBgName(), "pancake/0/bg.jpg");
+    EXPECT_EQ(screen->getSidePlate(), nullptr);
+    EXPECT_EQ(screen->getSidePlateName(), "");
+}
+
+TEST_F(Decoration, APieceFliesInFromTheTappedIconOnAnyScreenShape) {
+    visibleFit::WBVisibleFit::getOffset() = engine::Size(88, 64);
+    open();
+    tapTab(2);
+    engine::MenuItem* icon = cell(1);
+    h.tapNode(icon);
+    // Where the icon is once the strip has started to leave.
+    const Vec2 from = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    auto pieces = Harness::findAllOfType<wbSprite::MoveSprite>();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(world(pieces[0]), from) << "starts on the icon";
+    EXPECT_FALSE(screen->getNextButton()->isEnabled());
+    EXPECT_NE(pieces[0]->getComponent("TouchScaleRoteComponent"), nullptr);
+    h.advance(0.45);
+    const Vec2 landed = world(pieces[0]) - Vec2(88, 64);
+    EXPECT_GE(landed.x, 398);
+    EXPECT_LE(landed.x, 597);
+    EXPECT_GE(landed.y, 192);
+    EXPECT_LE(landed.y, 291);
+    EXPECT_TRUE(screen->getNextButton()->isEnabled());
+}
+
+TEST_F(Decoration, NextWritesTheDishAndPushesTheEatScreenBehindTheLoadingScreen) {
+    open();
+    pick(5, 3);
+    pick(1, 0);
+    h.tapNode(screen->getNextButton());
+    EXPECT_TRUE(std::filesystem::exists(DecorationLayer::picturePath()));
+    EXPECT_TRUE(AdLoadingLayerBase::loadingDoneCallback);
+    ASSERT_TRUE(h.stepUntil([] { return !Harness::findAllOfType<AdsLoadingLayer>().empty(); }, 5));
+    ASSERT_TRUE(h.stepUntil([] { return onScreen<PancakeEat>() != nullptr; }, 6 * 60));
+    h.step(2);
+    EXPECT_EQ(Harness::sceneStack().size(), 2u) << "the decoration scene stays below";
+    PancakeEat* eat = onScreen<PancakeEat>();
+    ASSERT_NE(eat->getDrink(), nullptr) << "the chosen drink";
+    EXPECT_FALSE(eat->isDrinkDone());
+
+    // Back: popped, and next works again on the decoration screen.
+    h.advance(1.0);
+    h.tapNode(Harness::find("btn_back"));
+    h.step(2);
+    EXPECT_EQ(Harness::sceneStack().size(), 1u);
+    EXPECT_TRUE(screen->getNextButton()->isEnabled());
+}
+
+}  // namespace
