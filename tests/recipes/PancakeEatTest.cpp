@@ -97,7 +97,7 @@ TEST_F(Eating, EatAgainRestoresTheDishAndTheDrink) {
     EXPECT_FALSE(eat->isDrinkDone());
     EXPECT_EQ(drink->getSrcSprite()->getOpacity(), 255);
     h.advance(1.1);
-    EXPECT_EQ(again->getParent(), nullptr) << "slid out and removed";
+    EXPECT_EQ(Harness::find("btn_again"), nullptr) << "slid out and removed";
     // Drinkable again.
     h.touchDown(0, Harness::centreOf(drink));
     EXPECT_EQ(drinkSoundsPlaying(), 1);
