@@ -117,7 +117,8 @@ void Node::addChild(Node* child, int z) {
     insertChild(child, z);
     if (running_) {
         child->onEnter();
-        if (transitionFinished_) child->onEnterTransitionDidFinish();
+        // Unless the child removed itself in its onEnter.
+        if (transitionFinished_ && child->parent_ == this) child->onEnterTransitionDidFinish();
     }
 }
 
@@ -145,14 +146,19 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    // A child removing itself from its own exit hooks is already on its way out.
+    if (child->detaching_) return;
     // The hooks may rearrange the tree, so the child is kept alive and looked
-    // up again afterwards.
+    // up again afterwards. A child that left the stage already (inside its own
+    // onExit) gets no second exit.
     child->retain();
-    if (running_) {
+    child->detaching_ = true;
+    if (running_ && child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
     if (cleanup) child->cleanup();
+    child->detaching_ = false;
     if (child->parent_ == this) {
         child->parent_ = nullptr;
         children_.eraseObject(child);

@@ -234,6 +234,68 @@ TEST_F(NodeTest, HooksSurviveChildrenRemovingThemselvesAndSiblings) {
     scene->release();
 }
 
+TEST_F(NodeTest, NodesRemovingThemselvesInTheirOwnHooksGetEachHookOnce) {
+    // Overrides call the base first, then remove the node in the named hook.
+    struct SelfRemover : Node {
+        std::vector<std::string>* log = nullptr;
+        std::string removeIn;
+        void onEnter() override {
+            Node::onEnter();
+            note("enter");
+        }
+        void onEnterTransitionDidFinish() override {
+            Node::onEnterTransitionDidFinish();
+            note("finish");
+        }
+        void onExitTransitionDidStart() override {
+            Node::onExitTransitionDidStart();
+            note("exitStart");
+        }
+        void onExit() override {
+            Node::onExit();
+            note("exit");
+        }
+        void cleanup() override {
+            Node::cleanup();
+            log->push_back("cleanup");
+        }
+        void note(const std::string& hook) {
+            log->push_back(hook);
+            if (hook == removeIn) removeFromParent();
+        }
+    };
+    struct Case {
+        const char* removeIn;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"enter", {"enter", "exitStart", "exit", "cleanup"}},  // added to a running parent
+        {"exit", {"exitStart", "exit", "cleanup"}},           // its scene leaves the stage
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        Scene* scene = Scene::create();
+        scene->retain();
+        scene->onEnter();
+        scene->onEnterTransitionDidFinish();
+        auto* n = new SelfRemover();
+        n->log = &log;
+        n->removeIn = c.removeIn;
+        scene->addChild(n);
+        if (std::string(c.removeIn) != "enter") {
+            log.clear();
+            scene->onExitTransitionDidStart();
+            scene->onExit();
+        }
+        EXPECT_EQ(log, c.expected) << c.removeIn;
+        EXPECT_EQ(n->getParent(), nullptr) << c.removeIn;
+        EXPECT_FALSE(n->isRunning()) << c.removeIn;
+        n->release();
+        if (scene->isRunning()) scene->onExit();
+        scene->release();
+    }
+}
+
 TEST_F(NodeTest, ComponentRules) {
     // Logs its hooks with what it sees of the owner; may remove every
     // component of the owner from inside its own onEnter.

@@ -223,6 +223,7 @@ protected:
     void* userData_ = nullptr;
     bool running_ = false;
     bool transitionFinished_ = false;
+    bool detaching_ = false;  // its removal is under way: a nested removal from a hook waits for it
 
     Node* parent_ = nullptr;
     Vector<Node*> children_;
