@@ -16,6 +16,16 @@ constexpr double kNodePatience = 3;
 RoadMove tapNode(const char* node) {
     return {RoadMove::Kind::TapNode, node, "", 0, 0};
 }
+RoadMove dragNode(const char* node, const char* target, double seconds) {
+    return {RoadMove::Kind::DragNode, node, target, seconds, 0};
+}
+// For pictures whose drop point is not their centre (an anchor near one end).
+RoadMove dragBy(const char* node, double dx, double dy, double seconds) {
+    return {RoadMove::Kind::DragBy, node, "", seconds, 0, dx, dy};
+}
+RoadMove tilt(double x, double seconds) {
+    return {RoadMove::Kind::Tilt, "", "", seconds, x};
+}
 RoadMove wait(double seconds) {
     return {RoadMove::Kind::Wait, "", "", seconds, 0};
 }
@@ -54,6 +64,7 @@ bool makeMove(HeadlessRunner& runner, const RoadMove& move, std::string& why) {
             return true;
         case RoadMove::Kind::TapNode:
         case RoadMove::Kind::DragNode:
+        case RoadMove::Kind::DragBy:
             break;
     }
     engine::Node* node = waitFor(runner, move.node, kNodePatience);
@@ -65,6 +76,11 @@ bool makeMove(HeadlessRunner& runner, const RoadMove& move, std::string& why) {
         runner.tap(centreOf(node));
         return true;
     }
+    if (move.kind == RoadMove::Kind::DragBy) {
+        const engine::Vec2 from = centreOf(node);
+        runner.drag(from, from + engine::Vec2(float(move.dx), float(move.dy)), move.seconds);
+        return true;
+    }
     engine::Node* target = waitFor(runner, move.target, kNodePatience);
     if (!target) {
         why = "no node " + quoted(move.target) + " to drag " + quoted(move.node) + " to";
@@ -74,6 +90,45 @@ bool makeMove(HeadlessRunner& runner, const RoadMove& move, std::string& why) {
     return true;
 }
 
+// The batter: everything into the bowl (the top-most egg first, as they
+// overlap), the milk poured by a tilt, then 150 stir moves inside the bowl.
+// The whisk rests just right of its rectangle: a first nudge of 10 points
+// brings it in, as smaller steps from there would be refused.
+std::vector<RoadMove> batterMoves() {
+    std::vector<RoadMove> moves = {wait(1.2), dragNode("baking_powder", "bowl", 0.3), wait(0.5)};
+    for (const char* egg : {"egg3", "egg2", "egg1"}) {
+        moves.push_back(dragNode(egg, "bowl", 0.3));
+        moves.push_back(wait(0.8));
+    }
+    for (const RoadMove& m : {dragNode("milk", "bowl", 0.3), tilt(-0.8, 0.2), wait(2.8), dragBy("whisk", -10, 0, 0.02),
+                              dragNode("whisk", "bowl", 2.5),
+                              wait(0.2)})
+        moves.push_back(m);
+    return moves;
+}
+
+// Flour and sugar (poured by a tilt), then 420 stir moves.
+std::vector<RoadMove> flourMoves() {
+    return {wait(0.7),  dragNode("flour", "bowl", 0.3), wait(0.6), dragNode("sugar", "bowl", 0.3),
+            tilt(-0.8, 0.2), wait(2.3), dragBy("whisk", -10, 0, 0.02), dragNode("whisk", "bowl", 7.0), wait(0.2)};
+}
+
+// Three pancakes: butter into the pan (the stove the first time), scoop and
+// pour with the ladle, flip with the turner, lift and carry to the plate.
+std::vector<RoadMove> fryingMoves() {
+    std::vector<RoadMove> moves = {wait(0.8)};
+    const char* butters[3] = {"butter1", "butter2", "butter3"};
+    for (int i = 0; i < 3; ++i) {
+        moves.push_back(dragNode(butters[i], "pan", 0.3));
+        if (i == 0) moves.push_back(tapNode("stove_button"));
+        for (const RoadMove& m : {wait(3.1), dragBy("ladle", -400, 150, 0.5), wait(2.1), dragBy("ladle", -380, 160, 0.5),
+                                  wait(4.1), dragBy("ladle", -380, 160, 0.5), wait(0.4), dragBy("ladle", 10, 0, 0.1)})
+            moves.push_back(m);
+        if (i < 2) moves.push_back(wait(2.1));
+    }
+    return moves;
+}
+
 }  // namespace
 
 const std::vector<RoadStep>& mainRoad() {
@@ -81,11 +136,13 @@ const std::vector<RoadStep>& mainRoad() {
     static const std::vector<RoadStep> road = {
         {"start-up", true, "LoadingLayer", 3, {wait(0.1)}},
         {"home", true, "HomeScene", 5, {tapNode("btn_play")}},
-        {"pancake batter", false, "PancakeStep1", 10, {}},
-        {"pancake flour and sugar", false, "PancakeStep2", 10, {}},
-        {"pancake frying", false, "PancakeStep3", 10, {}},
-        {"pancake decoration", false, "PancakeDecoration", 10, {}},
-        {"pancake eat", false, "PancakeEat", 10, {}},
+        {"pancake batter", true, "PancakeStep1", 10, batterMoves()},
+        {"pancake flour and sugar", true, "PancakeStep2", 10, flourMoves()},
+        {"pancake frying", true, "PancakeStep3", 10, fryingMoves()},
+        {"pancake decoration", true, "PancakeDecoration", 10,
+         {wait(0.6), tapNode("tab0"), wait(1.0), tapNode("btn_next")}},
+        {"pancake eat", true, "PancakeEat", 10,
+         {wait(1.0), tapNode("PancakeEat"), wait(0.8), tapNode("PancakeEat"), wait(0.5)}},
     };
     return road;
 }

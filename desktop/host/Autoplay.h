@@ -17,12 +17,14 @@ namespace desktop {
 class HeadlessRunner;
 
 struct RoadMove {
-    enum class Kind { TapNode, DragNode, Wait, Tilt, Back };
+    enum class Kind { TapNode, DragNode, DragBy, Wait, Tilt, Back };
     Kind kind = Kind::Wait;
     std::string node;    ///< the node tapped or dragged
     std::string target;  ///< the node a drag ends on
     double seconds = 0;  ///< wait, drag and tilt length
     double tiltX = 0;
+    double dx = 0;  ///< DragBy: the drag from the node's centre, design points
+    double dy = 0;
 };
 
 struct RoadStep {
