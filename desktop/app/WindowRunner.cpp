@@ -12,6 +12,7 @@
 #include "SdlInput.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -74,12 +75,21 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
         return 1;
     }
 
+    // One frame-sized target for the whole run, read straight into the
+    // streaming texture: no allocation or extra copy per frame.
+    engine::RenderTarget frame;
+    if (!frame.create(w, h)) {
+        std::fprintf(stderr, "no window: frame %dx%d refused\n", w, h);
+        return 1;
+    }
     engine::Director& director = engine::Director::instance();
     director.setRenderHook([&](engine::Scene* running) {
-        engine::Image* frame = engine::FrameRenderer::capture(running, w, h);
-        if (!frame) return;
-        SDL_UpdateTexture(win.texture, nullptr, frame->data(), w * 4);
-        frame->release();
+        engine::FrameRenderer::captureInto(running, frame);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(win.texture, nullptr, &pixels, &pitch) != 0) return;
+        frame.readPixels(static_cast<uint8_t*>(pixels), size_t(pitch));
+        SDL_UnlockTexture(win.texture);
     });
 
     const char* snapshot = std::getenv("KG_WINDOW_SNAPSHOT");

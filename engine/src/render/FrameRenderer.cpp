@@ -43,9 +43,11 @@ Image* FrameRenderer::capture(Node* root, int width, int height) {
         log("FrameRenderer: capture failed: %dx%d", width, height);
         return nullptr;
     }
-    instance().renderInto(target, root);
+    captureInto(root, target);
     return target.readImage();
 }
+
+void FrameRenderer::captureInto(Node* root, RenderTarget& target) { instance().renderInto(target, root); }
 
 bool FrameRenderer::renderFrame() {
     const View* view = Director::instance().getView();

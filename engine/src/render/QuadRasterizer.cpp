@@ -107,9 +107,9 @@ inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11,
     sum = _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(32768)), 16);
     return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(sum, zero), zero)));
 }
-// The vertical step of one pixel: rows = [top (4 lanes), bottom (4 lanes)].
-inline __m128i verticalSum(__m128i rows, uint32_t fy) {
-    const __m128i wy = splatPair(256 - fy, fy);
+// The vertical step of one pixel: rows = [top (4 lanes), bottom (4 lanes)],
+// wy = [256 − fy (4 lanes), fy (4 lanes)].
+inline __m128i verticalSum(__m128i rows, __m128i wy) {
     const __m128i lo = _mm_mullo_epi16(rows, wy), hi = _mm_mulhi_epu16(rows, wy);
     const __m128i sum = _mm_add_epi32(_mm_unpacklo_epi16(lo, hi), _mm_unpackhi_epi16(lo, hi));
     return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(32768)), 16);
@@ -121,16 +121,27 @@ inline void bilinearPair(const uint32_t* px, size_t w, size_t ia, uint32_t fxa, 
                          uint32_t fxb, uint32_t fyb, uint32_t* out) {
     const __m128i zero = _mm_setzero_si128();
     auto load2 = [&](size_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + i)); };
-    const __m128i wxa = splatPair(256 - fxa, fxa), wxb = splatPair(256 - fxb, fxb);
-    __m128i topA = _mm_mullo_epi16(_mm_unpacklo_epi8(load2(ia), zero), wxa);
-    __m128i botA = _mm_mullo_epi16(_mm_unpacklo_epi8(load2(ia + w), zero), wxa);
-    __m128i topB = _mm_mullo_epi16(_mm_unpacklo_epi8(load2(ib), zero), wxb);
-    __m128i botB = _mm_mullo_epi16(_mm_unpacklo_epi8(load2(ib + w), zero), wxb);
+    const __m128i ta = load2(ia), ba = load2(ia + w), tb = load2(ib), bb = load2(ib + w);
+    // Eight transparent taps (the empty margins of a picture) blend to transparent.
+    const __m128i any = _mm_or_si128(_mm_or_si128(ta, ba), _mm_or_si128(tb, bb));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), zero);
+        return;
+    }
+    // All four weight pairs from one register: lanes 256 − (fxa, fxb, fya, fyb), then fxa, fxb, fya, fyb.
+    const __m128i f = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(fxb << 16 | fxa)), _mm_cvtsi32_si128(int(fyb << 16 | fya)));
+    const __m128i weights = _mm_unpacklo_epi64(_mm_sub_epi16(_mm_set1_epi16(256), f), f);
+    const __m128i wxa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0x00), 0x00);
+    const __m128i wxb = _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0x55), 0x55);
+    __m128i topA = _mm_mullo_epi16(_mm_unpacklo_epi8(ta, zero), wxa);
+    __m128i botA = _mm_mullo_epi16(_mm_unpacklo_epi8(ba, zero), wxa);
+    __m128i topB = _mm_mullo_epi16(_mm_unpacklo_epi8(tb, zero), wxb);
+    __m128i botB = _mm_mullo_epi16(_mm_unpacklo_epi8(bb, zero), wxb);
     // Horizontal sums: lanes 0-3 of topA + lanes 4-7, and so on.
     const __m128i tops = _mm_add_epi16(_mm_unpacklo_epi64(topA, topB), _mm_unpackhi_epi64(topA, topB));
     const __m128i bots = _mm_add_epi16(_mm_unpacklo_epi64(botA, botB), _mm_unpackhi_epi64(botA, botB));
-    const __m128i sumA = verticalSum(_mm_unpacklo_epi64(tops, bots), fya);
-    const __m128i sumB = verticalSum(_mm_unpackhi_epi64(tops, bots), fyb);
+    const __m128i sumA = verticalSum(_mm_unpacklo_epi64(tops, bots), _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0xAA), 0xAA));
+    const __m128i sumB = verticalSum(_mm_unpackhi_epi64(tops, bots), _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0xFF), 0xFF));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(_mm_packs_epi32(sumA, sumB), zero));
 }
 #else
@@ -298,16 +309,26 @@ inline uint32_t blendPremultiplied(uint32_t s, uint32_t d) {
 enum class BlendKind { Premultiplied, Replace, General };
 
 #if defined(__SSE2__)
-// Four pixels of blendPremultiplied at once: d·(255 − s.a) / 255 rounded as
-// ((x + 128) + ((x + 128) >> 8)) >> 8 in 16-bit lanes, then a saturating add.
+// d·f / 255 per 16-bit lane rounded as ((x + 128) + ((x + 128) >> 8)) >> 8
+// with x = d·f: equal to mul255 for 8-bit values.
 inline __m128i mulAlphaLanes(__m128i d16, __m128i ia16) {
     const __m128i x = _mm_add_epi16(_mm_mullo_epi16(d16, ia16), _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 
+// Four pixels of blendPremultiplied at once: d·(255 − s.a) / 255, then a
+// saturating add.
 inline void blendPremultipliedFour(uint32_t* dst, const uint32_t* src) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    // Four transparent pixels leave the target as it is; four opaque ones
+    // replace it (d·0 adds nothing): the common cases of a sprite's margin and body.
+    const int alphaHigh = _mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi32(-1))) & 0x8888;
+    if (alphaHigh == 0x8888) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
+        return;
+    }
+    if (alphaHigh == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) return;
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
     // 255 − alpha of each source pixel, spread over its four 16-bit lanes.
     const __m128i ia = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
@@ -318,6 +339,23 @@ inline void blendPremultipliedFour(uint32_t* dst, const uint32_t* src) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_adds_epu8(s, _mm_packus_epi16(lo, hi)));
 }
 #endif
+
+// Texels times the vertex colour, channel by channel, four at a time where
+// SSE2 is there (the same rounding as mul255).
+void modulateSpanImpl(uint32_t* px, int n, uint32_t vertex) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i v16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(vertex)), zero);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + i));
+        const __m128i lo = mulAlphaLanes(_mm_unpacklo_epi8(t, zero), v16);
+        const __m128i hi = mulAlphaLanes(_mm_unpackhi_epi8(t, zero), v16);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) px[i] = modulate(px[i], vertex);
+}
 
 template <BlendKind kKind, bool kTest>
 void blendSpan(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil, uint8_t mask, uint8_t expect,
@@ -417,7 +455,7 @@ void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
             continue;
         }
         if (s.textured && s.vertex != 0xFFFFFFFFu) {
-            for (int i = 0; i < n; ++i) buf[i] = modulate(buf[i], s.vertex);
+            modulateSpanImpl(buf, n, s.vertex);
         }
         uint32_t* dst = surf.color + rowBase + x;
         switch (s.blendKind) {
@@ -484,6 +522,8 @@ bool setupTexture(Setup& s, const Quad& q) {
 void blendPremultipliedSpan(uint32_t* dst, const uint32_t* src, int n) {
     blendSpan<BlendKind::Premultiplied, false>(dst, src, n, nullptr, 0, 0, BlendFunc::PREMULTIPLIED);
 }
+
+void modulateSpan(uint32_t* px, int n, uint32_t vertex) { modulateSpanImpl(px, n, vertex); }
 
 uint32_t bilinearFast(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
     return bilinear(t00, t10, t01, t11, fx, fy);

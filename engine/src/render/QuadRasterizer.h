@@ -33,6 +33,8 @@ uint32_t blendPixel(uint32_t src, uint32_t dst, const BlendFunc& f);
 /// The span loop of the PREMULTIPLIED case as drawing runs it (tested equal
 /// to blendPixel).
 void blendPremultipliedSpan(uint32_t* dst, const uint32_t* src, int n);
+/// Texels times the vertex colour per channel (mul255), as drawing runs it.
+void modulateSpan(uint32_t* px, int n, uint32_t vertex);
 /// The four-tap filter as the span loops run it, and its plain form; fx, fy
 /// in 1/256 (tested equal).
 uint32_t bilinearFast(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy);

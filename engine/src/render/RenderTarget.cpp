@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "QuadRasterizer.h"
@@ -37,6 +38,28 @@ void RenderTarget::clear(const Color4& color) {
     std::fill(stencil_.begin(), stencil_.end(), 0);
 }
 
+void RenderTarget::readPixels(uint8_t* out, size_t rowBytes, bool topRowFirst) const {
+    const int w = width(), h = height();
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* src = color_.rgba() + size_t(topRowFirst ? y : h - 1 - y) * w;
+        uint8_t* dst = out + size_t(y) * rowBytes;
+        // Opaque and fully transparent pixels read the same straight as
+        // premultiplied (a frame over black is opaque throughout): copy the
+        // row, then mend the others.
+        std::memcpy(dst, src, size_t(w) * 4);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = src[x];
+            if (p >= 0xFF000000u || p == 0) continue;
+            const Color4 c = unpremultiply(unpackColor(p));
+            uint8_t* d = dst + size_t(x) * 4;
+            d[0] = c.r;
+            d[1] = c.g;
+            d[2] = c.b;
+            d[3] = c.a;
+        }
+    }
+}
+
 Image* RenderTarget::readImage(bool topRowFirst) const {
     if (color_.empty()) return nullptr;
     const int w = width(), h = height();
@@ -46,17 +69,7 @@ Image* RenderTarget::readImage(bool topRowFirst) const {
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* src = color_.rgba() + size_t(topRowFirst ? y : h - 1 - y) * w;
-        uint8_t* dst = pixels.data() + size_t(y) * w * 4;
-        for (int x = 0; x < w; ++x, dst += 4) {
-            const Color4 c = unpremultiply(unpackColor(src[x]));
-            dst[0] = c.r;
-            dst[1] = c.g;
-            dst[2] = c.b;
-            dst[3] = c.a;
-        }
-    }
+    readPixels(pixels.data(), size_t(w) * 4, topRowFirst);
     return Image::newWithPixels(w, h, std::move(pixels), false, true);
 }
 

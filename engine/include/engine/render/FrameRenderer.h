@@ -28,6 +28,9 @@ public:
     /// width × height, rows top first. The caller owns the one reference (not
     /// autoreleased). Null, logged, when the size is refused.
     static Image* capture(Node* root, int width, int height);
+    /// The same composite into a target the caller keeps (a window host
+    /// reuses one from frame to frame): cleared to opaque black, then `root`.
+    static void captureInto(Node* root, RenderTarget& target);
 
     /// Composites the running scene (a transition while one runs) into the
     /// main frame now, at the view's frame size. False, logged, without a view

@@ -47,6 +47,9 @@ public:
     /// asked otherwise), premultiplied flag false. The caller owns the one
     /// reference (not autoreleased). Null when the target is empty.
     Image* readImage(bool topRowFirst = true) const;
+    /// The same straight RGBA8888 bytes written into caller memory: height
+    /// rows of width·4 bytes, rowBytes apart (a window's streaming texture).
+    void readPixels(uint8_t* out, size_t rowBytes, bool topRowFirst = true) const;
 
     void draw(const Quad& quad);
     void execute(const DrawList& list);

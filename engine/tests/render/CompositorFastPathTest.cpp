@@ -1,0 +1,174 @@
+// The compositor's shortcuts give the bytes of the plain definitions: runs of
+// transparent or opaque source pixels in the blend, transparent taps in the
+// bilinear filter, and the straight read-back of a target.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "../../src/render/QuadRasterizer.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/PixelMath.h"
+#include "engine/render/RenderTarget.h"
+
+using namespace engine;
+
+namespace {
+
+// One source pixel of each kind the blend tells apart.
+uint32_t sourceOfKind(char kind, int i) {
+    switch (kind) {
+        case '.': return 0;                                              // transparent
+        case '#': return packRGBA(uint32_t(i * 37) & 255, 9, 250, 255);  // opaque
+        case 'a': return packRGBA(1, 0, 0, 0);                           // additive: colour without alpha
+        case 'h': return packRGBA(uint32_t(i) & 127, 60, 3, 128);        // half covered
+        default: return packRGBA(0, 0, 0, 1);                            // nearly transparent
+    }
+}
+
+}  // namespace
+
+TEST(CompositorFastPaths, BlendRunsOfTransparentAndOpaquePixelsEqualTheEquation) {
+    // Each pattern is a span; groups of four are skipped or copied only when
+    // every pixel in them allows it, so mixed groups, tails and offsets matter.
+    const char* patterns[] = {
+        "....", "####", "........####....", "...#", "#...", "###.", ".###", "aaaa", "..a.", "###a",
+        "hhhh", "##h#", "..h.", "....#", "####.", "..", "##", "#", ".", "e...", "###e", "....####hh..##a.e",
+    };
+    for (const char* pattern : patterns) {
+        const int n = int(std::strlen(pattern));
+        for (int offset = 0; offset < 4; ++offset) {  // the span starting off the group boundary
+            std::vector<uint32_t> src(size_t(n + offset)), dst(src.size()), before(src.size());
+            for (int i = 0; i < n + offset; ++i) {
+                src[size_t(i)] = i < offset ? 0 : sourceOfKind(pattern[i - offset], i);
+                before[size_t(i)] = dst[size_t(i)] = packRGBA(uint32_t(i * 11) & 255, 200, uint32_t(i * 3), uint32_t(i * 29) & 255);
+            }
+            raster::blendPremultipliedSpan(dst.data() + offset, src.data() + offset, n);
+            for (int i = 0; i < n + offset; ++i) {
+                const uint32_t want = i < offset ? before[size_t(i)]
+                                                 : raster::blendPixel(src[size_t(i)], before[size_t(i)], BlendFunc::PREMULTIPLIED);
+                ASSERT_EQ(dst[size_t(i)], want) << pattern << " offset " << offset << " pixel " << i;
+            }
+        }
+    }
+}
+
+TEST(CompositorFastPaths, TransparentTapsSampleAsTheFourTapSum) {
+    // A picture that is mostly empty: blocks, lone texels (one tap of a pair
+    // set) and texels with colour but no alpha, which must still be sampled.
+    const int n = 32;
+    PixelBuffer tex;
+    ASSERT_TRUE(tex.allocate(n, n));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            uint32_t p = 0;
+            if ((x / 4 + y / 4) % 3 == 0) p = packRGBA(uint32_t(x * 8), 100, uint32_t(y * 8), 255);
+            else if ((x * 7 + y * 3) % 23 == 0) p = packRGBA(40, 30, 20, 60);
+            else if ((x + y * 5) % 31 == 0) p = packRGBA(2, 0, 1, 0);
+            tex.rgba()[size_t(y) * n + size_t(x)] = p;
+        }
+    // Transforms whose inverse is exact in binary, so the definition below is
+    // computed without rounding: shear, scale up, scale down, quarter turn
+    // off the pixel grid, mirrored.
+    const AffineTransform cases[] = {
+        {1, 0.5f, -0.5f, 0.75f, 40, 10}, {2, 0, 0, -2, 3.25f, 90}, {0.5f, 0, 0, -0.5f, 7, 30},
+        {0, 1, 1, 0, 5.5f, 3.25f},       {-1.5f, 0, 0, -1, 70, 50},
+    };
+    const Color4 sentinel{1, 2, 3, 4};
+    for (const AffineTransform& m : cases) {
+        RenderTarget t;
+        ASSERT_TRUE(t.create(100, 100));
+        t.clear(sentinel);
+        Quad q;
+        q.transform = m;
+        q.rect = Rect(0, 0, float(n), float(n));
+        q.texture = &tex;
+        q.texRect = q.rect;
+        q.blend = BlendFunc::OPAQUE;
+        t.draw(q);
+        const double det = double(m.a) * m.d - double(m.b) * m.c;
+        int drawn = 0, empty = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                if (t.pixel(x, y) == sentinel) continue;
+                ++drawn;
+                const double px = x + 0.5 - m.tx, py = y + 0.5 - m.ty;
+                const double u = (m.d * px - m.c * py) / det, v = n - (m.a * py - m.b * px) / det;
+                const int64_t qu = int64_t(std::floor((u - 0.5) * 256 + 0.5)), qv = int64_t(std::floor((v - 0.5) * 256 + 0.5));
+                const int x0 = int(std::floor(qu / 256.0)), y0 = int(std::floor(qv / 256.0));
+                const uint32_t fx = uint32_t(qu - int64_t(x0) * 256), fy = uint32_t(qv - int64_t(y0) * 256);
+                const Color4 t00 = tex.texel(x0, y0), t10 = tex.texel(x0 + 1, y0), t01 = tex.texel(x0, y0 + 1),
+                             t11 = tex.texel(x0 + 1, y0 + 1);
+                auto mix = [&](uint8_t Color4::*c) {
+                    const uint32_t sum = (256 - fx) * (256 - fy) * (t00.*c) + fx * (256 - fy) * (t10.*c) +
+                                         (256 - fx) * fy * (t01.*c) + fx * fy * (t11.*c);
+                    return uint8_t((sum + 32768) >> 16);
+                };
+                const Color4 want(mix(&Color4::r), mix(&Color4::g), mix(&Color4::b), mix(&Color4::a));
+                empty += want == Color4::TRANSPARENT;
+                ASSERT_EQ(t.pixel(x, y), want) << "case " << &m - cases << " at " << x << "," << y;
+            }
+        EXPECT_GT(drawn, 200) << "case " << &m - cases;
+        EXPECT_GT(empty, 50) << "case " << &m - cases;  // the skipped taps were exercised
+    }
+}
+
+TEST(CompositorFastPaths, ReadPixelsEqualsTheImageForEveryAlpha) {
+    // Opaque and transparent pixels are copied, the others un-premultiplied;
+    // rows land rowBytes apart and the padding between them stays untouched.
+    RenderTarget t;
+    ASSERT_TRUE(t.create(5, 3));
+    const Color4 kinds[] = {{10, 20, 30, 255}, {0, 0, 0, 0}, {50, 40, 30, 128}, {1, 0, 0, 0}, {0, 0, 0, 1},
+                            {255, 255, 255, 255}, {7, 7, 7, 8}};
+    Quad q;
+    q.rect = Rect(0, 0, 1, 1);
+    q.blend = BlendFunc::OPAQUE;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            q.transform = AffineTransform::translation(float(x), float(y));
+            q.color = kinds[(x + y * 5) % 7];
+            t.draw(q);
+        }
+    for (bool topFirst : {true, false}) {
+        Image* image = t.readImage(topFirst);
+        ASSERT_NE(image, nullptr);
+        const size_t rowBytes = 5 * 4 + 6;
+        std::vector<uint8_t> out(rowBytes * 3, 0xEE);
+        t.readPixels(out.data(), rowBytes, topFirst);
+        for (int y = 0; y < 3; ++y) {
+            EXPECT_EQ(0, std::memcmp(out.data() + size_t(y) * rowBytes, image->data() + size_t(y) * 20, 20)) << y;
+            for (size_t i = 20; i < rowBytes; ++i) EXPECT_EQ(out[size_t(y) * rowBytes + i], 0xEE);
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(image->pixel(x, y), unpremultiply(t.pixel(x, topFirst ? y : 2 - y))) << x << "," << y;
+        }
+        image->release();
+    }
+    AutoreleasePool::instance().drain();
+}
+
+TEST(CompositorFastPaths, ModulationSpanMultipliesEveryChannelByTheDefinition) {
+    // Every texel value against every vertex value, in each channel position;
+    // 255 pixels a span: whole groups of four and a tail.
+    constexpr int n = 255;
+    uint32_t px[n];
+    for (uint32_t v = 0; v < 256; ++v) {
+        const uint32_t vertex = packRGBA(v, 255 - v, v ^ 0x5A, (v * 7) & 255);
+        for (uint32_t base = 0; base < 256; base += n) {
+            for (int i = 0; i < n; ++i) {
+                const uint32_t t = (base + uint32_t(i)) & 255;
+                px[i] = packRGBA(t, 255 - t, t ^ 0xA5, (t * 3) & 255);
+            }
+            raster::modulateSpan(px, n, vertex);
+            for (int i = 0; i < n; ++i) {
+                const uint32_t t = (base + uint32_t(i)) & 255;
+                const uint32_t want = packRGBA(mul255(t, v), mul255(255 - t, 255 - v), mul255(t ^ 0xA5, v ^ 0x5A),
+                                               mul255((t * 3) & 255, (v * 7) & 255));
+                ASSERT_EQ(px[i], want) << "texel " << t << " vertex " << v;
+            }
+        }
+    }
+}
