@@ -56,20 +56,22 @@ TEST_F(JvmTest, SecondSystemFunctionBridgeCallsEveryMethodOnceRegistered) {
     sys->endSession();
     sys->refreshDCIM("/sd/p.jpg");
     EXPECT_EQ(sys->getScreenRotation(), 3);
-    EXPECT_EQ(java().calls(),
-              (Calls{"VNSystemFunction.sendMailByIntent(s,b)@main", "VNSystemFunction.popAlertDialog(alert)@main",
-                     "VNSystemFunction.makeToast(toast)@main", "VNSystemFunction.showMoreGame()@main",
-                     "VNSystemFunction.go2MarketDetail(com.x)@main", "VNSystemFunction.rating()@main",
-                     "VNSystemFunction.contactUs()@main", "VNSystemFunction.sendEmailAndAssetPic(s,b,a.png)@main",
-                     "VNSystemFunction.sendEmailAndFilePic(s,b,/f.png)@main",
-                     "VNSystemFunction.getSdCardPath()@main", "VNSystemFunction.checkNetworkAvailable()@main",
-                     "VNSystemFunction.isTabletAvailable()@main", "VNSystemFunction.densityScale()@main",
-                     "VNSystemFunction.rating()@main", "VNSystemFunction.promoflash()@main",
-                     "VNSystemFunction.endSession()@main", "VNSystemFunction.refreshDCIM(/sd/p.jpg)@main",
-                     "VNSystemFunction.getScreenRotation()@main"}));
+    EXPECT_EQ(
+        java().calls(),
+        (Calls{"VNSystemFunction.sendMailByIntent(s,b)@main", "VNSystemFunction.popAlertDialog(alert)@main",
+               "VNSystemFunction.makeToast(toast)@main", "VNSystemFunction.showMoreGame()@main",
+               "VNSystemFunction.go2MarketDetail(com.x)@main", "VNSystemFunction.rating()@main",
+               "VNSystemFunction.contactUs()@main", "VNSystemFunction.sendEmailAndAssetPic(s,b,a.png)@main",
+               "VNSystemFunction.sendEmailAndFilePic(s,b,/f.png)@main",
+               "VNSystemFunction.getSdCardPath()@main", "VNSystemFunction.checkNetworkAvailable()@main",
+               "VNSystemFunction.isTabletAvailable()@main", "VNSystemFunction.densityScale()@main",
+               "VNSystemFunction.rating()@main", "VNSystemFunction.promoflash()@main",
+               "VNSystemFunction.endSession()@main", "VNSystemFunction.refreshDCIM(/sd/p.jpg)@main",
+               "VNSystemFunction.getScreenRotation()@main"}));
 
     // nativeDestroy from a Java thread takes effect on the main thread.
-    ASSERT_TRUE(java().fire("VNSystemFunction", "nativeDestroy", {}, ThreadMode::JavaThread)) << java().lastError();
+    ASSERT_TRUE(java().fire("VNSystemFunction", "nativeDestroy", {}, ThreadMode::JavaThread))
+        << java().lastError();
     EXPECT_TRUE(sys->isRegistered());
     mainThread().runPending();
     engine::platform::clearAndroidLog();

@@ -78,7 +78,8 @@ SystemFunctionManager::SystemFunctionManager()
               JavaBridge::Order::MethodsFirst) {}
 
 bool SystemFunctionManager::init(JNIEnv* env, jobject obj) {
-    __android_log_print(ANDROID_LOG_ERROR, "from jni", "1111%s", "bool SystemFunctionManager::init(JNIEnv*, jobject)");
+    __android_log_print(ANDROID_LOG_ERROR, "from jni", "1111%s",
+                        "bool SystemFunctionManager::init(JNIEnv*, jobject)");
     return bridge_.init(env, obj);
 }
 

@@ -9,7 +9,8 @@ std::atomic<JavaVM*> VN_JNI_Helper::vnJavaVM{nullptr};
 namespace {
 std::atomic<VN_JNI_Helper*> s_instance{nullptr};
 
-[[maybe_unused]] const bool kReset = (engine::platform::addJniTestReset([] { VN_JNI_Helper::finalize(); }), true);
+[[maybe_unused]] const bool kReset =
+    (engine::platform::addJniTestReset([] { VN_JNI_Helper::finalize(); }), true);
 }  // namespace
 
 VN_JNI_Helper* VN_JNI_Helper::getInstance() {
