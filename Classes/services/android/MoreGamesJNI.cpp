@@ -1,11 +1,22 @@
 #include "MoreGamesJNI.h"
 
+#include <android/log.h>
+
 #include "JniTestReset.h"
 #include "QLMMoreGameManager.h"
 #include "engine/base/MainThreadHandoff.h"
 
 namespace {
-enum Method : size_t { kInit, kRefreshIcons, kShow };
+enum Method : size_t {
+    kInit,
+    kRefreshIcons,
+    kShow,
+    kGetIconsPath,
+    kGetButtonImagePath,
+    kGetDefaultAppIconPath,
+    kGetFirstAppIconPath,
+    kGetSmallButtonImagePath,
+};
 constexpr const char* kGetS = "()Ljava/lang/String;";
 
 [[maybe_unused]] const bool kReset =
@@ -82,6 +93,78 @@ void MoreGamesJNI::onDownloadImagesFinished() {
             manager->_delegate->downloadImagesFinished();
         }
     });
+}
+
+void MoreGamesJNI::refresh() {
+    bridge_.callVoid(kInit);
+}
+
+std::string MoreGamesJNI::pathQuery(size_t method, const char* missingLine, const char* nullLine) {
+    if (!bridge_.hasMethod(method)) {
+        JNIHelper::logError(missingLine);
+        return {};
+    }
+    bool answered = false;
+    std::string out;
+    bridge_.with(method, [&](JNIEnv* env, jobject obj, jmethodID id) {
+        LocalRef<jstring> text(env, static_cast<jstring>(env->CallObjectMethod(obj, id)));
+        if (JNIHelper::clearException(env, "more-games path")) {
+            answered = true;  // logged as the exception
+            return;
+        }
+        if (!text) return;
+        answered = true;
+        out = JNIHelper::toString(env, text.get());
+        __android_log_print(ANDROID_LOG_ERROR, "from jni", "----+++---%s", out.c_str());
+    });
+    if (!answered) JNIHelper::logError(nullLine);
+    return out;
+}
+
+std::string MoreGamesJNI::getButtonImagePath() {
+    return pathQuery(kGetButtonImagePath, "get Method getButtonImagePath Failed!",
+                     "Method getButtonImagePath return NULL!");
+}
+std::string MoreGamesJNI::getSmallButtonImagePath() {
+    return pathQuery(kGetSmallButtonImagePath, "get Method getSmallButtonImagePath Failed!",
+                     "Method getSmallButtonImagePath return NULL!");
+}
+std::string MoreGamesJNI::getDefaultAppIconPath() {
+    return pathQuery(kGetDefaultAppIconPath, "get Method getDefaultAppIconPath Failed!",
+                     "Method getDefaultAppIconPath return NULL!");
+}
+std::string MoreGamesJNI::getFirstAppIconPath() {
+    return pathQuery(kGetFirstAppIconPath, "get getFirstAppIconPath Failed!",
+                     "Method getFirstAppIconPath return NULL!");
+}
+
+std::vector<std::string> MoreGamesJNI::getIconsPath() {
+    std::vector<std::string> paths;
+    if (!bridge_.hasMethod(kGetIconsPath)) {
+        JNIHelper::logError("MoreGamesJNI::getIconsPath() failed!");
+        return paths;
+    }
+    bridge_.with(kGetIconsPath, [&](JNIEnv* env, jobject obj, jmethodID id) {
+        LocalRef<jobject> list(env, env->CallObjectMethod(obj, id));
+        if (JNIHelper::clearException(env, "getIconsPath") || !list) return;
+        LocalRef<jclass> listClass(env, env->FindClass("java/util/ArrayList"));
+        if (JNIHelper::clearException(env, "FindClass java/util/ArrayList") || !listClass) return;
+        LocalRef<jclass> stringClass(env, env->FindClass("java/lang/String"));
+        if (JNIHelper::clearException(env, "FindClass java/lang/String") || !stringClass) return;
+        jmethodID size = env->GetMethodID(listClass.get(), "size", "()I");
+        jmethodID get = env->GetMethodID(listClass.get(), "get", "(I)Ljava/lang/Object;");
+        if (JNIHelper::clearException(env, "ArrayList methods") || !size || !get) return;
+        const jint count = env->CallIntMethod(list.get(), size);
+        if (JNIHelper::clearException(env, "ArrayList.size")) return;
+        for (jint i = 0; i < count; ++i) {
+            LocalRef<jobject> item(env, env->CallObjectMethod(list.get(), get, i));
+            if (JNIHelper::clearException(env, "ArrayList.get") || !item) return;
+            if (!env->IsInstanceOf(item.get(), stringClass.get())) return;
+            paths.push_back(JNIHelper::toString(env, static_cast<jstring>(item.get())));
+            __android_log_print(ANDROID_LOG_ERROR, "from jni", "----+++---%s", paths.back().c_str());
+        }
+    });
+    return paths;
 }
 
 void MoreGamesJNI::resetForTests() {
