@@ -1,5 +1,6 @@
 #include "recipes/MixingTool.h"
 
+#include "app/AudioUtil.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/render/FrameAnimate.h"
 #include "engine/render/FrameAnimation.h"
@@ -80,4 +81,14 @@ void MixingTool::startSpin(wbSprite::MoveSprite* sprite, int tool) {
 void MixingTool::stopSpin(wbSprite::MoveSprite* sprite, int tool) {
     if (!sprite || !isMixer(tool)) return;
     if (engine::Node* spin = sprite->getChildByTag(kSpinTag)) spin->stopActionByTag(kSpinActionTag);
+}
+
+void MixingTool::stirSound(unsigned& soundId, int moves) {
+    AudioUtil& audio = *AudioUtil::getInstance();
+    if (moves == 1) soundId = audio.playEffect(kStirSound, false);
+    if (moves % kMovesPerSound == 0) {
+        audio.stopEffectBySoundId(soundId);
+        soundId = audio.playEffect(kStirSound, false);
+    }
+    if (moves % kMovesPerStage == 0) audio.stopEffectBySoundId(soundId);
 }

@@ -36,6 +36,13 @@ public:
     static void startSpin(wbSprite::MoveSprite* sprite, int tool);
     static void stopSpin(wbSprite::MoveSprite* sprite, int tool);
 
+    /// The stir sound at the counted move: started at move 1, restarted at
+    /// every 60th, stopped at every 120th (after the restart).
+    static void stirSound(unsigned& soundId, int moves);
+
+    static constexpr const char* kStirSound = "stir the batter.mp3";
+    static constexpr int kMovesPerSound = 60;
+    static constexpr int kMovesPerStage = 120;
     static constexpr int kSpinTag = 71;
     static constexpr int kSpinActionTag = 72;
 };

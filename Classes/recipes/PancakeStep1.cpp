@@ -260,20 +260,14 @@ void PancakeStep1::showBatter(const char* file) {
 }
 
 void PancakeStep1::stir() {
-    AudioUtil& audio = *AudioUtil::getInstance();
     ++m_stirMoves;
+    MixingTool::stirSound(m_stirSoundId, m_stirMoves);
     if (m_stirMoves == 1) {
-        m_stirSoundId = audio.playEffect("stir the batter.mp3", false);
         reorderChild(m_whisk, 4);
         MixingTool::showStirring(m_whisk, m_tool);
         showBatter("pancake/0/batter0_bowl0.png");
     }
-    if (m_stirMoves % kStirsPerSound == 0) {
-        audio.stopEffectBySoundId(m_stirSoundId);
-        m_stirSoundId = audio.playEffect("stir the batter.mp3", false);
-    }
     if (m_stirMoves % kStirsToFinish == 0) {
-        audio.stopEffectBySoundId(m_stirSoundId);
         MixingTool::showDone(m_whisk, m_tool);
         showBatter("pancake/0/batter1_bowl0.png");
         if (m_nextButton) m_nextButton->setVisible(false);

@@ -60,7 +60,6 @@ public:
     static constexpr int kEggTag = 103;
     static constexpr int kWhiskTag = 104;
     static constexpr int kStirsToFinish = 120;
-    static constexpr int kStirsPerSound = 60;
 
 private:
     void onBowlArrived();

@@ -200,10 +200,9 @@ void PancakeStep2::doNext() {
 }
 
 void PancakeStep2::stir() {
-    AudioUtil& audio = *AudioUtil::getInstance();
     ++m_stirMoves;
+    MixingTool::stirSound(m_stirSoundId, m_stirMoves);
     if (m_stirMoves == 1) {
-        m_stirSoundId = audio.playEffect("stir the batter.mp3", false);
         reorderChild(m_whisk, 3);
         MixingTool::showStirring(m_whisk, m_tool);
         if (m_batter) {
@@ -212,19 +211,14 @@ void PancakeStep2::stir() {
         }
         StepKit::show(m_batter, "pancake/0/batter2_bowl0.png");
     }
-    if (m_stirMoves % kStirsPerSound == 0) {
-        audio.stopEffectBySoundId(m_stirSoundId);
-        m_stirSoundId = audio.playEffect("stir the batter.mp3", false);
-    }
     if (m_stirMoves % kStirsPerFrame != 0) return;
-    audio.stopEffectBySoundId(m_stirSoundId);
     const int frame = m_stirMoves / kStirsPerFrame + 2;
     StepKit::show(m_batter, StepKit::numbered("pancake/0/batter%d_bowl0.png", frame));
     if (frame != kDoneFrame) return;
     MixingTool::showDone(m_whisk, m_tool);
     if (m_nextButton) m_nextButton->setVisible(false);
     StepKit::setInert(m_whisk);
-    audio.playEffect("applaud.mp3", false);
+    AudioUtil::getInstance()->playEffect("applaud.mp3", false);
     StepKit::celebrate(this);
     m_whisk->runAction(engine::Sequence::create(engine::MoveBy::create(0.5f, Vec2(StepKit::kSlideDistance, 0)),
                                                 engine::Delay::create(1.5f),

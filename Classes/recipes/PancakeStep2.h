@@ -53,7 +53,6 @@ public:
     static constexpr int kFlourTag = 102;
     static constexpr int kWhiskTag = 103;
     static constexpr int kStirsPerFrame = 120;
-    static constexpr int kStirsPerSound = 60;
     static constexpr int kDoneFrame = 5;
     static constexpr const char* kPourKey = "pourSuagr";
 
