@@ -1,0 +1,52 @@
+#include "juice/ClassCreat.h"
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "juice/MyChooseStep.h"
+
+std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
+    // The rows without a create function are steps whose classes are not built yet.
+    static std::array<class_msg, kStepCount> table{{
+        {"WashLayer", nullptr},
+        {"CutStepLayer", nullptr},
+        {"RepairStepLayer", nullptr},
+        {"FruitGameLayer", nullptr},
+        {"ChooseStep", [] { return static_cast<BaseStepLayer*>(MyChooseStep::create()); }},
+        {"BlendStepLayer", nullptr},
+    }};
+    return table;
+}
+
+namespace {
+class_msg* rowNamed(const char* name) {
+    for (class_msg& row : ClassCreat::name_flow())
+        if (std::strcmp(row.name, name) == 0) return &row;
+    return nullptr;
+}
+}  // namespace
+
+BaseStepLayer* ClassCreat::createStepByName(const char* name) {
+    if (!name) name = "";
+    class_msg* row = rowNamed(name);
+    if (!row) {
+        engine::log("%snot found in name_flow", name);
+        return nullptr;
+    }
+    if (!row->create) {
+        engine::log("%s has no create function in name_flow", name);
+        return nullptr;
+    }
+    return row->create();
+}
+
+ClassCreat::CreateFunction ClassCreat::setCreateFunction(const char* name, CreateFunction create) {
+    class_msg* row = rowNamed(name ? name : "");
+    if (!row) {
+        engine::log("%snot found in name_flow", name ? name : "");
+        return nullptr;
+    }
+    CreateFunction previous = std::move(row->create);
+    row->create = std::move(create);
+    return previous;
+}
