@@ -34,13 +34,6 @@ const LastDecoration::Category LastDecoration::kCategories[6] = {
 };
 
 namespace {
-/// A picture at the layout point, scaled, added to parent at z.
-engine::Sprite* scaled(engine::Node* parent, const std::string& file, float x, float y, float scale, int z) {
-    engine::Sprite* sprite = StepKit::picture(parent, file, x, y, z);
-    if (sprite) sprite->setScale(scale);
-    return sprite;
-}
-
 /// A sprite put where another one stands (when both exist), added to parent at z.
 void atPositionOf(engine::Node* parent, engine::Sprite* sprite, const engine::Sprite* other, float scale,
                   int z) {
@@ -67,6 +60,13 @@ LastDecoration* LastDecoration::create(const std::string& sticker, const std::st
 }
 
 LastDecoration::~LastDecoration() = default;
+
+engine::Sprite* LastDecoration::scaled(engine::Node* parent, const std::string& file, float x, float y,
+                                       float scale, int z) {
+    engine::Sprite* sprite = StepKit::picture(parent, file, x, y, z);
+    if (sprite) sprite->setScale(scale);
+    return sprite;
+}
 
 engine::Sprite* LastDecoration::juicePicture(const std::string& file, bool tinted) {
     if (!tinted) return engine::Sprite::create(file);

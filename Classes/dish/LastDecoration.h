@@ -12,6 +12,7 @@
 #include "dish/DecorationLayer.h"
 
 namespace engine {
+class Node;
 class Scene;
 class Sprite;
 }  // namespace engine
@@ -45,6 +46,9 @@ class LastDecoration : public DecorationLayer {
     /// (plain when the fruit gives fewer than three tint values); null when
     /// the picture cannot be loaded.
     static engine::Sprite* juicePicture(const std::string& file, bool tinted);
+    /// A picture at the layout point, scaled, added to parent at z; null when it cannot be loaded.
+    static engine::Sprite* scaled(engine::Node* parent, const std::string& file, float x, float y,
+                                  float scale, int z);
 
     /// One category of the tab strip, by tab index.
     struct Category {

@@ -23,11 +23,7 @@ namespace ui = engine::ui;
 using visibleFit::WBVisibleFit;
 
 namespace {
-engine::Sprite* scaled(engine::Node* parent, const std::string& file, float x, float y, float scale, int z) {
-    engine::Sprite* sprite = StepKit::picture(parent, file, x, y, z);
-    if (sprite) sprite->setScale(scale);
-    return sprite;
-}
+constexpr auto scaled = &LastDecoration::scaled;
 
 /// A button showing only the picture at the layout point, told of its taps.
 ui::Button* flyingButton(engine::Node* parent, const std::string& file, float x, float y, int z,
