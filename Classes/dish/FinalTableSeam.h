@@ -1,14 +1,12 @@
 #pragma once
 // What the final table reads of screens that are not in the game yet: the
 // recipe choice (which dish this play-through made, and the choice scene the
-// final eat screen opens), the egg decoration's plate and the chosen fruit's
-// juice tint. Each member stands for the value of the same name there and
-// starts as that one does; once those screens exist, the final table reads
-// them directly and this goes.
+// final eat screen opens) and the egg decoration's plate. Each member stands for the value of the same name
+// there and starts as that one does; once those screens exist, the final table reads them directly and this
+// goes.
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace engine {
 class Scene;
@@ -19,8 +17,6 @@ struct FinalTableSeam {
     static int whichChoose;
     /// The plate chosen on the egg decoration screen.
     static std::string egg_Plate;
-    /// Hue, saturation and brightness of the current fruit's juice.
-    static std::function<std::vector<int>()> getHsv;
     /// A new recipe choice scene (autoreleased), or null.
     static std::function<engine::Scene*()> createChooseScene;
 

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "juice/Fruit.h"
 #include "recipes/PancakeDecoration.h"
 #include "recipes/StepKit.h"
 #include "widgets/DecorAdapter.h"
@@ -70,7 +71,7 @@ engine::Sprite* LastDecoration::scaled(engine::Node* parent, const std::string& 
 
 engine::Sprite* LastDecoration::juicePicture(const std::string& file, bool tinted) {
     if (!tinted) return engine::Sprite::create(file);
-    const std::vector<int> hsv = FinalTableSeam::getHsv ? FinalTableSeam::getHsv() : std::vector<int>();
+    const std::vector<int> hsv = Fruit::getInstance()->getHsv();
     if (hsv.size() < 3) {
         engine::log("LastDecoration: the fruit gives no juice colour; \"%s\" stays untinted", file.c_str());
         return engine::Sprite::create(file);

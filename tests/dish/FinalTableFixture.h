@@ -13,6 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "juice/Fruit.h"
 #include "recipes/PancakeDecoration.h"
 
 class FinalTableTest : public DishTest {
@@ -21,7 +22,7 @@ class FinalTableTest : public DishTest {
         DishTest::SetUp();
         FinalTableSeam::whichChoose = FinalTableSeam::kPancakes;
         FinalTableSeam::egg_Plate = "eggs/decor/plate.png";
-        FinalTableSeam::getHsv = [] { return std::vector<int>{120, 40, 10}; };
+        Fruit::getInstance()->readCatalogue(Fruit::kCatalogue);
         FinalTableSeam::createChooseScene = [] { return static_cast<engine::Scene*>(nullptr); };
         PancakeDecoration::pan_Plate = "pancake/2/plate1.png";
         LastDecoration::isShowPlate = false;
@@ -31,7 +32,7 @@ class FinalTableTest : public DishTest {
         DishTest::TearDown();
         FinalTableSeam::whichChoose = FinalTableSeam::kPancakes;
         FinalTableSeam::egg_Plate = FinalTableSeam::kStartPlate;
-        FinalTableSeam::getHsv = [] { return std::vector<int>(); };
+        Fruit::getInstance()->readCatalogue(Fruit::kCatalogue);
         FinalTableSeam::createChooseScene = [] { return static_cast<engine::Scene*>(nullptr); };
         LastDecoration::isShowPlate = false;
     }

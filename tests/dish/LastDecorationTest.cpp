@@ -1,6 +1,8 @@
 // The final table: which dish is the real one, the glass for juice and for
 // the other dishes, the six categories, reset, next to the eat screen and back.
 
+#include <fstream>
+
 #include "FinalTableFixture.h"
 #include "app/Dialog.h"
 #include "app/RandomHelpers.h"
@@ -118,6 +120,7 @@ TEST_F(FinalTable, AfterJuiceTheGlassIsTintedAndDressed) {
         EXPECT_TRUE(sprite->getLocalZOrder() == 1 || sprite->getLocalZOrder() == 2);
     }
     EXPECT_EQ(juices, 2);
+    EXPECT_FALSE(engine::Harness::logContains("gives no juice colour"));
     expectPlaced(one(screen, kStraw), 600, 465, 0.7f, 2, "straw");
     EXPECT_TRUE(showing(screen, LastDecoration::kDefaultStraw).empty());
     EXPECT_TRUE(shows(screen->getGlassFront(), "decorate_eat/glass_cup1.png"));
@@ -131,7 +134,15 @@ TEST_F(FinalTable, AfterJuiceTheGlassIsTintedAndDressed) {
 }
 
 TEST_F(FinalTable, JuiceWithoutExtrasOrColourShowsOnlyTheGivenStraw) {
-    FinalTableSeam::getHsv = [] { return std::vector<int>{30}; };  // a broken catalogue entry
+    // A broken catalogue entry: one tint value where three are needed.
+    const std::string catalogue = (root_ / "one_value.plist").string();
+    std::ofstream(catalogue)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>fruits</key><dict><key>x</key><dict><key>hsv</key><string>30</string></dict>"
+           "</dict><key>names</key><array><string>x</string></array></dict></plist>\n";
+    ASSERT_TRUE(Fruit::getInstance()->readCatalogue(catalogue));
+    Fruit::getInstance()->setFruit(0);
+    ASSERT_EQ(Fruit::getInstance()->getHsv(), std::vector<int>{30});
     open(FinalTableSeam::kJuice);
     EXPECT_EQ(screen->getFruitSlice(), nullptr);
     EXPECT_NE(screen->getGlassFront(), nullptr);
