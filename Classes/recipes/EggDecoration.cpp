@@ -1,0 +1,126 @@
+#include "recipes/EggDecoration.h"
+
+#include <vector>
+
+#include "app/RandomHelpers.h"
+#include "app/SceneWith.h"
+#include "app/WBVisibleFit.h"
+#include "engine/base/Log.h"
+#include "engine/render/MenuItem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/NodeLookup.h"
+#include "engine/ui/Widget.h"
+#include "recipes/EggStep1.h"
+#include "recipes/StepKit.h"
+#include "widgets/DecorAdapter.h"
+#include "widgets/WBMoveSprite.h"
+#include "widgets/ZRGridView.h"
+
+using visibleFit::WBVisibleFit;
+
+std::string EggDecoration::egg_Plate = EggDecoration::kStartPlate;
+std::function<engine::Scene*()> EggDecoration::finalTableScene;
+
+const EggDecoration::Category EggDecoration::kCategories[kCategoryCount] = {
+    {"meats", 20, "eggs/category/icon_meats/icon_meats%d.png", "eggs/category/meats/meats%d.png"},
+    {"fruits", 20, "eggs/category/icon_fruits/icon_fruits%d.png", "eggs/category/fruits/fruits%d.png"},
+    {"candy", 31, "eggs/category/icon_candy/icon_candy%d.png", "eggs/category/candy/candy%d.png"},
+    {"face", 20, "eggs/category/icon_face/icon_face%d.png", "eggs/category/face/face%d.png"},
+    {"plates", 20, "eggs/category/icon_plates/icon_plates%d.png", "eggs/category/plates/plates%d.png"},
+};
+
+engine::Scene* EggDecoration::createScene() { return sceneWith<EggDecoration>(); }
+
+bool EggDecoration::init() {
+    if (!DecorationLayer::init()) return false;
+    setBgName(kBackground);
+
+    const std::vector<std::string> icons = {"icon/meats.png", "icon/fruits.png", "icon/candy.png", "icon/face.png",
+                                            "icon/plates.png"};
+    m_itemAdapter = new DecorAdapter(icons, icons);
+    m_itemGrid->setAdapter(m_itemAdapter);
+    // The shared layout has more tabs than this dish has categories.
+    for (int tab = kCategoryCount; engine::Node* box = engine::ui::findByName(m_root, StepKit::numbered("tab%d", tab));
+         ++tab)
+        box->setVisible(false);
+
+    addChild(m_decorContainer, 4);
+    addChild(m_topContainer, 5);
+    m_plateName = kStartPlate;
+    m_plate = StepKit::picture(this, m_plateName, kPlateX, kPlateY, 1);
+    m_egg = StepKit::picture(m_decorContainer, EggStep1::chosenPicture(kEggPattern), 608, 233.5f, 1);
+    if (!m_plate || !m_egg) return false;
+    m_plate->setName("plate");
+    m_egg->setName("egg");
+
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    m_dragRect = engine::Rect(500, 140, visible.width - 700, visible.height - 300);
+    m_dropRect = m_dragRect;
+    return true;
+}
+
+void EggDecoration::onListViewClick(int tag, engine::MenuItem* item, int index) {
+    DecorationLayer::onListViewClick(tag, item, index);
+    if (!m_itemGrid->isVisible()) return;
+    std::vector<std::string> icons;
+    if (index >= 0 && index < kCategoryCount) {
+        const Category& category = kCategories[index];
+        for (int i = 0; i < category.count; ++i) icons.push_back(StepKit::numbered(category.iconPattern, i));
+        m_categoryKey = category.key;
+    }
+    m_itemAdapter->setNewItem(icons, {});
+    m_itemAdapter->setIconName(m_categoryKey);
+    m_itemGrid->setAdapter(m_itemAdapter);
+}
+
+void EggDecoration::onGridViewClicked(int, engine::MenuItem* item, int index) {
+    if (m_nextButton) m_nextButton->setEnabled(false);
+    engine::Vec2 start;
+    if (item && item->getParent()) start = item->getParent()->convertToWorldSpace(item->getPosition());
+    const float x = 508 + randomRaw() % 200;
+    const float y = 233.5f + (randomRaw() % 100 - 50);
+
+    const Category* category = nullptr;
+    for (const Category& c : kCategories)
+        if (m_categoryKey == c.key) category = &c;
+    if (!category) return;
+    const std::string picture = StepKit::numbered(category->picturePattern, index);
+    if (m_categoryKey == "plates") {
+        StepKit::show(m_plate, picture);
+        showParticle(kPlateX, kPlateY);
+        egg_Plate = picture;
+        if (m_nextButton) m_nextButton->setEnabled(true);
+        return;
+    }
+    wbSprite::MoveSprite* sticker = wbSprite::MoveSprite::create(picture, m_dragRect);
+    if (!sticker) {
+        if (m_nextButton) m_nextButton->setEnabled(true);
+        return;
+    }
+    // The fly-in starts from a layout point: the fit offset comes off the world point.
+    const engine::Size offset = WBVisibleFit::getOffset();
+    showSprite(sticker, x, y, start.x - offset.width, start.y - offset.height, 2, true);
+}
+
+void EggDecoration::onYesClickd(engine::Ref* dialog) {
+    m_egg->retain();
+    DecorationLayer::onYesClickd(dialog);
+    if (!m_egg->getParent()) m_decorContainer->addChild(m_egg, 1);
+    m_egg->release();
+    egg_Plate = kStartPlate;
+    StepKit::show(m_plate, egg_Plate);
+}
+
+void EggDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
+    if (type != engine::ui::TouchPhase::ENDED) return;
+    DecorationLayer::onNextClicked(sender, type);
+    engine::Scene* table = finalTableScene ? finalTableScene() : nullptr;
+    if (!table) {
+        engine::log("EggDecoration: the final table could not be built");
+        if (m_nextButton) m_nextButton->setEnabled(true);
+        return;
+    }
+    engine::Director::instance().replaceScene(table);
+}
