@@ -21,7 +21,7 @@ struct class_msg {
 };
 
 class ClassCreat {
-public:
+  public:
     using CreateFunction = std::function<BaseStepLayer*()>;
     static constexpr size_t kStepCount = 6;
 

@@ -58,7 +58,8 @@ const engine::ValueMap& Fruit::recordOf(const std::string& name) const {
     return it->second.asValueMap();
 }
 
-const engine::Value& Fruit::field(const engine::ValueMap& record, const std::string& fruit, const char* key) const {
+const engine::Value& Fruit::field(const engine::ValueMap& record, const std::string& fruit,
+                                  const char* key) const {
     auto it = record.find(key);
     if (it == record.end()) {
         engine::log("Fruit: fruit \"%s\" has no \"%s\"", fruit.c_str(), key);
@@ -67,7 +68,9 @@ const engine::Value& Fruit::field(const engine::ValueMap& record, const std::str
     return it->second;
 }
 
-std::vector<std::string> Fruit::chosenTexts(const char* key) const { return textsOf(chosen(key)); }
+std::vector<std::string> Fruit::chosenTexts(const char* key) const {
+    return textsOf(chosen(key));
+}
 
 void Fruit::setFruit(int i) {
     m_fruitNumber = i;
@@ -142,29 +145,49 @@ std::vector<std::string> Fruit::getChooseParticles() const {
     return particles;
 }
 
-std::string Fruit::getFruitGameBgPath() const { return chosenText("fruitGameBgPath"); }
+std::string Fruit::getFruitGameBgPath() const {
+    return chosenText("fruitGameBgPath");
+}
 
-engine::Vec2 Fruit::getBasketPositon() const { return VelaHelper::stringToPoint(chosenText("basketPosition"), ","); }
+engine::Vec2 Fruit::getBasketPositon() const {
+    return VelaHelper::stringToPoint(chosenText("basketPosition"), ",");
+}
 
 std::vector<engine::Vec2> Fruit::getOnTreePostions() const {
     return VelaHelper::stringToPoints(chosenText("onTreeVecs"));
 }
 
-std::vector<std::string> Fruit::getOntreeBg() const { return chosenTexts("onTreeBg"); }
+std::vector<std::string> Fruit::getOntreeBg() const {
+    return chosenTexts("onTreeBg");
+}
 
-std::vector<std::string> Fruit::getOntree() const { return chosenTexts("onTree"); }
+std::vector<std::string> Fruit::getOntree() const {
+    return chosenTexts("onTree");
+}
 
-std::vector<std::string> Fruit::getInListhPath() const { return chosenTexts("inListPath"); }
+std::vector<std::string> Fruit::getInListhPath() const {
+    return chosenTexts("inListPath");
+}
 
-std::string Fruit::getInBasketPath() const { return chosenText("inBasketPath"); }
+std::string Fruit::getInBasketPath() const {
+    return chosenText("inBasketPath");
+}
 
-std::string Fruit::getShowBasketPath() const { return chosenText("showBasketPath"); }
+std::string Fruit::getShowBasketPath() const {
+    return chosenText("showBasketPath");
+}
 
-std::string Fruit::getDirtyPath() const { return chosenText("dirtyPath"); }
+std::string Fruit::getDirtyPath() const {
+    return chosenText("dirtyPath");
+}
 
-std::string Fruit::getClearPath() const { return chosenText("clearPath"); }
+std::string Fruit::getClearPath() const {
+    return chosenText("clearPath");
+}
 
-std::vector<std::string> Fruit::getCutPath() const { return chosenTexts("cutPaths"); }
+std::vector<std::string> Fruit::getCutPath() const {
+    return chosenTexts("cutPaths");
+}
 
 std::vector<int> Fruit::getRepairThingIndex() const {
     std::vector<int> kinds;
@@ -172,13 +195,21 @@ std::vector<int> Fruit::getRepairThingIndex() const {
     return kinds;
 }
 
-std::string Fruit::getRepairBg() const { return chosenText("repairBg"); }
+std::string Fruit::getRepairBg() const {
+    return chosenText("repairBg");
+}
 
-std::string Fruit::getInbowlPath() const { return chosenText("inbowPath"); }
+std::string Fruit::getInbowlPath() const {
+    return chosenText("inbowPath");
+}
 
-std::string Fruit::getInTubePath() const { return chosenText("incupPath"); }
+std::string Fruit::getInTubePath() const {
+    return chosenText("incupPath");
+}
 
-std::vector<int> Fruit::getHsv() const { return VelaHelper::stringToInt(chosenText("hsv"), ","); }
+std::vector<int> Fruit::getHsv() const {
+    return VelaHelper::stringToInt(chosenText("hsv"), ",");
+}
 
 void Fruit::addDec(engine::Sprite* sprite) {
     if (!sprite || std::find(m_decs.begin(), m_decs.end(), sprite) != m_decs.end()) return;

@@ -26,7 +26,7 @@ class Sprite;
 class BaseStepLayer;
 
 class Fruit {
-public:
+  public:
     /// The model, built (catalogue read, fruit 5 chosen) on the first call.
     static Fruit* getInstance();
     /// The single instance once built; null before.
@@ -92,7 +92,7 @@ public:
     /// Fruits with a number below this are always playable.
     static constexpr int kFreeFruits = 2;
 
-private:
+  private:
     Fruit() = default;
     /// Empties the step queue and the decoration sprites.
     void clear();
@@ -102,7 +102,8 @@ private:
     /// The record of the named fruit; an empty map (logged) when it has none.
     const engine::ValueMap& recordOf(const std::string& name) const;
     /// The key of a record; the null value (logged) when missing.
-    const engine::Value& field(const engine::ValueMap& record, const std::string& fruit, const char* key) const;
+    const engine::Value& field(const engine::ValueMap& record, const std::string& fruit,
+                               const char* key) const;
     /// The key of the chosen record.
     const engine::Value& chosen(const char* key) const { return field(m_chosen, m_fruitName, key); }
     std::string chosenText(const char* key) const { return chosen(key).asString(); }

@@ -6,7 +6,9 @@ int GameData::getCurentUnlockStep() {
     return engine::Settings::getInstance().getInt(kCurentUnlockStepKey, kDefaultStep);
 }
 
-int GameData::getPreUnlockStep() { return engine::Settings::getInstance().getInt(kPreUnlockStepKey, kDefaultStep); }
+int GameData::getPreUnlockStep() {
+    return engine::Settings::getInstance().getInt(kPreUnlockStepKey, kDefaultStep);
+}
 
 void GameData::setData(const char* key, int value) {
     engine::Settings& settings = engine::Settings::getInstance();

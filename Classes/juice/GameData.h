@@ -5,7 +5,7 @@
 // Both start at 1.
 
 class GameData {
-public:
+  public:
     static int getCurentUnlockStep();
     static int getPreUnlockStep();
     /// Stores the integer under the key and flushes the store.

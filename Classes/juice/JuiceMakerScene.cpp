@@ -12,7 +12,8 @@
 #include "widgets/MyButton.h"
 
 JuiceMakerScene* JuiceMakerScene::create(BaseStepLayer* layer) {
-    JuiceMakerScene* scene = engine::createObject<JuiceMakerScene>([](JuiceMakerScene* s) { return s->init(); });
+    JuiceMakerScene* scene =
+        engine::createObject<JuiceMakerScene>([](JuiceMakerScene* s) { return s->init(); });
     if (scene && layer) scene->addChild(layer);
     return scene;
 }

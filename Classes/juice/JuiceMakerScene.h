@@ -8,7 +8,7 @@
 #include "app/BaseScene.h"
 
 class JuiceMakerScene : public BaseScene {
-public:
+  public:
     /// A scene holding `layer` (when not null); null when init fails.
     static JuiceMakerScene* create(BaseStepLayer* layer);
 
@@ -31,7 +31,7 @@ public:
     static constexpr const char* kNextSound = "next page.mp3";
     static constexpr const char* kPreSound = "previous page.mp3";
 
-private:
+  private:
     /// The yes button of the start-over dialog: home behind the ads loading screen.
     static void startOver();
 };

@@ -14,8 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "juice/GameData.h"
 #include "juice/Fruit.h"
+#include "juice/GameData.h"
 #include "juice/JuiceMakerScene.h"
 #include "juice/chooseAdapter.h"
 #include "widgets/EventSprite.h"
@@ -42,7 +42,8 @@ bool MyChooseStep::init() {
     m_pictures = Fruit::getInstance()->getChoosePath();
     chooseAdapter* adapter = chooseAdapter::create(m_pictures);
     if (!adapter) return false;
-    adapter->setItemClick([this](EventSprite* item, int index, MyScollView* list) { itemClick(item, index, list); });
+    adapter->setItemClick(
+        [this](EventSprite* item, int index, MyScollView* list) { itemClick(item, index, list); });
 
     m_list = MyScollView::create(engine::Director::instance().getVisibleSize().width, kListHeight);
     if (!m_list) return false;
@@ -88,11 +89,12 @@ void MyChooseStep::onEnterTransitionDidFinish() {
         };
     }
     const Vec2 slide(m_list->getContentSize().width, 0);
-    m_list->getContainer()->runAction(engine::EaseExpoOut::create(engine::MoveBy::create(kSlideInSeconds, slide)));
+    m_list->getContainer()->runAction(
+        engine::EaseExpoOut::create(engine::MoveBy::create(kSlideInSeconds, slide)));
     if (m_title) {
         m_title->setVisible(true);
-        ActionHelper::show(m_title, namespaceVN::VNVisibleRect::getRealPoint(469.5f, 565, true), ActionHelper::kRight,
-                           nullptr);
+        ActionHelper::show(m_title, namespaceVN::VNVisibleRect::getRealPoint(469.5f, 565, true),
+                           ActionHelper::kRight, nullptr);
     }
     runAction(engine::Sequence::create(engine::Delay::create(kAnnounceDelay),
                                        engine::CallBack::create([this] { announce(); })));
@@ -109,8 +111,8 @@ void MyChooseStep::announce() {
 }
 
 void MyChooseStep::announceUnlock(const std::string& picture) {
-    if (engine::Node* particles = addParticles(kUnlockParticle, namespaceVN::VNVisibleRect::getRealPoint(
-                                                                     480, -10, false, true))) {
+    if (engine::Node* particles =
+            addParticles(kUnlockParticle, namespaceVN::VNVisibleRect::getRealPoint(480, -10, false, true))) {
         if (engine::Texture* texture = engine::TextureCache::getInstance().get(picture))
             static_cast<engine::ParticleSystem*>(particles)->setTexture(texture);
     }

@@ -23,7 +23,7 @@ class EventSprite;
 class MyScollView;
 
 class MyChooseStep : public BaseStepLayer {
-public:
+  public:
     static MyChooseStep* create();
     MyChooseStep();
     /// Drops the list pictures from the texture cache.
@@ -60,7 +60,7 @@ public:
     static constexpr float kPulseScale = 0.8f;
     static constexpr int kParticleZOrder = 50;
 
-private:
+  private:
     /// The scene this layer runs in (the controller's current juice scene in play).
     BaseScene* hostScene() const;
     /// Prompts for a first-time player and the announcement of a new unlock.

@@ -6,7 +6,7 @@
 #include "widgets/MyBaseAdapter.h"
 
 class chooseAdapter : public MyBaseAdapter {
-public:
+  public:
     static chooseAdapter* create(const std::vector<std::string>& pictures);
     /// A new MyButton of picture i with tag i; null when it cannot be loaded.
     EventSprite* getItem(int i) override;

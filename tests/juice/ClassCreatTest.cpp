@@ -10,8 +10,8 @@ using StepFactory = JuiceTest;
 TEST_F(StepFactory, TheTableKeepsItsSixNamesInLookupOrder) {
     std::vector<std::string> names;
     for (const class_msg& row : ClassCreat::name_flow()) names.push_back(row.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"WashLayer", "CutStepLayer", "RepairStepLayer", "FruitGameLayer",
-                                               "ChooseStep", "BlendStepLayer"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"WashLayer", "CutStepLayer", "RepairStepLayer",
+                                               "FruitGameLayer", "ChooseStep", "BlendStepLayer"}));
 }
 
 TEST_F(StepFactory, ChooseStepMakesTheJuiceChoiceScreen) {
@@ -59,8 +59,9 @@ TEST_F(StepFactory, NamesThatMakeNothingAreNullAndLogged) {
     EXPECT_TRUE(h.logLines().empty());
 
     // Only rows of the table take a create function.
-    EXPECT_EQ(ClassCreat::setCreateFunction("NoSuchStep", [] { return static_cast<BaseStepLayer*>(nullptr); }),
-              nullptr);
+    EXPECT_EQ(
+        ClassCreat::setCreateFunction("NoSuchStep", [] { return static_cast<BaseStepLayer*>(nullptr); }),
+        nullptr);
     EXPECT_TRUE(h.logContains("NoSuchStepnot found in name_flow"));
 }
 

@@ -11,7 +11,7 @@ std::vector<std::string> placeholderNames() {
 }
 
 class FruitModel : public JuiceTest {
-protected:
+  protected:
     engine::Settings& settings() { return engine::Settings::getInstance(); }
 };
 

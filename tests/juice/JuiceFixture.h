@@ -5,17 +5,21 @@
 // steps are not part of these tests. Everything is put back afterwards.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "../app/GameFlowFixture.h"
 #include "app/BaseStepLayer.h"
+#include "app/MyDialog.h"
+#include "engine/render/Label.h"
 #include "juice/ClassCreat.h"
 #include "juice/Fruit.h"
+#include "juice/JuiceMakerScene.h"
 
 /// A step layer that only says which row made it.
 class ProbeStep : public BaseStepLayer {
-public:
+  public:
     static ProbeStep* create(const std::string& name) {
         return engine::createObject<ProbeStep>([&](ProbeStep* s) {
             s->stepName = name;
@@ -27,14 +31,14 @@ public:
 
 /// A step whose init fails.
 class FailingStep : public BaseStepLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(FailingStep)
     using BaseStepLayer::init;
     bool init() override { return false; }
 };
 
 class JuiceTest : public GameFlowTest {
-protected:
+  protected:
     void SetUp() override {
         GameFlowTest::SetUp();
         model().readCatalogue(Fruit::kCatalogue);
@@ -60,17 +64,13 @@ protected:
         setStep(name, [name] { return static_cast<BaseStepLayer*>(ProbeStep::create(name)); });
     }
 
-private:
+  private:
     std::map<std::string, ClassCreat::CreateFunction> saved_;
 };
 
-#include "app/MyDialog.h"
-#include "engine/render/Label.h"
-#include "juice/JuiceMakerScene.h"
-
 /// Shared steps of the juice screen tests.
 class JuiceSceneTest : public JuiceTest {
-protected:
+  protected:
     GameControl& control() { return *GameControl::getInstance(); }
     /// The layer `make` makes, in a juice scene that is the controller's
     /// current, running scene (no fade).
@@ -91,15 +91,13 @@ protected:
         return n;
     }
     static std::vector<MyDialog*> dialogs() { return engine::Harness::findAllOfType<MyDialog>(); }
-    /// The text of the only open dialog; "" without one.
+    /// The message of the only open dialog; "" without one.
     static std::string dialogText() {
         std::vector<MyDialog*> open = dialogs();
         if (open.size() != 1) return "";
         for (engine::Node* n : engine::Harness::findAll([](engine::Node*) { return true; }))
-            if (auto* label = dynamic_cast<engine::Label*>(n))
-                if (engine::Harness::findAll([&](engine::Node* d) { return d == open[0]; }).size() &&
-                    isInside(label, open[0]))
-                    return label->getString();
+            if (auto* label = dynamic_cast<engine::Label*>(n); label && isInside(label, open[0]))
+                return label->getString();
         return "";
     }
     static bool isInside(const engine::Node* node, const engine::Node* ancestor) {

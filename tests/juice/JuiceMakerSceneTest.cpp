@@ -23,8 +23,10 @@ TEST_F(JuiceScene, ButtonsStartHiddenAtTheirEdges) {
         engine::Vec2 place;
     };
     const Case cases[] = {
-        {scene->getNextButton(), "btn_next@2x.png", VNVisibleRect::getRealPoint(900, 320, false, false, false, true)},
-        {scene->getPreButton(), "btn_back@2x.png", VNVisibleRect::getRealPoint(60, 320, false, false, true, false)},
+        {scene->getNextButton(), "btn_next@2x.png",
+         VNVisibleRect::getRealPoint(900, 320, false, false, false, true)},
+        {scene->getPreButton(), "btn_back@2x.png",
+         VNVisibleRect::getRealPoint(60, 320, false, false, true, false)},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.button, nullptr) << c.picture;
@@ -61,7 +63,8 @@ TEST_F(JuiceScene, NextSlidesInWhenTheNextStepIsPreparedAndLeadsThroughTheFade) 
     second->showPreButton(true);
     EXPECT_LT(second->getPreButton()->getPositionX(), 0);
     h.advance(1.05);
-    EXPECT_EQ(second->getPreButton()->getPosition(), VNVisibleRect::getRealPoint(60, 320, false, false, true));
+    EXPECT_EQ(second->getPreButton()->getPosition(),
+              VNVisibleRect::getRealPoint(60, 320, false, false, true));
 }
 
 TEST_F(JuiceScene, BackOpensOneStartOverDialogThatNoOrBackCloses) {

@@ -15,7 +15,7 @@ namespace {
 using namespaceVN::VNVisibleRect;
 
 class ChooseScreen : public JuiceSceneTest {
-protected:
+  protected:
     /// The choice screen entered as the current juice scene, its entry animations done.
     MyChooseStep* enterChoice() {
         scene_ = enterJuiceScene([] { return MyChooseStep::create(); });
