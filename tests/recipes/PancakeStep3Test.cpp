@@ -81,10 +81,16 @@ TEST_F(FryingStep, TheStoveReactsOnceAndLeavingStopsTheLoop) {
     EXPECT_EQ(loopSoundCalls(), calls);
     EXPECT_EQ(step->getStoveButton()->getNormalFile(), "pancake/1/btn_on.png");
     ASSERT_TRUE(PancakeStep3::isplaying);
-    engine::Director::instance().replaceScene(engine::Scene::create());
+    // Start over: the back key's question, yes, home behind the loading screen.
+    h.back();
+    h.advance(0.5);
+    ASSERT_NE(Harness::find("btn_yes"), nullptr);
+    h.tapNode(Harness::find("btn_yes"));
+    ASSERT_TRUE(h.stepUntil([] { return onScreen<PancakeStep3>() == nullptr; }, 6 * 60));
     h.step(2);
     EXPECT_FALSE(PancakeStep3::isplaying);
     EXPECT_GT(loopSoundCalls(), calls) << "the loop stopped";
+
 }
 
 TEST_F(FryingStep, WrongPlacesChangeNothing) {
