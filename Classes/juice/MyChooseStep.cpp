@@ -120,8 +120,9 @@ void MyChooseStep::announceUnlock(const std::string& picture) {
     if (EventSprite* item = itemOfFruit(unlocked)) {
         // The list was built before the last juice unlocked this fruit: it
         // shows its playable picture from now on.
-        const std::string playable = Fruit::getInstance()->getChoosePath().at(size_t(unlocked));
-        if (item->setTexture(playable)) m_pictures.push_back(playable);
+        const std::vector<std::string> pictures = Fruit::getInstance()->getChoosePath();
+        if (size_t(unlocked) < pictures.size() && item->setTexture(pictures[size_t(unlocked)]))
+            m_pictures.push_back(pictures[size_t(unlocked)]);
         item->runAction(engine::RepeatForever::create(
             engine::Sequence::create(engine::ScaleTo::create(kPulseSeconds, kPulseScale),
                                      engine::ScaleTo::create(kPulseSeconds, 1.0f))));
