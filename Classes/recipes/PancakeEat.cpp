@@ -33,6 +33,7 @@ PancakeEat::PancakeEat(const std::string& background, const std::string& cover, 
     StepKit::picture(this, tablecloth, 480, 178, 1);
     if (!sidePlate.empty()) StepKit::picture(this, sidePlate, 200, 351, 1);
     m_drink = DrinkMode::getInstance()->getDrinkNode();
+    if (m_drink) addChild(m_drink, 1);
     StepKit::picture(this, plate, 498, 242, 1);
 
     m_eatChecker = CheckEatPercent::create();
@@ -52,7 +53,6 @@ PancakeEat::PancakeEat(const std::string& background, const std::string& cover, 
         };
         m_drink->addComponent(reporter);
     }
-    addChild(m_drink, 1);
 }
 
 PancakeEat::~PancakeEat() { stopDrinkSound(); }

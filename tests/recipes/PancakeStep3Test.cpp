@@ -1,5 +1,6 @@
 #include "RecipeFixture.h"
 #include "engine/ui/Button.h"
+#include "recipes/PancakeDecoration.h"
 #include "recipes/PancakeStep3.h"
 #include "widgets/WBMoveSprite.h"
 
@@ -69,6 +70,7 @@ TEST_F(FryingStep, ThreePancakesThenTheDecorationScreen) {
     EXPECT_TRUE(PancakeStep3::isplaying);
     h.advance(0.3);
     EXPECT_FALSE(PancakeStep3::isplaying);
+    EXPECT_NE(onScreen<PancakeDecoration>(), nullptr);
 }
 
 TEST_F(FryingStep, TheStoveReactsOnceAndLeavingStopsTheLoop) {
