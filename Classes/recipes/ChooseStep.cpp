@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/AudioUtil.h"
-#include "app/BaseScene.h"
 #include "app/GameControl.h"
 #include "app/WBVisibleFit.h"
 #include "engine/base/Log.h"
@@ -12,6 +11,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
+#include "juice/JuiceMakerScene.h"
+#include "juice/MyChooseStep.h"
 #include "recipes/EggStep1.h"
 #include "recipes/PancakeStep1.h"
 #include "recipes/StepKit.h"
@@ -19,7 +20,6 @@
 #include "widgets/ZRGridView.h"
 
 int ChooseStep::whichChoose = ChooseStep::kPancakes;
-std::function<BaseScene*()> ChooseStep::juiceChoiceScene;
 
 engine::Scene* ChooseStep::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -97,7 +97,8 @@ void ChooseStep::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type)
 
 bool ChooseStep::startRecipe(int dish) {
     if (dish == kJuice) {
-        BaseScene* juice = juiceChoiceScene ? juiceChoiceScene() : nullptr;
+        MyChooseStep* step = MyChooseStep::create();
+        JuiceMakerScene* juice = step ? JuiceMakerScene::create(step) : nullptr;
         if (!juice) return false;
         whichChoose = dish;
         GameControl* control = GameControl::getInstance();

@@ -5,8 +5,6 @@
 // the dish of this play-through and starts its recipe: eggs and pancakes
 // replace the scene, the juice goes through the juice scene flow.
 
-#include <functional>
-
 #include "app/StepLayer.h"
 
 namespace engine {
@@ -14,7 +12,6 @@ class MenuItem;
 class Scene;
 }  // namespace engine
 
-class BaseScene;
 class ZRGridView;
 
 class ChooseStep : public StepLayer {
@@ -27,10 +24,6 @@ public:
     /// The dish of this play-through: 0 eggs, 1 juice, 2 pancakes (2 at start).
     /// Written only when next starts a recipe; the final table reads it.
     static int whichChoose;
-
-    /// The juice choice step in its juice scene. Empty until the juice recipe
-    /// is linked into the game; picking the juice then stays here (logged).
-    static std::function<BaseScene*()> juiceChoiceScene;
 
     using StepLayer::init;
     bool init() override;

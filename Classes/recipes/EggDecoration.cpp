@@ -5,6 +5,7 @@
 #include "app/RandomHelpers.h"
 #include "app/SceneWith.h"
 #include "app/WBVisibleFit.h"
+#include "dish/LastDecoration.h"
 #include "engine/base/Log.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
@@ -21,7 +22,6 @@
 using visibleFit::WBVisibleFit;
 
 std::string EggDecoration::egg_Plate = EggDecoration::kStartPlate;
-std::function<engine::Scene*()> EggDecoration::finalTableScene;
 
 const EggDecoration::Category EggDecoration::kCategories[kCategoryCount] = {
     {"meats", 20, "eggs/category/icon_meats/icon_meats%d.png", "eggs/category/meats/meats%d.png"},
@@ -116,7 +116,8 @@ void EggDecoration::onYesClickd(engine::Ref* dialog) {
 void EggDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
     if (type != engine::ui::TouchPhase::ENDED) return;
     DecorationLayer::onNextClicked(sender, type);
-    engine::Scene* table = finalTableScene ? finalTableScene() : nullptr;
+    // No sticker, the first straw, no fruit slice, no umbrella for the table's glass.
+    engine::Scene* table = LastDecoration::createScene("", kFirstStraw, "", "");
     if (!table) {
         engine::log("EggDecoration: the final table could not be built");
         if (m_nextButton) m_nextButton->setEnabled(true);

@@ -6,7 +6,6 @@
 // next writes the decorated egg as "temp.png" and opens the final table.
 // The plate stays outside the decoration container: it is not in the picture.
 
-#include <functional>
 #include <string>
 
 #include "dish/DecorationLayer.h"
@@ -47,10 +46,6 @@ public:
     };
     static constexpr int kCategoryCount = 5;
     static const Category kCategories[kCategoryCount];
-
-    /// The final table's scene. Empty until the final table is linked into
-    /// the game; next then stays on this screen (logged) with next enabled again.
-    static std::function<engine::Scene*()> finalTableScene;
 
     const engine::Rect& getDragRect() const { return m_dragRect; }
     const std::string& getCategoryKey() const { return m_categoryKey; }

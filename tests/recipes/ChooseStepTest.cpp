@@ -1,7 +1,9 @@
 #include "EggFixture.h"
-#include "app/BaseScene.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/ParticleSystem.h"
+#include "juice/Fruit.h"
+#include "juice/JuiceMakerScene.h"
+#include "juice/MyChooseStep.h"
 #include "recipes/PancakeStep1.h"
 #include "widgets/MyAdapter.h"
 #include "widgets/ZRGridView.h"
@@ -98,26 +100,19 @@ TEST_F(ChoiceScreen, NextStartsThePickedRecipeAndRecordsIt) {
 }
 
 TEST_F(ChoiceScreen, TheJuiceGoesThroughTheSceneFlowWithItsFade) {
+    Fruit::getInstance()->readCatalogue(Fruit::kCatalogue);
     open();
     h.advance(0.3);
     h.tapNode(cell(ChooseStep::kJuice));
-    // Without the juice recipe the screen stays, next works again, nothing recorded.
     pressNext(screen);
-    h.step(2);
-    EXPECT_EQ(onScreen<ChooseStep>(), screen);
-    EXPECT_EQ(ChooseStep::whichChoose, ChooseStep::kPancakes);
-    EXPECT_TRUE(screen->getNextButton()->isEnabled());
-    EXPECT_TRUE(Harness::logContains("ChooseStep: the recipe 1 could not be started"));
-
-    BaseScene* juice = nullptr;
-    ChooseStep::juiceChoiceScene = [&juice] { return juice = BaseScene::create(nullptr); };
-    h.tapNode(screen->getNextButton());
-    ASSERT_NE(juice, nullptr);
     EXPECT_EQ(ChooseStep::whichChoose, ChooseStep::kJuice);
     EXPECT_TRUE(GameControl::getInstance()->isChanging());
     h.advance(1.2);
-    EXPECT_EQ(Harness::runningScene(), juice);
+    auto* juice = dynamic_cast<JuiceMakerScene*>(Harness::runningScene());
+    ASSERT_NE(juice, nullptr);
     EXPECT_EQ(GameControl::getInstance()->getCurentScene(), juice);
+    EXPECT_FALSE(Harness::findAllOfType<MyChooseStep>().empty());
+    EXPECT_FALSE(GameControl::getInstance()->isChanging());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/RandomHelpers.h"
 #include "app/WBVisibleFit.h"
 #include "dish/DecorationLayer.h"
+#include "dish/LastDecoration.h"
 #include "engine/render/MenuItem.h"
 #include "recipes/EggEat.h"
 #include "recipes/StepKit.h"
@@ -157,20 +158,11 @@ TEST_F(EggDecorationScreen, NextWritesTheEggAndOpensTheFinalTable) {
     open();
     pick(0, 1);
     std::filesystem::remove(DecorationLayer::picturePath());
-    // Without the final table the screen stays and next works again.
     h.tapNode(screen->getNextButton());
     EXPECT_TRUE(std::filesystem::exists(DecorationLayer::picturePath()));
-    EXPECT_TRUE(Harness::logContains("EggDecoration: the final table could not be built"));
     h.step(2);
-    EXPECT_EQ(onScreen<EggDecoration>(), screen);
-    EXPECT_TRUE(nextEnabled());
-
-    engine::Scene* table = nullptr;
-    EggDecoration::finalTableScene = [&table] { return table = engine::Scene::create(); };
-    h.tapNode(screen->getNextButton());
-    h.step(2);
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Harness::runningScene(), table);
+    EXPECT_EQ(onScreen<EggDecoration>(), nullptr);
+    EXPECT_NE(onScreen<LastDecoration>(), nullptr);
 }
 
 TEST_F(EggDecorationScreen, TheEggEatScreenSetsTheDishLeftOfTheCentre) {

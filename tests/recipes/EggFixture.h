@@ -22,11 +22,9 @@ protected:
     }
     static void resetEggState() {
         ChooseStep::whichChoose = ChooseStep::kPancakes;
-        ChooseStep::juiceChoiceScene = nullptr;
         EggStep1::shape_Name = "bear";
         EggStep2::fire_Sound = -1;
         EggDecoration::egg_Plate = EggDecoration::kStartPlate;
-        EggDecoration::finalTableScene = nullptr;
         GameControl::getInstance()->resetForTests();
     }
     /// Presses the overlay's next button once it has slid in.
