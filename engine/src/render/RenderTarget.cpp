@@ -17,6 +17,7 @@ bool RenderTarget::create(int width, int height) {
     scissors_.clear();
     clips_.clear();
     stencil_.clear();
+    stencilClear_ = true;
     if (!color_.allocate(width, height, PixelFormat::RGBA8888)) return false;
     try {
         stencil_.assign(size_t(width) * size_t(height), 0);
@@ -35,7 +36,8 @@ Color4 RenderTarget::pixel(int x, int y) const {
 void RenderTarget::clear(const Color4& color) {
     if (color_.empty()) return;
     std::fill(color_.rgba(), color_.rgba() + size_t(width()) * height(), packColor(color));
-    std::fill(stencil_.begin(), stencil_.end(), 0);
+    if (!stencilClear_) std::fill(stencil_.begin(), stencil_.end(), 0);
+    stencilClear_ = true;
 }
 
 void RenderTarget::readPixels(uint8_t* out, size_t rowBytes, bool topRowFirst) const {
@@ -141,6 +143,7 @@ void RenderTarget::draw(const Quad& quad) {
     if (writing) {
         if (!writing->bit) return;  // refused level: its mask is not drawn
         surf.writeBit = writing->bit;
+        stencilClear_ = false;
         surf.minAlpha = writing->minAlpha;
     }
 

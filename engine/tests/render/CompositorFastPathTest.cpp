@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../src/render/QuadRasterizer.h"
+#include "SamplingReference.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelBuffer.h"
@@ -98,17 +99,7 @@ TEST(CompositorFastPaths, TransparentTapsSampleAsTheFourTapSum) {
                 ++drawn;
                 const double px = x + 0.5 - m.tx, py = y + 0.5 - m.ty;
                 const double u = (m.d * px - m.c * py) / det, v = n - (m.a * py - m.b * px) / det;
-                const int64_t qu = int64_t(std::floor((u - 0.5) * 256 + 0.5)), qv = int64_t(std::floor((v - 0.5) * 256 + 0.5));
-                const int x0 = int(std::floor(qu / 256.0)), y0 = int(std::floor(qv / 256.0));
-                const uint32_t fx = uint32_t(qu - int64_t(x0) * 256), fy = uint32_t(qv - int64_t(y0) * 256);
-                const Color4 t00 = tex.texel(x0, y0), t10 = tex.texel(x0 + 1, y0), t01 = tex.texel(x0, y0 + 1),
-                             t11 = tex.texel(x0 + 1, y0 + 1);
-                auto mix = [&](uint8_t Color4::*c) {
-                    const uint32_t sum = (256 - fx) * (256 - fy) * (t00.*c) + fx * (256 - fy) * (t10.*c) +
-                                         (256 - fx) * fy * (t01.*c) + fx * fy * (t11.*c);
-                    return uint8_t((sum + 32768) >> 16);
-                };
-                const Color4 want(mix(&Color4::r), mix(&Color4::g), mix(&Color4::b), mix(&Color4::a));
+                const Color4 want = rendertest::fourTapSample(tex, u, v);
                 empty += want == Color4::TRANSPARENT;
                 ASSERT_EQ(t.pixel(x, y), want) << "case " << &m - cases << " at " << x << "," << y;
             }
@@ -171,4 +162,29 @@ TEST(CompositorFastPaths, ModulationSpanMultipliesEveryChannelByTheDefinition) {
             }
         }
     }
+}
+
+TEST(CompositorFastPaths, ClearEmptiesAMaskLeftBehindByAnUnfinishedClip) {
+    // clear() skips the stencil fill while no mask bit was set since the last
+    // one; a clip level that wrote its mask and never ended must still go.
+    RenderTarget t;
+    ASSERT_TRUE(t.create(8, 8));
+    auto maskBytes = [&] {
+        int set = 0;
+        for (int i = 0; i < 64; ++i) set += t.stencilPlane()[i] != 0;
+        return set;
+    };
+    Quad q;
+    q.rect = Rect(0, 0, 4, 4);
+    q.transform = AffineTransform::translation(2, 2);
+    t.clear(Color4::BLACK);
+    ASSERT_TRUE(t.beginClip(1, false));
+    t.draw(q);
+    EXPECT_EQ(maskBytes(), 16);
+    t.beginClipContent();
+    t.clear(Color4::BLACK);
+    EXPECT_EQ(maskBytes(), 0);
+    t.endClip();
+    t.clear(Color4::BLACK);
+    EXPECT_EQ(maskBytes(), 0);
 }

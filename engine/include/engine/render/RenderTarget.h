@@ -82,6 +82,7 @@ private:
 
     PixelBuffer color_;
     std::vector<uint8_t> stencil_;
+    bool stencilClear_ = true;  // no mask bit set since the last clear: clear() skips the fill
     std::vector<PixelRect> scissors_;
     std::vector<ClipLevel> clips_;
 };
