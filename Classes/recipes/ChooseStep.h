@@ -15,7 +15,7 @@ class Scene;
 class ZRGridView;
 
 class ChooseStep : public StepLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(ChooseStep)
     ChooseStep() = default;
     /// A new scene holding a new choice screen (without it when it cannot be built).
@@ -45,7 +45,7 @@ public:
     static constexpr const char* kPickSound = "star effect.mp3";
     static constexpr const char* kPickParticles = "plist/rain.plist";
 
-private:
+  private:
     /// The check mark of the cell at `index`, or null.
     engine::Node* checkMark(int index) const;
     /// Starts the recipe of the dish; false when its first screen cannot be built.

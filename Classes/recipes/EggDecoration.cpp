@@ -31,19 +31,21 @@ const EggDecoration::Category EggDecoration::kCategories[kCategoryCount] = {
     {"plates", 20, "eggs/category/icon_plates/icon_plates%d.png", "eggs/category/plates/plates%d.png"},
 };
 
-engine::Scene* EggDecoration::createScene() { return sceneWith<EggDecoration>(); }
+engine::Scene* EggDecoration::createScene() {
+    return sceneWith<EggDecoration>();
+}
 
 bool EggDecoration::init() {
     if (!DecorationLayer::init()) return false;
     setBgName(kBackground);
 
-    const std::vector<std::string> icons = {"icon/meats.png", "icon/fruits.png", "icon/candy.png", "icon/face.png",
-                                            "icon/plates.png"};
+    const std::vector<std::string> icons = {"icon/meats.png", "icon/fruits.png", "icon/candy.png",
+                                            "icon/face.png", "icon/plates.png"};
     m_itemAdapter = new DecorAdapter(icons, icons);
     m_itemGrid->setAdapter(m_itemAdapter);
     // The shared layout has more tabs than this dish has categories.
-    for (int tab = kCategoryCount; engine::Node* box = engine::ui::findByName(m_root, StepKit::numbered("tab%d", tab));
-         ++tab)
+    for (int tab = kCategoryCount;
+         engine::Node* box = engine::ui::findByName(m_root, StepKit::numbered("tab%d", tab)); ++tab)
         box->setVisible(false);
 
     addChild(m_decorContainer, 4);

@@ -16,7 +16,7 @@ class Sprite;
 }  // namespace engine
 
 class EggDecoration : public DecorationLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(EggDecoration)
     EggDecoration() = default;
     /// A new scene holding a new screen; null when it cannot be built.
@@ -59,7 +59,7 @@ public:
     static constexpr float kPlateX = 603;
     static constexpr float kPlateY = 225;
 
-private:
+  private:
     engine::Rect m_dragRect;
     engine::Sprite* m_plate = nullptr;
     engine::Sprite* m_egg = nullptr;

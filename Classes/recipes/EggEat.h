@@ -8,7 +8,7 @@
 #include "dish/EatLayer.h"
 
 class EggEat : public EatLayer {
-public:
+  public:
     /// Null when the eat layout cannot be loaded.
     static EggEat* create(const std::string& background, const std::string& cover, const std::string& plate);
     EggEat(const std::string& background, const std::string& cover, const std::string& plate);

@@ -19,9 +19,9 @@ using visibleFit::WBVisibleFit;
 
 std::string EggStep1::shape_Name = "bear";
 
-const char* const EggStep1::kShapes[kShapeCount] = {"bear",     "cicle",   "diamond", "duck",
-                                                     "flower",   "heart",   "leaf",    "mushroom",
-                                                     "penguin",  "rabbit",  "star",    "tortoise"};
+const char* const EggStep1::kShapes[kShapeCount] = {"bear",    "cicle",  "diamond", "duck",
+                                                    "flower",  "heart",  "leaf",    "mushroom",
+                                                    "penguin", "rabbit", "star",    "tortoise"};
 
 std::string EggStep1::shapePicture(const char* pattern, const std::string& shape, int stage) {
     char text[160];
@@ -29,7 +29,9 @@ std::string EggStep1::shapePicture(const char* pattern, const std::string& shape
     return text;
 }
 
-engine::Scene* EggStep1::createScene() { return sceneWith<EggStep1>(); }
+engine::Scene* EggStep1::createScene() {
+    return sceneWith<EggStep1>();
+}
 
 bool EggStep1::init() {
     if (!StepLayer::init("")) return false;

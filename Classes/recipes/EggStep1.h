@@ -17,7 +17,7 @@ class Sprite;
 class ZRGridView;
 
 class EggStep1 : public StepLayer, public ZRGridViewScrollCallback {
-public:
+  public:
     ENGINE_CREATE_FUNC(EggStep1)
     EggStep1() = default;
     /// A new scene holding a new shape step; null when it cannot be built.
@@ -52,7 +52,7 @@ public:
         return shapePicture(pattern, shape_Name, stage);
     }
 
-private:
+  private:
     std::string m_shapeNames[kShapeCount];
     int m_picked = -1;
     ZRGridView* m_gridView = nullptr;

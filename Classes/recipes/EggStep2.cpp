@@ -42,7 +42,9 @@ engine::Sprite* EggStep2::addFlame(engine::Node* parent, bool visible) {
     return fire;
 }
 
-engine::Scene* EggStep2::createScene() { return sceneWith<EggStep2>(); }
+engine::Scene* EggStep2::createScene() {
+    return sceneWith<EggStep2>();
+}
 
 bool EggStep2::init() {
     if (!StepLayer::init("")) return false;
@@ -60,7 +62,8 @@ bool EggStep2::init() {
         addChild(m_stoveButton, 4);
     }
 
-    engine::Sprite* mould = StepKit::picture(this, EggStep1::chosenPicture(EggStep1::kMouldPattern), 395.5f, 400, 4);
+    engine::Sprite* mould =
+        StepKit::picture(this, EggStep1::chosenPicture(EggStep1::kMouldPattern), 395.5f, 400, 4);
     if (mould) m_mouldRect = mould->getBoundingBox();
 
     m_bottle = StepKit::dragPicture(this, "eggs/step2/bottle3.png", 1825, 476, 5, kBottleTag, this);
@@ -116,7 +119,9 @@ void EggStep2::parkHandAtStove() {
     m_hand->setVisible(false);
 }
 
-void EggStep2::hideHand() { m_hand->setVisible(false); }
+void EggStep2::hideHand() {
+    m_hand->setVisible(false);
+}
 
 void EggStep2::touchMoved(wbSprite::MoveSprite* sprite, int tag) {
     if (!m_mouldRect.containsPoint(sprite->getPosition())) return;
@@ -139,8 +144,9 @@ void EggStep2::dropEgg() {
 void EggStep2::dropBottle() {
     WBVisibleFit::setPosition(m_bottle, 564.5f, 460.5f);
     StepKit::runTurnTip(m_tiltHint);
-    TiltPour::arm(m_bottle,
-                  [this](engine::Acceleration* reading, engine::Event* event) { didAcceleration(reading, event); });
+    TiltPour::arm(m_bottle, [this](engine::Acceleration* reading, engine::Event* event) {
+        didAcceleration(reading, event);
+    });
 }
 
 void EggStep2::didAcceleration(engine::Acceleration* reading, engine::Event*) {

@@ -22,7 +22,7 @@ class Button;
 }  // namespace engine
 
 class EggStep2 : public StepLayer, public onTouchListener {
-public:
+  public:
     ENGINE_CREATE_FUNC(EggStep2)
     EggStep2() = default;
     /// A new scene holding a new pan step; null when it cannot be built.
@@ -74,7 +74,7 @@ public:
     static constexpr const char* kFrySound = "fry.mp3";
     static constexpr const char* kRawEggPattern = "eggs/step2/%s1.png";
 
-private:
+  private:
     void dropEgg();
     void dropBottle();
     void parkHandAtStove();

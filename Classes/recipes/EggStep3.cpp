@@ -15,7 +15,9 @@
 
 using engine::Vec2;
 
-engine::Scene* EggStep3::createScene() { return sceneWith<EggStep3>(); }
+engine::Scene* EggStep3::createScene() {
+    return sceneWith<EggStep3>();
+}
 
 bool EggStep3::init() {
     if (!StepLayer::init("")) return false;
@@ -43,7 +45,8 @@ bool EggStep3::init() {
 
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     const engine::Rect limit(200, 0, visible.width - 200, visible.height);
-    m_spatula = StepKit::dragPicture(this, "eggs/step3/spatula.png", 1700, 350, 10, kSpatulaTag, this, &limit);
+    m_spatula =
+        StepKit::dragPicture(this, "eggs/step3/spatula.png", 1700, 350, 10, kSpatulaTag, this, &limit);
     if (m_spatula) {
         m_spatula->setName("spatula");
         m_spatula->setAnchorPoint(Vec2(0.247f, 0.67f));
@@ -79,7 +82,8 @@ void EggStep3::timeChage() {
         const Vec2 climb(0, kFaceClimb);
         m_face->runAction(engine::Sequence::create(
             engine::MoveBy::create(kStageSeconds, climb), engine::CallBack::create([this] { firstChange(); }),
-            engine::MoveBy::create(kStageSeconds, climb), engine::CallBack::create([this] { secondChange(); }),
+            engine::MoveBy::create(kStageSeconds, climb),
+            engine::CallBack::create([this] { secondChange(); }),
             engine::MoveBy::create(kStageSeconds, climb), engine::CallBack::create([this] { timeOver(); })));
     }
     schedule([this](float dt) { eggChange(dt); }, kStageKey, kStageInterval);

@@ -16,7 +16,7 @@ class Sprite;
 }  // namespace engine
 
 class EggStep3 : public StepLayer, public onTouchListener {
-public:
+  public:
     ENGINE_CREATE_FUNC(EggStep3)
     EggStep3() = default;
     /// A new scene holding a new frying step; null when it cannot be built.
@@ -62,7 +62,7 @@ public:
     static constexpr const char* kStageKey = "eggChange";
     static constexpr const char* kStagePattern = "eggs/step3/%s%d.png";
 
-private:
+  private:
     void armSpatula();
 
     engine::Rect m_eggRect;

@@ -11,7 +11,9 @@
 #include "recipes/EggStep1.h"
 #include "recipes/StepKit.h"
 
-engine::Scene* EggStep4::createScene() { return sceneWith<EggStep4>(); }
+engine::Scene* EggStep4::createScene() {
+    return sceneWith<EggStep4>();
+}
 
 bool EggStep4::init() {
     if (!StepLayer::init("")) return false;

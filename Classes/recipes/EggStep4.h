@@ -9,7 +9,7 @@ class Scene;
 }
 
 class EggStep4 : public StepLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(EggStep4)
     EggStep4() = default;
     /// A new scene holding a new result step; null when it cannot be built.
@@ -22,6 +22,6 @@ public:
 
     static constexpr float kShowSeconds = 4;
 
-private:
+  private:
     void goToEggDecoration();
 };

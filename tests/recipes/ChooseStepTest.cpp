@@ -13,7 +13,7 @@ namespace {
 using engine::Harness;
 
 class ChoiceScreen : public EggTest {
-protected:
+  protected:
     /// The screen in place of whatever runs, after its first frame.
     ChooseStep* open() {
         engine::Director::instance().replaceScene(ChooseStep::createScene());

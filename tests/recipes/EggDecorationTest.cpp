@@ -19,7 +19,7 @@ using engine::Harness;
 using engine::Vec2;
 
 class EggDecorationScreen : public EggTest {
-protected:
+  protected:
     EggDecoration* open() {
         screen = runStep<EggDecoration>();
         h.advance(0.5);
@@ -93,8 +93,10 @@ TEST_F(EggDecorationScreen, StickersLandAroundTheEggWhateverTheCell) {
         int tab, item;
         const char* picture;
     } picks[] = {
-        {0, 0, "eggs/category/meats/meats0.png"}, {1, 19, "eggs/category/fruits/fruits19.png"},
-        {2, 30, "eggs/category/candy/candy30.png"}, {3, 7, "eggs/category/face/face7.png"},
+        {0, 0, "eggs/category/meats/meats0.png"},
+        {1, 19, "eggs/category/fruits/fruits19.png"},
+        {2, 30, "eggs/category/candy/candy30.png"},
+        {3, 7, "eggs/category/face/face7.png"},
     };
     for (unsigned seed : {1u, 7u, 12345u}) {
         seedRandom(seed);

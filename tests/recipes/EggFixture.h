@@ -11,7 +11,7 @@
 #include "recipes/EggStep2.h"
 
 class EggTest : public RecipeTest {
-protected:
+  protected:
     void SetUp() override {
         RecipeTest::SetUp();
         resetEggState();

@@ -13,7 +13,7 @@ using engine::Harness;
 using engine::Vec2;
 
 class EggFryingStep : public EggTest {
-protected:
+  protected:
     void SetUp() override {
         EggTest::SetUp();
         EggStep1::shape_Name = "leaf";
@@ -33,7 +33,8 @@ protected:
     /// Drags the spatula's position onto the egg and holds it there.
     void lift(EggStep3* step) {
         wbSprite::MoveSprite* spatula = step->getSpatula();
-        dragPositionTo(spatula, step->getEgg()->getParent()->convertToWorldSpace(mid(step->getEggRect())), false);
+        dragPositionTo(spatula, step->getEgg()->getParent()->convertToWorldSpace(mid(step->getEggRect())),
+                       false);
     }
 
     double timerStart = 0;

@@ -17,7 +17,7 @@ using engine::Vec2;
 using visibleFit::WBVisibleFit;
 
 class ShapeStep : public EggTest {
-protected:
+  protected:
     engine::MenuItem* cell(EggStep1* step, int i) const { return step->getGridView()->m_cells.at(size_t(i)); }
 };
 
@@ -25,8 +25,8 @@ TEST_F(ShapeStep, TheColumnSlidesInAndAPickShowsTheMouldAndNext) {
     EggStep1* step = runStep<EggStep1>();
     ASSERT_EQ(step->getGridView()->m_cells.size(), 12u);
     h.advance(0.55);
-    EXPECT_EQ(step->getGridView()->getPosition(), WBVisibleFit::getDesignPoint(Vec2(-110, 320), false, false, true) +
-                                                      Vec2(200, 0));
+    EXPECT_EQ(step->getGridView()->getPosition(),
+              WBVisibleFit::getDesignPoint(Vec2(-110, 320), false, false, true) + Vec2(200, 0));
     EXPECT_FALSE(step->getPreview()->isVisible());
     EXPECT_FALSE(step->getNextButton()->isVisible());
 
@@ -53,7 +53,7 @@ TEST_F(ShapeStep, TheColumnSlidesInAndAPickShowsTheMouldAndNext) {
 }
 
 class PanStep : public EggTest {
-protected:
+  protected:
     /// The pan step with both items arrived (0.8 s) and the hand gone (0.8 s).
     EggStep2* arrive() {
         EggStep2* step = runStep<EggStep2>();
