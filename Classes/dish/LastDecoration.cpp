@@ -2,7 +2,6 @@
 
 #include "app/RandomHelpers.h"
 #include "app/WBVisibleFit.h"
-#include "dish/FinalTableSeam.h"
 #include "dish/LastEat.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
@@ -11,6 +10,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "juice/Fruit.h"
+#include "recipes/ChooseStep.h"
+#include "recipes/EggDecoration.h"
 #include "recipes/PancakeDecoration.h"
 #include "recipes/StepKit.h"
 #include "widgets/DecorAdapter.h"
@@ -107,20 +108,20 @@ bool LastDecoration::init(const std::string& sticker, const std::string& straw, 
     for (engine::Sprite* hidden : {m_extraPlate, m_meatFood, m_toy})
         if (hidden) hidden->setVisible(false);
     m_pancakePlate = scaled(this, PancakeDecoration::pan_Plate, 502.5f, 190, 0.7f, 2);
-    m_eggPlate = scaled(this, FinalTableSeam::egg_Plate, 803.5f, 220, 0.6f, 2);
+    m_eggPlate = scaled(this, EggDecoration::egg_Plate, 803.5f, 220, 0.6f, 2);
 
-    const int dish = FinalTableSeam::whichChoose;
-    if (dish == FinalTableSeam::kPancakes)
+    const int dish = ChooseStep::whichChoose;
+    if (dish == ChooseStep::kPancakes)
         m_pancakeDish = scaled(m_decorContainer, picturePath(), 350, 255, 0.7f, 2);
     else
         m_pancakeDish = scaled(m_decorContainer, kDefaultPancake, 502.5f, 190, 0.7f, 2);
-    if (dish == FinalTableSeam::kEggs)
+    if (dish == ChooseStep::kEggs)
         m_eggDish = scaled(m_decorContainer, picturePath(), 723, 270, 0.6f, 2);
     else
         m_eggDish = scaled(m_decorContainer, kDefaultEgg, 803.5f, 220, 0.6f, 2);
 
     engine::Sprite* glass = scaled(this, kGlass, 630, 400, 0.7f, 1);
-    if (dish == FinalTableSeam::kJuice) {
+    if (dish == ChooseStep::kJuice) {
         atPositionOf(this, juicePicture(kJuice, true), glass, 0.7f, 1);
         scaled(this, m_strawName, 600, 465, 0.7f, 2);
         atPositionOf(this, juicePicture(kJuiceFront, true), glass, 0.7f, 2);
@@ -212,7 +213,7 @@ void LastDecoration::onGridViewClicked(int tag, engine::MenuItem* item, int inde
 }
 
 void LastDecoration::onYesClickd(engine::Ref* dialog) {
-    const bool juice = FinalTableSeam::whichChoose == FinalTableSeam::kJuice;
+    const bool juice = ChooseStep::whichChoose == ChooseStep::kJuice;
     // Emptying the decoration container must not destroy the table's own pictures.
     struct Kept {
         engine::Sprite* sprite;

@@ -4,7 +4,6 @@
 
 #include "app/AudioUtil.h"
 #include "app/WBVisibleFit.h"
-#include "dish/FinalTableSeam.h"
 #include "dish/LastDecoration.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RotateTo.h"
@@ -15,6 +14,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "recipes/ChooseStep.h"
+#include "recipes/EggDecoration.h"
 #include "recipes/PancakeDecoration.h"
 #include "recipes/StepKit.h"
 #include "widgets/EatSprite.h"
@@ -61,7 +62,7 @@ LastEat::LastEat(const std::string& background, const std::string& cover, const 
     else
         StepKit::picture(this, placemat, 480, 200, 2);
     scaled(this, PancakeDecoration::pan_Plate, 402.5f, 190, 0.7f, 2);
-    scaled(this, FinalTableSeam::egg_Plate, 705, 220, 0.6f, 2);
+    scaled(this, EggDecoration::egg_Plate, 705, 220, 0.6f, 2);
     scaled(this, LastDecoration::kGlass, 525, 400, 0.7f, 1);
     scaled(this, LastDecoration::kGlassFront, 525, 400, 0.7f, 3);
     m_straw = scaled(this, straw, 495, 465, 0.7f, 2);
@@ -76,7 +77,7 @@ LastEat::LastEat(const std::string& background, const std::string& cover, const 
         flyingButton(this, toy, 800, 370.5f, 3,
                      [this](engine::Ref* s, ui::TouchPhase t) { onToyClicked(s, t); });
 
-    const bool juice = FinalTableSeam::whichChoose == FinalTableSeam::kJuice;
+    const bool juice = ChooseStep::whichChoose == ChooseStep::kJuice;
     m_juiceBack = LastDecoration::juicePicture(LastDecoration::kJuice, juice);
     m_juiceFront = LastDecoration::juicePicture(LastDecoration::kJuiceFront, juice);
     const engine::Vec2 backAnchor = juice ? engine::Vec2(0.5f, 0.1223776f) : engine::Vec2(0.5f, 0.1223f);
@@ -161,7 +162,7 @@ void LastEat::onToyClicked(engine::Ref* sender, ui::TouchPhase type) {
 void LastEat::onNextClicked(engine::Ref* sender, ui::TouchPhase type) {
     if (type != ui::TouchPhase::ENDED) return;
     StepLayer::onNextClicked(sender, type);
-    engine::Scene* choice = FinalTableSeam::createChooseScene ? FinalTableSeam::createChooseScene() : nullptr;
+    engine::Scene* choice = ChooseStep::createScene();
     if (!choice) {
         engine::log("LastEat: the recipe choice screen could not be built");
         if (m_nextButton) m_nextButton->setEnabled(true);

@@ -8,32 +8,32 @@
 
 #include "DishFixture.h"
 #include "dish/DecorationLayer.h"
-#include "dish/FinalTableSeam.h"
 #include "dish/LastDecoration.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "juice/Fruit.h"
+#include "recipes/ChooseStep.h"
+#include "recipes/EggDecoration.h"
 #include "recipes/PancakeDecoration.h"
 
 class FinalTableTest : public DishTest {
   protected:
     void SetUp() override {
         DishTest::SetUp();
-        FinalTableSeam::whichChoose = FinalTableSeam::kPancakes;
-        FinalTableSeam::egg_Plate = "eggs/decor/plate.png";
+        ChooseStep::whichChoose = ChooseStep::kPancakes;
+        EggDecoration::egg_Plate = "eggs/decor/plate.png";
         Fruit::getInstance()->readCatalogue(Fruit::kCatalogue);
-        FinalTableSeam::createChooseScene = [] { return static_cast<engine::Scene*>(nullptr); };
         PancakeDecoration::pan_Plate = "pancake/2/plate1.png";
         LastDecoration::isShowPlate = false;
         writeDish();
     }
     void TearDown() override {
         DishTest::TearDown();
-        FinalTableSeam::whichChoose = FinalTableSeam::kPancakes;
-        FinalTableSeam::egg_Plate = FinalTableSeam::kStartPlate;
+        ChooseStep::whichChoose = ChooseStep::kPancakes;
+        EggDecoration::egg_Plate = EggDecoration::kStartPlate;
+        PancakeDecoration::pan_Plate = PancakeDecoration::kStartPlate;
         Fruit::getInstance()->readCatalogue(Fruit::kCatalogue);
-        FinalTableSeam::createChooseScene = [] { return static_cast<engine::Scene*>(nullptr); };
         LastDecoration::isShowPlate = false;
     }
     /// "temp.png" as a decoration screen writes it: one mark on a transparent window.

@@ -26,7 +26,7 @@ class FinalTable : public FinalTableTest {
     void open(int dish, const std::string& sticker = "",
               const std::string& straw = LastDecoration::kDefaultStraw, const std::string& slice = "",
               const std::string& umbrella = "") {
-        FinalTableSeam::whichChoose = dish;
+        ChooseStep::whichChoose = dish;
         engine::Scene* scene = LastDecoration::createScene(sticker, straw, slice, umbrella);
         ASSERT_NE(scene, nullptr);
         screen = dynamic_cast<LastDecoration*>(scene->getChildren().at(0));
@@ -56,7 +56,7 @@ class FinalTable : public FinalTableTest {
 };
 
 TEST_F(FinalTable, AfterEggsTheEggIsTheDecoratedPicture) {
-    open(FinalTableSeam::kEggs);
+    open(ChooseStep::kEggs);
     engine::Sprite* decor = screen->getDecorContainer();
     EXPECT_EQ(decor->getLocalZOrder(), 4);
     EXPECT_EQ(screen->getTopContainer()->getLocalZOrder(), 5);
@@ -94,7 +94,7 @@ TEST_F(FinalTable, AfterEggsTheEggIsTheDecoratedPicture) {
 
 TEST_F(FinalTable, AfterPancakesThePancakeIsTheDecoratedPicture) {
     PancakeDecoration::pan_Plate = "pancake/category/plate/plate3.png";
-    open(FinalTableSeam::kPancakes);
+    open(ChooseStep::kPancakes);
     EXPECT_TRUE(shows(screen->getPancakeDish(), DecorationLayer::picturePath()));
     expectPlaced(screen->getPancakeDish(), 350, 255, 0.7f, 2, "pancake");
     EXPECT_TRUE(shows(screen->getEggDish(), "eggs/decor/bear7.png"));
@@ -103,7 +103,7 @@ TEST_F(FinalTable, AfterPancakesThePancakeIsTheDecoratedPicture) {
 }
 
 TEST_F(FinalTable, AfterJuiceTheGlassIsTintedAndDressed) {
-    open(FinalTableSeam::kJuice, kSticker, kStraw, kSlice, kUmbrella);
+    open(ChooseStep::kJuice, kSticker, kStraw, kSlice, kUmbrella);
     EXPECT_TRUE(shows(screen->getPancakeDish(), "pancake/2/pancake2.png"));
     EXPECT_TRUE(shows(screen->getEggDish(), "eggs/decor/bear7.png"));
     // The tinted juice pictures are drawn from textures of their own.
@@ -143,7 +143,7 @@ TEST_F(FinalTable, JuiceWithoutExtrasOrColourShowsOnlyTheGivenStraw) {
     ASSERT_TRUE(Fruit::getInstance()->readCatalogue(catalogue));
     Fruit::getInstance()->setFruit(0);
     ASSERT_EQ(Fruit::getInstance()->getHsv(), std::vector<int>{30});
-    open(FinalTableSeam::kJuice);
+    open(ChooseStep::kJuice);
     EXPECT_EQ(screen->getFruitSlice(), nullptr);
     EXPECT_NE(screen->getGlassFront(), nullptr);
     EXPECT_TRUE(showing(screen, kSticker).empty());
@@ -155,7 +155,7 @@ TEST_F(FinalTable, JuiceWithoutExtrasOrColourShowsOnlyTheGivenStraw) {
 }
 
 TEST_F(FinalTable, TabsFillTheStripFromTheCategoryTable) {
-    open(FinalTableSeam::kEggs);
+    open(ChooseStep::kEggs);
     DecorAdapter* adapter = screen->getItemAdapter();
     EXPECT_EQ(adapter->getCount(), 6);  // the category pictures until a tab is chosen
     const struct {
@@ -186,7 +186,7 @@ TEST_F(FinalTable, TabsFillTheStripFromTheCategoryTable) {
 }
 
 TEST_F(FinalTable, MeatFoodFliesOntoOneExtraPlate) {
-    open(FinalTableSeam::kEggs);
+    open(ChooseStep::kEggs);
     pick(0, 3);
     engine::Sprite* food = screen->getMeatFood();
     EXPECT_TRUE(food->isVisible());
@@ -209,7 +209,7 @@ TEST_F(FinalTable, MeatFoodFliesOntoOneExtraPlate) {
 }
 
 TEST_F(FinalTable, DessertsAndFruitsLandInTheirAreasAndStayDraggable) {
-    open(FinalTableSeam::kEggs);
+    open(ChooseStep::kEggs);
     const struct {
         int tab;
         const char* picture;
@@ -251,7 +251,7 @@ TEST_F(FinalTable, DessertsAndFruitsLandInTheirAreasAndStayDraggable) {
 }
 
 TEST_F(FinalTable, BackgroundTableclothAndResetRestoreTheTable) {
-    open(FinalTableSeam::kEggs);
+    open(ChooseStep::kEggs);
     pick(3, 2);
     EXPECT_TRUE(next()->isEnabled());  // at once
     EXPECT_EQ(screen->getBgName(), "main/category/background/background2.jpg");
@@ -297,7 +297,7 @@ TEST_F(FinalTable, BackgroundTableclothAndResetRestoreTheTable) {
 }
 
 TEST_F(FinalTable, ResetAfterJuiceKeepsTheGlassFrontAndSlice) {
-    open(FinalTableSeam::kJuice, "", kStraw, kSlice, "");
+    open(ChooseStep::kJuice, "", kStraw, kSlice, "");
     screen->onYesClickd(nullptr);
     engine::Sprite* decor = screen->getDecorContainer();
     EXPECT_EQ(decor->getChildrenCount(), 5u);
@@ -308,7 +308,7 @@ TEST_F(FinalTable, ResetAfterJuiceKeepsTheGlassFrontAndSlice) {
 }
 
 TEST_F(FinalTable, NextPushesTheEatScreenAndBackComesHere) {
-    open(FinalTableSeam::kEggs);
+    open(ChooseStep::kEggs);
     pick(5, 3);
     h.advance(0.5);
     screen->getToy()->setVisible(false);  // as after a reset

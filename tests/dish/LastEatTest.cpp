@@ -110,7 +110,7 @@ TEST_F(FinalEat, LeavesOutTheExtraPlateAndStickerAndMovesAnOtherMat) {
 }
 
 TEST_F(FinalEat, JuiceOfThisGameCarriesTheFruitsTint) {
-    FinalTableSeam::whichChoose = FinalTableSeam::kJuice;
+    ChooseStep::whichChoose = ChooseStep::kJuice;
     open();
     for (engine::Sprite* juice : {screen->getJuiceBack(), screen->getJuiceFront()}) {
         ASSERT_NE(juice, nullptr);
@@ -208,27 +208,16 @@ TEST_F(FinalEat, TheUmbrellaAndTheToyFlyOff) {
 }
 
 TEST_F(FinalEat, NextPutsTheChoiceInPlaceOfBothFinalTableScenes) {
-    engine::Scene* choice = nullptr;
-    FinalTableSeam::createChooseScene = [&choice] { return choice = engine::Scene::create(); };
     LastDecoration::isShowPlate = true;
     open();
     h.tapNode(screen->getNextButton());
     h.step(2);
-    ASSERT_NE(choice, nullptr);
-    EXPECT_EQ(engine::Harness::sceneStack(), std::vector<engine::Scene*>{choice});
+    const std::vector<engine::Scene*> stack = engine::Harness::sceneStack();
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_NE(stack[0], below);
+    EXPECT_EQ(engine::Harness::findAllOfType<ChooseStep>().size(), 1u);
     EXPECT_FALSE(LastDecoration::isShowPlate);
     EXPECT_EQ(effectCount("next page.mp3"), 1);
-}
-
-TEST_F(FinalEat, NextWithoutAChoiceScreenStaysAndCanBePressedAgain) {
-    LastDecoration::isShowPlate = true;
-    open();
-    h.tapNode(screen->getNextButton());
-    h.step(2);
-    EXPECT_EQ(engine::Harness::sceneStack().size(), 2u);
-    EXPECT_TRUE(screen->getNextButton()->isEnabled());
-    EXPECT_TRUE(LastDecoration::isShowPlate);
-    EXPECT_TRUE(engine::Harness::logContains("the recipe choice screen could not be built"));
 }
 
 TEST_F(FinalEat, StartOverClearsTheExtraPlateAndBackKeepsIt) {
