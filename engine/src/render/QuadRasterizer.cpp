@@ -209,27 +209,6 @@ void sampleInside(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, 
     }
 }
 
-template <bool k565, bool kNearest>
-void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du, int64_t dv) {
-    if constexpr (kNearest) {
-        for (int i = 0; i < n; ++i, u += du, v += dv)
-            out[i] = fetch<k565>(t, clampIndex(u >> 32, t.width), clampIndex(v >> 32, t.height));
-        return;
-    }
-    // Clamped taps at the ends of the span where it runs over the texture's
-    // edge; along a line the pixels with all four taps inside form one run.
-    auto insideAt = [&](int i) {
-        const int64_t qu = quantise(u + du * i), qv = quantise(v + dv * i);
-        return qu >= 0 && (qu >> 8) < t.width - 1 && qv >= 0 && (qv >> 8) < t.height - 1;
-    };
-    int first = 0, last = n;
-    while (first < n && !insideAt(first)) ++first;
-    while (last > first && !insideAt(last - 1)) --last;
-    sampleClamped<k565>(out, first, t, u, v, du, dv);
-    sampleInside<k565>(out + first, last - first, t, u + du * first, v + dv * first, du, dv);
-    sampleClamped<k565>(out + last, n - last, t, u + du * last, v + dv * last, du, dv);
-}
-
 // A row of RGB565 texels expanded, eight at a time where SSE2 is there.
 inline void expand565Row(uint32_t* out, const uint16_t* in, int n) {
     int i = 0;
@@ -248,6 +227,49 @@ inline void expand565Row(uint32_t* out, const uint16_t* in, int n) {
     }
 #endif
     for (; i < n; ++i) out[i] = expand565(in[i]);
+}
+
+// A span along a texel row of an RGB565 texture (v fixed, every tap
+// inside) reads two rows: expand the columns it touches once and filter them
+// as RGBA8888. Shifting u and v by whole texels keeps every fraction, so the
+// taps and weights are those of the texture itself.
+constexpr int kRowColumns = 1024;
+void sampleRows565(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du) {
+    const int64_t qFirst = quantise(u), qLast = quantise(u + du * (n - 1));
+    const int c0 = int(std::min(qFirst, qLast) >> 8), c1 = int(std::max(qFirst, qLast) >> 8) + 1;
+    const int cols = c1 - c0 + 1;
+    if (cols > kRowColumns) {
+        sampleInside<true>(out, n, t, u, v, du, 0);
+        return;
+    }
+    const int y0 = int(quantise(v) >> 8);
+    uint32_t rows[2 * kRowColumns];
+    expand565Row(rows, t.rgb565 + size_t(y0) * t.width + size_t(c0), cols);
+    expand565Row(rows + cols, t.rgb565 + size_t(y0 + 1) * t.width + size_t(c0), cols);
+    const TexView local{rows, nullptr, cols, 2};
+    sampleInside<false>(out, n, local, u - (int64_t(c0) << 32), v - (int64_t(y0) << 32), du, 0);
+}
+
+template <bool k565, bool kNearest>
+void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du, int64_t dv) {
+    if constexpr (kNearest) {
+        for (int i = 0; i < n; ++i, u += du, v += dv)
+            out[i] = fetch<k565>(t, clampIndex(u >> 32, t.width), clampIndex(v >> 32, t.height));
+        return;
+    }
+    // Clamped taps at the ends of the span where it runs over the texture's
+    // edge; along a line the pixels with all four taps inside form one run.
+    auto insideAt = [&](int i) {
+        const int64_t qu = quantise(u + du * i), qv = quantise(v + dv * i);
+        return qu >= 0 && (qu >> 8) < t.width - 1 && qv >= 0 && (qv >> 8) < t.height - 1;
+    };
+    int first = 0, last = n;
+    while (first < n && !insideAt(first)) ++first;
+    while (last > first && !insideAt(last - 1)) --last;
+    sampleClamped<k565>(out, first, t, u, v, du, dv);
+    if (k565 && dv == 0 && last - first >= 2) sampleRows565(out + first, last - first, t, u + du * first, v, du);
+    else sampleInside<k565>(out + first, last - first, t, u + du * first, v + dv * first, du, dv);
+    sampleClamped<k565>(out + last, n - last, t, u + du * last, v + dv * last, du, dv);
 }
 
 // Pixel centres on texel centres at unit steps: a row of texels, clamped.

@@ -188,3 +188,52 @@ TEST(CompositorFastPaths, ClearEmptiesAMaskLeftBehindByAnUnfinishedClip) {
     t.clear(Color4::BLACK);
     EXPECT_EQ(maskBytes(), 0);
 }
+
+TEST(CompositorFastPaths, ScaledRgb565RowsSampleAsTheFourTapSum) {
+    // Spans along texel rows of an opaque RGB565 texture expand the two rows
+    // they read once; the result must be the definition's, for shrinking,
+    // growing and mirrored scales, spans that run over the texture's edges
+    // (clamped taps) and spans wider than the expanded row holds.
+    struct Case {
+        int w, h;
+        AffineTransform m;
+    };
+    const Case cases[] = {
+        {40, 30, {0.875f, 0, 0, -0.875f, 3.25f, 40}},  // the show-all shrink of a frame
+        {40, 30, {2, 0, 0, -2, -5.5f, 70}},            // grows, and hangs over the left edge
+        {40, 30, {-1.5f, 0, 0, -1, 90, 35}},           // mirrored
+        {40, 30, {1, 0, 0, -1, 0.5f, 30.25f}},         // unit scale off the texel centres
+        {2048, 3, {0.25f, 0, 0, -4, 1.5f, 20}},        // 1024 texels and more under one span
+    };
+    const Color4 sentinel{1, 2, 3, 4};
+    for (const Case& c : cases) {
+        PixelBuffer tex;
+        ASSERT_TRUE(tex.allocate(c.w, c.h, PixelFormat::RGB565));
+        uint32_t seed = 99;
+        for (size_t i = 0; i < size_t(c.w) * c.h; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            tex.rgb565()[i] = uint16_t(seed >> 16);
+        }
+        RenderTarget t;
+        ASSERT_TRUE(t.create(600, 100));
+        t.clear(sentinel);
+        Quad q;
+        q.transform = c.m;
+        q.rect = Rect(0, 0, float(c.w), float(c.h));
+        q.texture = &tex;
+        q.texRect = q.rect;
+        q.blend = BlendFunc::OPAQUE;
+        t.draw(q);
+        const AffineTransform& m = c.m;
+        int drawn = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 600; ++x) {
+                if (t.pixel(x, y) == sentinel) continue;
+                ++drawn;
+                const double u = (x + 0.5 - m.tx) / m.a, v = c.h - (y + 0.5 - m.ty) / m.d;
+                ASSERT_EQ(t.pixel(x, y), rendertest::fourTapSample(tex, u, v))
+                    << "case " << &c - cases << " at " << x << "," << y;
+            }
+        EXPECT_GT(drawn, 400) << "case " << &c - cases;
+    }
+}
