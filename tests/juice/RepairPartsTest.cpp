@@ -1,0 +1,163 @@
+// Broken juicer parts, their repair actions and the repair tools.
+
+#include <gtest/gtest.h>
+
+#include "JuiceFixture.h"
+#include "app/AudioUtil.h"
+#include "juice/CreateRepairThing.h"
+#include "juice/Elec_wire.h"
+#include "juice/RepairReader.h"
+#include "juice/RepairThing.h"
+#include "juice/RepairTool.h"
+#include "juice/ToolAdapter.h"
+#include "juice/ToolThingManager.h"
+
+using engine::Vec2;
+
+class RepairPartsTest : public JuiceSceneTest {
+  protected:
+    void TearDown() override {
+        RepairReader::getInstance()->readFile(RepairReader::kCatalogue);
+        JuiceSceneTest::TearDown();
+    }
+    /// A juice scene whose layer holds the node at z 0.
+    BaseStepLayer* stage() {
+        JuiceMakerScene* scene = enterProbeScene("repair");
+        (void)scene;
+        return engine::Harness::findAllOfType<ProbeStep>().front();
+    }
+};
+
+TEST(ToolThingManagerTest, BarHoldsEachNeededToolOnceInOrderOfNeed) {
+    EXPECT_EQ(ToolThingManager::getToolIndex({part_hammer, part_tube, part_hammer, part_brush}),
+              (std::vector<my_tool_type>{tool_hammer, tool_glass_tube, tool_brush}));
+    EXPECT_TRUE(ToolThingManager::getToolIndex({part_wire, part_tap}).empty());
+    EXPECT_TRUE(ToolThingManager::getToolIndex({}).empty());
+    EXPECT_EQ(ToolThingManager::getToolType(part_screw), tool_screwdriver);
+    EXPECT_EQ(ToolThingManager::getToolType(part_tap), tool_none);
+    EXPECT_EQ(CreateRepairThing::toTypes({7, 8, -1, 0}), (std::vector<thing_type>{part_tap, part_hammer}));
+}
+
+TEST_F(RepairPartsTest, ShortCatalogueLogsAndBuildsWhatItCan) {
+    ASSERT_TRUE(RepairReader::getInstance()->readFile(fixture("repair_short.plist")));
+    // A kind without a dictionary, and keys missing from a kind.
+    EXPECT_TRUE(CreateRepairThing::create(part_hammer).empty());
+    EXPECT_TRUE(RepairReader::getInstance()->getSoundPath(part_weld).empty());
+    engine::Vector<RepairThing*> weld = CreateRepairThing::create(part_weld);
+    ASSERT_EQ(weld.size(), 1u);
+    EXPECT_TRUE(CreateRepairThing::createEnds(part_weld).empty());
+    // Three wire ends for two pairs: the first pair is joined, the odd end is alone.
+    engine::Vector<RepairThing*> wires = CreateRepairThing::create(part_wire);
+    ASSERT_EQ(wires.size(), 3u);
+    auto* a = static_cast<Elec_wire*>(wires.at(0));
+    auto* b = static_cast<Elec_wire*>(wires.at(1));
+    EXPECT_EQ(a->getSameThing(), b);
+    EXPECT_EQ(b->getSameThing(), a);
+    EXPECT_EQ(static_cast<Elec_wire*>(wires.at(2))->getSameThing(), nullptr);
+    EXPECT_EQ(CreateRepairThing::createEnds(part_wire).size(), 2u);
+    EXPECT_FALSE(RepairReader::getInstance()->readFile(fixture("no_such.plist")));
+    EXPECT_TRUE(CreateRepairThing::create(part_weld).empty());
+}
+
+TEST_F(RepairPartsTest, RubPartFadesOnlyWhileRepairingAndEndsOnce) {
+    BaseStepLayer* layer = stage();
+    RepairThing* part = CreateRepairThing::create(part_brush).front();
+    ASSERT_NE(part, nullptr);
+    int ends = 0;
+    part->endCallback = [&](RepairThing*) { ++ends; };
+    layer->addChild(part);
+    h.step(2);
+    ASSERT_TRUE(part->getRepairEnable());
+    part->stopRepair();  // a pause before the first run must not block it
+    part->repair();
+    EXPECT_EQ(played("repair_brush.mp3"), 1);
+    part->repair();  // already repairing: no second sound
+    EXPECT_EQ(played("repair_brush.mp3"), 1);
+    h.advance(1.0);
+    part->stopRepair();
+    int faded = part->getOpacity();
+    EXPECT_LT(faded, 255);
+    EXPECT_GT(faded, 70);
+    h.advance(1.0);
+    EXPECT_EQ(part->getOpacity(), faded);
+    part->repair();
+    h.advance(0.7);
+    EXPECT_TRUE(part->getIsEnd());
+    EXPECT_EQ(part->getOpacity(), 0);
+    EXPECT_EQ(ends, 1);
+    part->setRepairEnable(false);
+    EXPECT_TRUE(part->getRepairEnable());
+    part->repair();
+    EXPECT_EQ(played("repair_brush.mp3"), 2);
+}
+
+TEST_F(RepairPartsTest, TapPartTurnsMovesAndReportsOnce) {
+    BaseStepLayer* layer = stage();
+    RepairThing* part = CreateRepairThing::create(part_tap).front();
+    ASSERT_NE(part, nullptr);
+    int ends = 0;
+    part->endCallback = [&](RepairThing*) { ++ends; };
+    layer->addChild(part);
+    h.step(2);
+    Vec2 start = part->getPosition();
+    h.tapNode(part);
+    h.advance(0.5);
+    EXPECT_NEAR(part->getRotation(), 20.24f, 0.01f);
+    EXPECT_NEAR(part->getPosition().x - start.x, 48.5f, 0.01f);
+    EXPECT_NEAR(part->getPosition().y - start.y, 12.5f, 0.01f);
+    EXPECT_EQ(ends, 1);
+    h.tapNode(part);
+    h.advance(0.5);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(RepairPartsTest, HammerSitsOnPartWithInputOffThenFliesBackFinished) {
+    BaseStepLayer* layer = stage();
+    ToolAdapter* adapter = ToolAdapter::create({tool_hammer});
+    adapter->retain();
+    auto* hammer = static_cast<RepairTool*>(adapter->getItem(0));
+    ASSERT_EQ(adapter->getToolByTag(tool_hammer), hammer);
+    EXPECT_EQ(adapter->getToolByTag(tool_brush), nullptr);
+    hammer->setPosition(Vec2(100, 100));
+    hammer->savePosition();  // the tool list does this for its items
+    layer->addChild(hammer, 5);
+    RepairThing* part = CreateRepairThing::create(part_hammer).front();
+    int ends = 0;
+    part->endCallback = [&](RepairThing*) { ++ends; };
+    part->registTool(hammer);
+    EXPECT_FALSE(part->getRepairEnable());
+    layer->addChild(part);
+    h.step(2);
+    EXPECT_TRUE(part->getRepairEnable());
+
+    // Missed drop: flies back, nothing repaired.
+    Vec2 grab = engine::Harness::centreOf(hammer);
+    h.drag(grab, grab + Vec2(0, 200), 5);
+    h.advance(0.3);
+    EXPECT_EQ(hammer->getPosition(), Vec2(100, 100));
+    EXPECT_FALSE(part->isRepairing());
+
+    // Dropped with its target point on the part: input off, the part fades
+    // under the hammer, then the hammer is back, finished.
+    grab = engine::Harness::centreOf(hammer);
+    h.touchDown(1, grab);
+    h.touchMove(1, grab + Vec2(3, 3));  // shows the moving picture
+    Vec2 onPart = part->getParent()->convertToWorldSpace(part->getPosition());
+    Vec2 to = grab + Vec2(3, 3) + (onPart - hammer->getTargetPoint());
+    h.touchMove(1, to);
+    h.touchUp(1, to);
+    h.step();
+    EXPECT_TRUE(part->isRepairing());
+    EXPECT_FALSE(engine::Harness::dispatchEnabled());
+    EXPECT_NEAR(hammer->getAnchorPoint().x, 0.75f, 1e-5);
+    h.advance(2.1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(engine::Harness::dispatchEnabled());
+    EXPECT_EQ(hammer->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    h.advance(0.3);
+    EXPECT_EQ(hammer->getRotation(), 0);
+    EXPECT_EQ(hammer->getCurrentPicture(), filepaths[tool_hammer]);
+    EXPECT_NE(hammer->getChildByName(RepairTool::kDoneMark), nullptr);
+    EXPECT_FALSE(hammer->isEnable());
+    adapter->release();
+}
