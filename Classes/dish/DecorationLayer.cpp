@@ -18,6 +18,7 @@
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Timeline.h"
+#include "recipes/StepKit.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/TouchScaleRoteComponent.h"
 #include "widgets/WBMoveSprite.h"
@@ -111,6 +112,32 @@ void DecorationLayer::onCategoryChecked(ui::CheckBox* tab, int index) {
 void DecorationLayer::onListViewClick(int, engine::MenuItem*, int index) {
     AudioUtil::getInstance()->playEffect(kSelectSound, false);
     m_selectedCategory = index;
+}
+
+const DecorationLayer::TabCategory* DecorationLayer::categoryAt(std::span<const TabCategory> table,
+                                                                int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return nullptr;
+    return &table[static_cast<std::size_t>(index)];
+}
+
+const DecorationLayer::TabCategory* DecorationLayer::categoryNamed(std::span<const TabCategory> table,
+                                                                   const std::string& key) {
+    for (const TabCategory& category : table)
+        if (key == category.key) return &category;
+    return nullptr;
+}
+
+void DecorationLayer::fillStrip(const TabCategory* category) {
+    std::vector<std::string> icons;
+    if (category) {
+        for (int i = 0; i < category->count; ++i)
+            icons.push_back(StepKit::numbered(category->iconPattern, i));
+        m_categoryKey = category->key;
+    }
+    if (!m_itemAdapter) return;
+    m_itemAdapter->setNewItem(icons, {});
+    m_itemAdapter->setIconName(m_categoryKey);
+    if (m_itemGrid) m_itemGrid->setAdapter(m_itemAdapter);
 }
 
 void DecorationLayer::onGridViewClicked(int, engine::MenuItem*, int) {}

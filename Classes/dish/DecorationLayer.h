@@ -17,6 +17,7 @@
 // onYesClickd (puts its dish back) and onNextClicked (changes the scene after
 // this one wrote the picture); each calls the base first.
 
+#include <span>
 #include <string>
 
 #include "app/StepLayer.h"
@@ -112,8 +113,26 @@ class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
     /// The full path of "temp.png" in the writable folder.
     static std::string picturePath();
 
+    /// One category of a screen's tab strip: its key, how many items it has,
+    /// and the patterns (one %d, the item number) of their strip icons and
+    /// of the pictures placed when one is picked.
+    struct TabCategory {
+        const char* key;
+        int count;
+        const char* iconPattern;
+        const char* picturePattern;
+    };
+    /// The category at the tab index; null outside the table.
+    static const TabCategory* categoryAt(std::span<const TabCategory> table, int index);
+    /// The category with that key; null when the table has none.
+    static const TabCategory* categoryNamed(std::span<const TabCategory> table, const std::string& key);
+
   protected:
     DecorationLayer();
+
+    /// The strip shows the category's icons and its key becomes the one
+    /// remembered; null empties the strip and keeps the key.
+    void fillStrip(const TabCategory* category);
 
     bool m_firstEnter = true;
     int m_selectedCategory = -1;

@@ -23,7 +23,7 @@ using visibleFit::WBVisibleFit;
 
 bool LastDecoration::isShowPlate = false;
 
-const LastDecoration::Category LastDecoration::kCategories[6] = {
+const LastDecoration::TabCategory LastDecoration::kCategories[6] = {
     {"meatfood", 15, "main/category/icon_meatfood/icon_meatfood%d.png",
      "main/category/meatfood/meatfood%d.png"},
     {"dessert", 22, "main/category/icon_dessert/icon_dessert%d.png", "main/category/dessert/dessert%d.png"},
@@ -144,15 +144,8 @@ bool LastDecoration::init(const std::string& sticker, const std::string& straw, 
 
 void LastDecoration::onListViewClick(int tag, engine::MenuItem* item, int index) {
     DecorationLayer::onListViewClick(tag, item, index);
-    std::vector<std::string> icons;
-    if (m_itemGrid->isVisible() && index >= 0 && index < 6) {
-        const Category& category = kCategories[index];
-        for (int i = 0; i < category.count; ++i) icons.push_back(StepKit::numbered(category.iconPattern, i));
-        m_categoryKey = category.key;
-    }
-    m_itemAdapter->setNewItem(icons, {});
-    m_itemAdapter->setIconName(m_categoryKey);
-    m_itemGrid->setAdapter(m_itemAdapter);
+    // A hidden strip is emptied, the category kept.
+    fillStrip(m_itemGrid->isVisible() ? categoryAt(kCategories, index) : nullptr);
 }
 
 void LastDecoration::enableNext() {
@@ -169,9 +162,7 @@ void LastDecoration::flyFromCell(engine::Sprite* sprite, engine::MenuItem* cell,
 void LastDecoration::onGridViewClicked(int tag, engine::MenuItem* item, int index) {
     DecorationLayer::onGridViewClicked(tag, item, index);
     if (m_nextButton) m_nextButton->setEnabled(false);
-    const Category* category = nullptr;
-    for (const Category& c : kCategories)
-        if (m_categoryKey == c.key) category = &c;
+    const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
     const std::string picture = StepKit::numbered(category->picturePattern, index);
     const std::string key = category->key;

@@ -50,14 +50,8 @@ class LastDecoration : public DecorationLayer {
     static engine::Sprite* scaled(engine::Node* parent, const std::string& file, float x, float y,
                                   float scale, int z);
 
-    /// One category of the tab strip, by tab index.
-    struct Category {
-        const char* key;
-        int count;
-        const char* iconPattern;
-        const char* picturePattern;
-    };
-    static const Category kCategories[6];
+    /// The tab strip's categories, by tab index.
+    static const TabCategory kCategories[6];
 
     engine::Sprite* getFruitSlice() const { return m_fruitSlice; }
     engine::Sprite* getGlassFront() const { return m_glassFront; }

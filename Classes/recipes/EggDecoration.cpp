@@ -23,7 +23,7 @@ using visibleFit::WBVisibleFit;
 
 std::string EggDecoration::egg_Plate = EggDecoration::kStartPlate;
 
-const EggDecoration::Category EggDecoration::kCategories[kCategoryCount] = {
+const EggDecoration::TabCategory EggDecoration::kCategories[kCategoryCount] = {
     {"meats", 20, "eggs/category/icon_meats/icon_meats%d.png", "eggs/category/meats/meats%d.png"},
     {"fruits", 20, "eggs/category/icon_fruits/icon_fruits%d.png", "eggs/category/fruits/fruits%d.png"},
     {"candy", 31, "eggs/category/icon_candy/icon_candy%d.png", "eggs/category/candy/candy%d.png"},
@@ -66,15 +66,7 @@ bool EggDecoration::init() {
 void EggDecoration::onListViewClick(int tag, engine::MenuItem* item, int index) {
     DecorationLayer::onListViewClick(tag, item, index);
     if (!m_itemGrid->isVisible()) return;
-    std::vector<std::string> icons;
-    if (index >= 0 && index < kCategoryCount) {
-        const Category& category = kCategories[index];
-        for (int i = 0; i < category.count; ++i) icons.push_back(StepKit::numbered(category.iconPattern, i));
-        m_categoryKey = category.key;
-    }
-    m_itemAdapter->setNewItem(icons, {});
-    m_itemAdapter->setIconName(m_categoryKey);
-    m_itemGrid->setAdapter(m_itemAdapter);
+    fillStrip(categoryAt(kCategories, index));
 }
 
 void EggDecoration::onGridViewClicked(int, engine::MenuItem* item, int index) {
@@ -84,9 +76,7 @@ void EggDecoration::onGridViewClicked(int, engine::MenuItem* item, int index) {
     const float x = 508 + randomRaw() % 200;
     const float y = 233.5f + (randomRaw() % 100 - 50);
 
-    const Category* category = nullptr;
-    for (const Category& c : kCategories)
-        if (m_categoryKey == c.key) category = &c;
+    const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
     const std::string picture = StepKit::numbered(category->picturePattern, index);
     if (m_categoryKey == "plates") {

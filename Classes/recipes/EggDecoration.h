@@ -37,15 +37,9 @@ class EggDecoration : public DecorationLayer {
     /// At the touch end: the base writes "temp.png", then the final table.
     void onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) override;
 
-    /// One category of the tab strip, by tab index.
-    struct Category {
-        const char* key;
-        int count;
-        const char* iconPattern;
-        const char* picturePattern;
-    };
+    /// The tab strip's categories, by tab index.
     static constexpr int kCategoryCount = 5;
-    static const Category kCategories[kCategoryCount];
+    static const TabCategory kCategories[kCategoryCount];
 
     const engine::Rect& getDragRect() const { return m_dragRect; }
     const std::string& getCategoryKey() const { return m_categoryKey; }

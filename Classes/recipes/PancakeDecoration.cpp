@@ -29,16 +29,19 @@ using visibleFit::WBVisibleFit;
 
 std::string PancakeDecoration::pan_Plate = PancakeDecoration::kStartPlate;
 
-const PancakeDecoration::Category PancakeDecoration::kCategories[8] = {
-    {"syrup", "pancake/icon_category/icon_syrup/icon_syrup%d.png", 20, "pancake/category/syrup/syrup%d.png"},
-    {"chips", "pancake/icon_category/icon_chips/icon_chips%d.png", 20, "pancake/category/chips/chips%d.png"},
-    {"candy", "pancake/icon_category/icon_candies/icon_candies%d.png", 20, "pancake/category/candies/candies%d.png"},
-    {"fruits", "pancake/icon_category/icon_fruits/icon_fruits%d.png", 21, "pancake/category/fruits/fruits%d.png"},
-    {"plates", "pancake/icon_category/icon_plate/icon_plate%d.png", 19, "pancake/category/plate/plate%d.png"},
-    {"drink", "pancake/icon_category/icon_drinks/icon_drinks%d.png", 30, "pancake/category/drinks/drinks%d.png"},
-    {"tablecloth", "pancake/icon_category/icon_tablecloth/icon_tablecloth%d.png", 20,
+const PancakeDecoration::TabCategory PancakeDecoration::kCategories[8] = {
+    {"syrup", 20, "pancake/icon_category/icon_syrup/icon_syrup%d.png", "pancake/category/syrup/syrup%d.png"},
+    {"chips", 20, "pancake/icon_category/icon_chips/icon_chips%d.png", "pancake/category/chips/chips%d.png"},
+    {"candy", 20, "pancake/icon_category/icon_candies/icon_candies%d.png",
+     "pancake/category/candies/candies%d.png"},
+    {"fruits", 21, "pancake/icon_category/icon_fruits/icon_fruits%d.png",
+     "pancake/category/fruits/fruits%d.png"},
+    {"plates", 19, "pancake/icon_category/icon_plate/icon_plate%d.png", "pancake/category/plate/plate%d.png"},
+    {"drink", 30, "pancake/icon_category/icon_drinks/icon_drinks%d.png",
+     "pancake/category/drinks/drinks%d.png"},
+    {"tablecloth", 20, "pancake/icon_category/icon_tablecloth/icon_tablecloth%d.png",
      "pancake/category/tablecloth/tablecloth%d.png"},
-    {"background", "pancake/icon_category/icon_bg/icon_bg%d.png", 20, "pancake/category/bg/bg%d.jpg"},
+    {"background", 20, "pancake/icon_category/icon_bg/icon_bg%d.png", "pancake/category/bg/bg%d.jpg"},
 };
 
 engine::Scene* PancakeDecoration::createScene() { return sceneWith<PancakeDecoration>(); }
@@ -77,20 +80,13 @@ bool PancakeDecoration::init() {
 
 void PancakeDecoration::onListViewClick(int tag, engine::MenuItem* item, int index) {
     DecorationLayer::onListViewClick(tag, item, index);
-    if (!m_itemGrid || !m_itemGrid->isVisible() || index < 0 || index >= 8) return;
-    const Category& category = kCategories[index];
-    std::vector<std::string> icons;
-    for (int i = 0; i < category.count; ++i) icons.push_back(StepKit::numbered(category.iconPattern, i));
-    if (m_itemAdapter) {
-        m_itemAdapter->setNewItem(icons, {});
-        m_itemAdapter->setIconName(category.key);
-        m_itemGrid->setAdapter(m_itemAdapter);
-    }
+    const TabCategory* category = categoryAt(kCategories, index);
+    if (!m_itemGrid || !m_itemGrid->isVisible() || !category) return;
+    fillStrip(category);
     if (m_itemGrid->m_scrollView) {
         if (engine::Node* content = m_itemGrid->m_scrollView->getContainer())
             content->setPosition(content->getPosition() - engine::Vec2(400, 0));
     }
-    m_categoryKey = category.key;
 }
 
 void PancakeDecoration::enableNext() {
@@ -100,9 +96,7 @@ void PancakeDecoration::enableNext() {
 void PancakeDecoration::onGridViewClicked(int, engine::MenuItem* item, int index) {
     if (m_nextButton) m_nextButton->setEnabled(false);
     m_categoryTabs.resetState();
-    const Category* category = nullptr;
-    for (const Category& c : kCategories)
-        if (m_categoryKey == c.key) category = &c;
+    const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
     const std::string picture = StepKit::numbered(category->picturePattern, index);
     const std::string key = category->key;

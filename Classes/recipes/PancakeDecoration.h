@@ -33,14 +33,8 @@ public:
     /// Back from the eat screen: next works again.
     void afterBack();
 
-    /// One category of the tab strip, by tab index.
-    struct Category {
-        const char* key;
-        const char* iconPattern;
-        int count;
-        const char* picturePattern;
-    };
-    static const Category kCategories[8];
+    /// The tab strip's categories, by tab index.
+    static const TabCategory kCategories[8];
 
     const std::string& getPlateName() const { return m_plateName; }
     const std::string& getTableclothName() const { return m_tableclothName; }
