@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "juice/BlendStepLayer.h"
 #include "juice/MyChooseStep.h"
 
 std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
@@ -13,7 +14,7 @@ std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
         {"RepairStepLayer", nullptr},
         {"FruitGameLayer", nullptr},
         {"ChooseStep", [] { return static_cast<BaseStepLayer*>(MyChooseStep::create()); }},
-        {"BlendStepLayer", nullptr},
+        {"BlendStepLayer", [] { return static_cast<BaseStepLayer*>(BlendStepLayer::create()); }},
     }};
     return table;
 }
