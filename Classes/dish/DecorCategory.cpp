@@ -33,17 +33,11 @@ std::string DecorCategory::getDecPath(int index, int category) const {
     return DecorationReader::getInstance()->getDecPath(getCategoryName(category), index);
 }
 
-std::vector<std::string> DecorCategory::getCategory() const {
+std::vector<std::string> DecorCategory::tabIcons(bool selected) {
+    const DecorationReader* reader = DecorationReader::getInstance();
     std::vector<std::string> icons;
     for (const std::string& name : category_name)
-        icons.push_back(DecorationReader::getInstance()->getCategoryIcon(name));
-    return icons;
-}
-
-std::vector<std::string> DecorCategory::getCategory_h() const {
-    std::vector<std::string> icons;
-    for (const std::string& name : category_name)
-        icons.push_back(DecorationReader::getInstance()->getCategoryIcon_h(name));
+        icons.push_back(selected ? reader->getCategoryIcon_h(name) : reader->getCategoryIcon(name));
     return icons;
 }
 

@@ -35,8 +35,8 @@ class DecorCategory : public SingleTon<DecorCategory> {
     /// Empty (logged) for a number outside the six.
     std::string getCategoryName(int category) const;
     /// The tab picture of every category, in order.
-    std::vector<std::string> getCategory() const;
-    std::vector<std::string> getCategory_h() const;
+    std::vector<std::string> getCategory() const { return tabIcons(false); }
+    std::vector<std::string> getCategory_h() const { return tabIcons(true); }
     void setCurenCategory(int category) { m_currentCategory = category; }
     int getCurrentCateGory() const { return m_currentCategory; }
 
@@ -48,6 +48,8 @@ class DecorCategory : public SingleTon<DecorCategory> {
   private:
     friend class SingleTon<DecorCategory>;
     DecorCategory() = default;
+    /// The tab picture of every category, plain or selected.
+    static std::vector<std::string> tabIcons(bool selected);
     int resolve(int category) const { return category == -1 ? m_currentCategory : category; }
 
     int m_currentCategory = -1;
