@@ -11,15 +11,14 @@
 #include "widgets/DecorAdapter.h"
 #include "widgets/ZRGridView.h"
 
-const JuiceDecoration::Category JuiceDecoration::kCategories[4] = {
+const DecorationLayer::TabCategory JuiceDecoration::kCategories[4] = {
     {"umbrella", 24, "juice/icon_category/icon_umbrella/icon_umbrella%d.png",
-     "category/umbrella/umbrella%d.png", 569, 365.5f},
-    {"jfruit", 21, "juice/icon_category/icon_jfruit/icon_fruit%d.png", "category/jfruit/fruit%d.png", 376,
-     388.5f},
-    {"sticker", 30, "juice/icon_category/icon_sticker/icon_sticker%d.png", "category/sticker/sticker%d.png",
-     469, 216.5f},
-    {"straw", 28, "juice/icon_category/icon_straw/icon_straw%d.png", "category/straw/straw%d.png", 424, 331},
+     "category/umbrella/umbrella%d.png"},
+    {"jfruit", 21, "juice/icon_category/icon_jfruit/icon_fruit%d.png", "category/jfruit/fruit%d.png"},
+    {"sticker", 30, "juice/icon_category/icon_sticker/icon_sticker%d.png", "category/sticker/sticker%d.png"},
+    {"straw", 28, "juice/icon_category/icon_straw/icon_straw%d.png", "category/straw/straw%d.png"},
 };
+const engine::Vec2 JuiceDecoration::kPlaces[4] = {{569, 365.5f}, {376, 388.5f}, {469, 216.5f}, {424, 331}};
 
 engine::Scene* JuiceDecoration::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -60,10 +59,11 @@ bool JuiceDecoration::init() {
     atGlass(LastDecoration::juicePicture(kJuiceTop, true), 6, kJuiceName);
     atGlass(engine::Sprite::create(kGlassFront), 7, nullptr);
 
-    m_straw = placed(this, engine::Sprite::create(m_strawName), 424, 331, 5);
-    m_sticker = placed(this, engine::Sprite::create(kFirstSticker), 469, 216.5f, 8);
-    m_fruitSlice = placed(m_decorContainer, engine::Sprite::create(kFirstSlice), 376, 388.5f, 4);
-    m_umbrella = placed(this, engine::Sprite::create(kFirstUmbrella), 569, 365.5f, 4);
+    m_straw = placed(this, engine::Sprite::create(m_strawName), kPlaces[3].x, kPlaces[3].y, 5);
+    m_sticker = placed(this, engine::Sprite::create(kFirstSticker), kPlaces[2].x, kPlaces[2].y, 8);
+    m_fruitSlice =
+        placed(m_decorContainer, engine::Sprite::create(kFirstSlice), kPlaces[1].x, kPlaces[1].y, 4);
+    m_umbrella = placed(this, engine::Sprite::create(kFirstUmbrella), kPlaces[0].x, kPlaces[0].y, 4);
     for (engine::Sprite* hidden : {m_sticker, m_fruitSlice, m_umbrella})
         if (hidden) hidden->setVisible(false);
     return m_straw && m_sticker && m_fruitSlice && m_umbrella;
@@ -71,16 +71,7 @@ bool JuiceDecoration::init() {
 
 void JuiceDecoration::onListViewClick(int tag, engine::MenuItem* item, int index) {
     DecorationLayer::onListViewClick(tag, item, index);
-    if (!m_itemGrid->isVisible()) return;
-    std::vector<std::string> icons;
-    if (index >= 0 && index < 4) {
-        const Category& category = kCategories[index];
-        for (int i = 0; i < category.count; ++i) icons.push_back(StepKit::numbered(category.iconPattern, i));
-        m_categoryKey = category.key;
-    }
-    m_itemAdapter->setNewItem(icons, {});
-    m_itemAdapter->setIconName(m_categoryKey);
-    m_itemGrid->setAdapter(m_itemAdapter);
+    if (m_itemGrid->isVisible()) fillStrip(categoryAt(kCategories, index));
 }
 
 void JuiceDecoration::showUvSprite(engine::Sprite* sprite) {
@@ -98,7 +89,7 @@ void JuiceDecoration::onGridViewClicked(int gridTag, engine::MenuItem* item, int
                              {m_sticker, &m_stickerName},
                              {m_straw, &m_strawName}};
     for (int i = 0; i < 4; ++i) {
-        const Category& category = kCategories[i];
+        const TabCategory& category = kCategories[i];
         if (m_categoryKey != category.key) continue;
         engine::Sprite* sprite = places[i].sprite;
         if (!sprite) return;
@@ -107,7 +98,7 @@ void JuiceDecoration::onGridViewClicked(int gridTag, engine::MenuItem* item, int
         sprite->setTexture(*places[i].name);
         engine::Vec2 start;
         if (item && item->getParent()) start = item->getParent()->convertToWorldSpace(item->getPosition());
-        showSprite(sprite, category.x, category.y, start.x, start.y, 2, false);
+        showSprite(sprite, kPlaces[i].x, kPlaces[i].y, start.x, start.y, 2, false);
         return;
     }
 }

@@ -59,17 +59,10 @@ class JuiceDecoration : public DecorationLayer {
     const std::string& getStrawName() const { return m_strawName; }
     const std::string& getFruitSliceName() const { return m_fruitSliceName; }
 
-    /// One category tab: its key, item count, strip and placed picture
-    /// patterns (%d the item index) and the design point of its place.
-    struct Category {
-        const char* key;
-        int count;
-        const char* iconPattern;
-        const char* picturePattern;
-        float x;
-        float y;
-    };
-    static const Category kCategories[4];
+    /// The four category tabs, by tab index.
+    static const TabCategory kCategories[4];
+    /// The design point of each category's place on the glass, by tab index.
+    static const engine::Vec2 kPlaces[4];
 
     static constexpr const char* kBackground = "pancake/0/bg0.png";
     static constexpr const char* kGlass = "decorate_eat/glass_cup.png";
