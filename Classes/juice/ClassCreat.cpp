@@ -4,13 +4,15 @@
 
 #include "engine/base/Log.h"
 #include "juice/BlendStepLayer.h"
+#include "juice/CutStepLayer.h"
 #include "juice/MyChooseStep.h"
+#include "juice/WashLayer.h"
 
 std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
     // The rows without a create function are steps whose classes are not built yet.
     static std::array<class_msg, kStepCount> table{{
-        {"WashLayer", nullptr},
-        {"CutStepLayer", nullptr},
+        {"WashLayer", [] { return static_cast<BaseStepLayer*>(WashLayer::create()); }},
+        {"CutStepLayer", [] { return static_cast<BaseStepLayer*>(CutStepLayer::create()); }},
         {"RepairStepLayer", nullptr},
         {"FruitGameLayer", nullptr},
         {"ChooseStep", [] { return static_cast<BaseStepLayer*>(MyChooseStep::create()); }},
