@@ -6,6 +6,7 @@
 #include "juice/BlendStepLayer.h"
 #include "juice/CutStepLayer.h"
 #include "juice/MyChooseStep.h"
+#include "juice/RepairStepLayer.h"
 #include "juice/WashLayer.h"
 
 std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
@@ -13,7 +14,7 @@ std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
     static std::array<class_msg, kStepCount> table{{
         {"WashLayer", [] { return static_cast<BaseStepLayer*>(WashLayer::create()); }},
         {"CutStepLayer", [] { return static_cast<BaseStepLayer*>(CutStepLayer::create()); }},
-        {"RepairStepLayer", nullptr},
+        {"RepairStepLayer", [] { return static_cast<BaseStepLayer*>(RepairStepLayer::create()); }},
         {"FruitGameLayer", nullptr},
         {"ChooseStep", [] { return static_cast<BaseStepLayer*>(MyChooseStep::create()); }},
         {"BlendStepLayer", [] { return static_cast<BaseStepLayer*>(BlendStepLayer::create()); }},
