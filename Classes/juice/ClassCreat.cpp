@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "juice/FruitGameLayer.h"
 #include "juice/BlendStepLayer.h"
 #include "juice/CutStepLayer.h"
 #include "juice/MyChooseStep.h"
-#include "juice/RepairStepLayer.h"
 #include "juice/WashLayer.h"
 
 std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
@@ -14,8 +14,8 @@ std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
     static std::array<class_msg, kStepCount> table{{
         {"WashLayer", [] { return static_cast<BaseStepLayer*>(WashLayer::create()); }},
         {"CutStepLayer", [] { return static_cast<BaseStepLayer*>(CutStepLayer::create()); }},
-        {"RepairStepLayer", [] { return static_cast<BaseStepLayer*>(RepairStepLayer::create()); }},
-        {"FruitGameLayer", nullptr},
+        {"RepairStepLayer", nullptr},
+        {"FruitGameLayer", [] { return static_cast<BaseStepLayer*>(FruitGameLayer::create()); }},
         {"ChooseStep", [] { return static_cast<BaseStepLayer*>(MyChooseStep::create()); }},
         {"BlendStepLayer", [] { return static_cast<BaseStepLayer*>(BlendStepLayer::create()); }},
     }};

@@ -32,6 +32,7 @@ TEST_F(StepFactory, EachCallMakesANewLayerOfItsRow) {
 
 TEST_F(StepFactory, NamesThatMakeNothingAreNullAndLogged) {
     probeStep("WashLayer");
+    setStep("FruitGameLayer", nullptr);  // a row without a create function
     struct Case {
         const char* name;
         const char* line;  // nullptr: no line from the factory

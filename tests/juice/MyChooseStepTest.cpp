@@ -148,7 +148,8 @@ TEST_F(ChooseScreen, NextLeadsThroughTheFadeToTheFirstStep) {
 }
 
 TEST_F(ChooseScreen, WithoutAFirstStepTheScreenStaysAndStillOffersStartOver) {
-    MyChooseStep* step = enterChoice();  // the first step's class is not built here
+    setStep("FruitGameLayer", nullptr);  // the first step's row makes nothing
+    MyChooseStep* step = enterChoice();
     h.advance(2.05);
     h.tapNode(item(step, 0));
     h.advance(1.05);
