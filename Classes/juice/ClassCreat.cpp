@@ -3,10 +3,11 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "juice/FruitGameLayer.h"
 #include "juice/BlendStepLayer.h"
 #include "juice/CutStepLayer.h"
+#include "juice/FruitGameLayer.h"
 #include "juice/MyChooseStep.h"
+#include "juice/RepairStepLayer.h"
 #include "juice/WashLayer.h"
 
 std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
@@ -14,7 +15,7 @@ std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
     static std::array<class_msg, kStepCount> table{{
         {"WashLayer", [] { return static_cast<BaseStepLayer*>(WashLayer::create()); }},
         {"CutStepLayer", [] { return static_cast<BaseStepLayer*>(CutStepLayer::create()); }},
-        {"RepairStepLayer", nullptr},
+        {"RepairStepLayer", [] { return static_cast<BaseStepLayer*>(RepairStepLayer::create()); }},
         {"FruitGameLayer", [] { return static_cast<BaseStepLayer*>(FruitGameLayer::create()); }},
         {"ChooseStep", [] { return static_cast<BaseStepLayer*>(MyChooseStep::create()); }},
         {"BlendStepLayer", [] { return static_cast<BaseStepLayer*>(BlendStepLayer::create()); }},
