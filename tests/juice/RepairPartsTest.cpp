@@ -161,3 +161,36 @@ TEST_F(RepairPartsTest, HammerSitsOnPartWithInputOffThenFliesBackFinished) {
     EXPECT_FALSE(hammer->isEnable());
     adapter->release();
 }
+
+TEST_F(RepairPartsTest, WireJoinReportsOncePerPairAndAMissLeavesBothWaiting) {
+    BaseStepLayer* layer = stage();
+    engine::Vector<RepairThing*> wires = CreateRepairThing::create(part_wire);
+    ASSERT_EQ(wires.size(), 4u);
+    int ends = 0;
+    for (RepairThing* wire : wires) {
+        wire->endCallback = [&](RepairThing*) { ++ends; };
+        layer->addChild(wire);
+    }
+    h.step(2);
+    ASSERT_NE(Elec_wire::handPrompt, nullptr);
+    auto* a = static_cast<Elec_wire*>(wires.at(0));
+    auto* b = static_cast<Elec_wire*>(wires.at(1));
+    const engine::Size size = a->getContentSize();
+    EXPECT_GT(a->getPixelAt(Vec2(size.width / 2, size.height / 2)), 0);
+    EXPECT_EQ(a->getPixelAt(Vec2(-20, -20)), 0);
+
+    // Released away from the partner: nothing joined, the hint gone.
+    h.drag(engine::Harness::centreOf(a), engine::Harness::centreOf(a) + Vec2(0, -60), 4);
+    EXPECT_EQ(Elec_wire::handPrompt, nullptr);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(a->getRotation(), 0);
+    EXPECT_TRUE(b->isVisible());
+
+    h.drag(engine::Harness::centreOf(a), engine::Harness::centreOf(b), 6);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(a->getIsEnd());
+    EXPECT_TRUE(b->getIsEnd());
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(a->getContentSize().width, 320);  // the joined picture
+    EXPECT_EQ(a->getSameThing(), nullptr);
+}
