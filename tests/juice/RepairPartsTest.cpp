@@ -194,3 +194,39 @@ TEST_F(RepairPartsTest, WireJoinReportsOncePerPairAndAMissLeavesBothWaiting) {
     EXPECT_EQ(a->getContentSize().width, 320);  // the joined picture
     EXPECT_EQ(a->getSameThing(), nullptr);
 }
+
+TEST_F(RepairPartsTest, RubToolsShowTheirDragExtrasOnlyWhileMoved) {
+    BaseStepLayer* layer = stage();
+    ToolAdapter* adapter = ToolAdapter::create({tool_welding_gun, tool_towel});
+    adapter->retain();
+    auto* gun = static_cast<RepairTool*>(adapter->getItem(0));
+    auto* towel = static_cast<RepairTool*>(adapter->getItem(1));
+    ASSERT_TRUE(gun && towel);
+    EXPECT_EQ(gun->getToolType(), rub_tool);
+    gun->setPosition(Vec2(300, 300));
+    towel->setPosition(Vec2(600, 300));
+    for (RepairTool* tool : {gun, towel}) {
+        tool->savePosition();
+        layer->addChild(tool);
+    }
+    h.step(2);
+    Vec2 grab = engine::Harness::centreOf(gun);
+    h.touchDown(1, grab);
+    for (int i = 1; i <= 4; ++i) h.touchMove(1, grab + Vec2(5.0f * i, 0));
+    int flames = 0;
+    for (engine::Node* child : gun->getChildren()) flames += child->getTag() == ToolAdapter::kFlameTag;
+    EXPECT_EQ(flames, 1);
+    EXPECT_EQ(gun->getCurrentPicture(), moveFilePaths[tool_welding_gun]);
+    h.touchUp(1, grab + Vec2(20, 0));
+    EXPECT_EQ(gun->getChildByTag(ToolAdapter::kFlameTag), nullptr);
+
+    grab = engine::Harness::centreOf(towel);
+    h.touchDown(2, grab);
+    h.touchMove(2, grab + Vec2(10, 0));
+    EXPECT_NEAR(towel->getAnchorPoint().y, 0.92537314f, 1e-6);
+    h.touchUp(2, grab + Vec2(10, 0));
+    EXPECT_EQ(towel->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    h.advance(0.3);
+    EXPECT_EQ(towel->getCurrentPicture(), filepaths[tool_towel]);
+    adapter->release();
+}
