@@ -6,6 +6,7 @@
 #include "app/VNVisibleRect.h"
 #include "engine/base/Platform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "juice/FruitGameLayer.h"
 #include "widgets/MyButton.h"
@@ -166,10 +167,18 @@ TEST_F(FruitGameTest, WithoutANextStepTheButtonStillShowsAfterTheFinale) {
     EXPECT_TRUE(scene_->getNextButton()->isVisible());
 }
 
-TEST_F(FruitGameTest, TheFactoryMakesItByName) {
-    runScene();
-    BaseStepLayer* layer = ClassCreat::createStepByName("FruitGameLayer");
-    EXPECT_NE(dynamic_cast<FruitGameLayer*>(layer), nullptr);
+TEST_F(FruitGameTest, TheFactoryMakesItAndItsColumnPicturesLeaveTheCacheWithIt) {
+    scene_ = enterJuiceScene([] { return ClassCreat::createStepByName("FruitGameLayer"); });
+    ASSERT_EQ(engine::Harness::findAllOfType<FruitGameLayer>().size(), 1u);
+    waitForColumn();
+    const std::string picture = model().getInListhPath().at(0);
+    EXPECT_NE(engine::TextureCache::getInstance().find(picture), nullptr);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    control().resetForTests();
+    h.step(3);
+    EXPECT_EQ(h.liveCount("FruitGameLayer"), 0);
+    EXPECT_EQ(engine::TextureCache::getInstance().find(picture), nullptr);
+    EXPECT_EQ(sounds().musicName(), FruitGameLayer::kLeaveMusic);
 }
 
 }  // namespace
