@@ -50,8 +50,10 @@ bool FruitGameLayer::init() {
     m_listPaths = fruit->getInListhPath();
     // A fruit needs an outline, a tree point, a tree picture and a column
     // picture; a short list limits the game to the fruits that have them all.
-    const size_t n = std::min({outlines.size(), points.size(), fruit->getOntree().size(), m_listPaths.size()});
-    if (n != outlines.size()) engine::log("fruit game: only %zu of %zu fruits are complete", n, outlines.size());
+    const size_t n =
+        std::min({outlines.size(), points.size(), fruit->getOntree().size(), m_listPaths.size()});
+    if (n != outlines.size())
+        engine::log("fruit game: only %zu of %zu fruits are complete", n, outlines.size());
     m_listPaths.resize(n);
     m_fruitCount = int(n);
     m_treeFruits.assign(n, nullptr);
@@ -111,7 +113,8 @@ void FruitGameLayer::showList() {
     const float visibleHeight = engine::Director::instance().getVisibleSize().height;
     MyScollView* column = adapter ? MyScollView::create(176, visibleHeight) : nullptr;
     if (!column) return;
-    adapter->setItemClick([this](EventSprite* item, int index, MyScollView* list) { touchEndFruit(item, index, list); });
+    adapter->setItemClick(
+        [this](EventSprite* item, int index, MyScollView* list) { touchEndFruit(item, index, list); });
     column->setAnchorPoint(Vec2(0, 0.5f));
     column->setPosition(VNVisibleRect::getRealPoint(0, 320, false, false, true, false));
     column->setDirection(engine::ScrollView::Direction::VERTICAL);
@@ -149,7 +152,8 @@ void FruitGameLayer::showOnTreeBg() {
         outline->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.0f),
                                                     engine::CallBack::create([fruit, outline] {
                                                         // From now on only its own outline takes the fruit.
-                                                        if (fruit) fruit->setRect(VelaHelper::worldRect(outline));
+                                                        if (fruit)
+                                                            fruit->setRect(VelaHelper::worldRect(outline));
                                                     })));
     }
 }
@@ -160,7 +164,8 @@ void FruitGameLayer::touchEndFruit(EventSprite* item, int index, MyScollView*) {
     item->removeFromParent();
 
     engine::Sprite* treeFruit = m_treeFruits[size_t(index)];
-    if (engine::Texture* texture = VelaHelper::textureWithNoCache(Fruit::getInstance()->getOntree()[size_t(index)]))
+    if (engine::Texture* texture =
+            VelaHelper::textureWithNoCache(Fruit::getInstance()->getOntree()[size_t(index)]))
         treeFruit->setFrame(engine::SpriteFrame::createWithTexture(
             texture, engine::Rect(Vec2::ZERO, texture->getContentSize())));
     treeFruit->stopAllActions();
@@ -258,8 +263,8 @@ void FruitGameLayer::flayEnd() {
     full->runAction(engine::Sequence::create(
         engine::CallBack::create([this] { celebrateFruitGameDone(); }),
         engine::Spawn::create(engine::EaseExpoIn::create(engine::ScaleTo::create(kFinaleSeconds, 1.0f)),
-                              engine::EaseExpoIn::create(
-                                  engine::MoveTo::create(kFinaleSeconds, VNVisibleRect::getRealPoint(468, 279)))),
+                              engine::EaseExpoIn::create(engine::MoveTo::create(
+                                  kFinaleSeconds, VNVisibleRect::getRealPoint(468, 279)))),
         engine::CallBack::create([this] { showNextAfterFruitGame(); })));
 }
 
@@ -268,7 +273,8 @@ void FruitGameLayer::celebrateFruitGameDone() {
     if (BaseStepLayer* next = Fruit::getInstance()->getNextStepLayer())
         control->setNextScene(JuiceMakerScene::create(next));
     if (BaseScene* current = control->getCurentScene()) current->showNextButton(false);
-    if (engine::ColorLayer* veil = engine::ColorLayer::create(engine::Color4(0, 0, 0, 130))) addChild(veil, kVeilZ);
+    if (engine::ColorLayer* veil = engine::ColorLayer::create(engine::Color4(0, 0, 0, 130)))
+        addChild(veil, kVeilZ);
     for (const char* stars : {kStars1, kStars2}) {
         if (engine::ParticleSystem* particle = engine::ParticleSystem::create(stars)) {
             particle->setPosition(VNVisibleRect::getRealPoint(480, 320));

@@ -34,8 +34,8 @@ class FruitGameTest : public JuiceSceneTest {
     void placeAllAndWaitForBasket(FruitGameLayer* game) {
         for (int i = 0; i < game->getFruitCount(); ++i) dropOn(game, i, i);
         ASSERT_EQ(game->getPlacedCount(), game->getFruitCount());
-        ASSERT_TRUE(h.stepUntil([&] { return game->getBasketFront() && game->getBasketFront()->getParent() == game; },
-                                3 * 60));
+        ASSERT_TRUE(h.stepUntil(
+            [&] { return game->getBasketFront() && game->getBasketFront()->getParent() == game; }, 3 * 60));
     }
     JuiceMakerScene* scene_ = nullptr;
 };
@@ -50,7 +50,8 @@ TEST_F(FruitGameTest, PlacingEveryFruitFillsTheBasketAndShowsNextAfterTheFinale)
     // Point 2, then point 0 of what is left, then the last one.
     const Vec2 expected[] = {{620, 540}, {300, 560}, {460, 620}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(game->getTreeFruit(i)->getPosition(), VNVisibleRect::getRealPoint(expected[i].x, expected[i].y));
+        EXPECT_EQ(game->getTreeFruit(i)->getPosition(),
+                  VNVisibleRect::getRealPoint(expected[i].x, expected[i].y));
         EXPECT_EQ(game->getTreeFruit(i)->getScale(), 0);
         EXPECT_EQ(game->getTreeFruit(i)->getLocalZOrder(), FruitGameLayer::kTreeZ);
     }
@@ -86,8 +87,8 @@ TEST_F(FruitGameTest, PlacingEveryFruitFillsTheBasketAndShowsNextAfterTheFinale)
     dropOn(game, 0, 0);
     dropOn(game, 1, 1);
     ASSERT_EQ(game->getPlacedCount(), 3);
-    ASSERT_TRUE(h.stepUntil([&] { return game->getBasketFront() && game->getBasketFront()->getParent() == game; },
-                            3 * 60));
+    ASSERT_TRUE(h.stepUntil(
+        [&] { return game->getBasketFront() && game->getBasketFront()->getParent() == game; }, 3 * 60));
     EXPECT_GE(h.time(), 1.95) << "box out, then basket in";
     EXPECT_EQ(game->getBasketFront()->getLocalZOrder(), FruitGameLayer::kFrontZ);
     EXPECT_EQ(game->getBasket()->getPosition(), VNVisibleRect::getRealPoint(900, 160));
@@ -147,10 +148,12 @@ TEST_F(FruitGameTest, ScreensBuiltInDifferentSecondsPlaceTheOutlinesApart) {
         FruitGameLayer* game = FruitGameLayer::create();
         ASSERT_NE(game, nullptr);
         std::vector<Vec2> points;
-        for (int i = 0; i < game->getFruitCount(); ++i) points.push_back(game->getTreeFruit(i)->getPosition());
+        for (int i = 0; i < game->getFruitCount(); ++i)
+            points.push_back(game->getTreeFruit(i)->getPosition());
         std::vector<Vec2> sorted = points;
         std::sort(sorted.begin(), sorted.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
-        EXPECT_EQ(sorted, (std::vector<Vec2>{{300, 560}, {460, 620}, {620, 540}})) << "each on a point of its own";
+        EXPECT_EQ(sorted, (std::vector<Vec2>{{300, 560}, {460, 620}, {620, 540}}))
+            << "each on a point of its own";
         layouts.push_back(points);
     }
     EXPECT_TRUE(layouts[0] != layouts[1] || layouts[1] != layouts[2]);
