@@ -11,7 +11,7 @@
 #include "juice/WashLayer.h"
 
 std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
-    // The rows without a create function are steps whose classes are not built yet.
+    // A row whose create function is empty makes nothing (logged); tests swap rows with setCreateFunction.
     static std::array<class_msg, kStepCount> table{{
         {"WashLayer", [] { return static_cast<BaseStepLayer*>(WashLayer::create()); }},
         {"CutStepLayer", [] { return static_cast<BaseStepLayer*>(CutStepLayer::create()); }},
