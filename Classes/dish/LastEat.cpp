@@ -2,14 +2,12 @@
 
 #include <new>
 
-#include "app/AudioUtil.h"
 #include "app/WBVisibleFit.h"
 #include "dish/LastDecoration.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Log.h"
-#include "engine/events/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -53,7 +51,7 @@ LastEat* LastEat::create(const std::string& background, const std::string& cover
 LastEat::LastEat(const std::string& background, const std::string& cover, const std::string& placemat,
                  const std::string& umbrella, const std::string& straw, const std::string& sticker,
                  const std::string& toy)
-    : EatLayer(background, cover), m_drinkSoundId(AudioUtil::kNoSound), m_juiceLevel(kFullLevel) {
+    : EatLayer(background, cover), m_juiceLevel(kFullLevel) {
     // The picture of the table is drawn where the plates and the glass stand here.
     if (m_eatSprite) m_eatSprite->setPosition(kEatShiftX, 0);
     StepKit::picture(this, LastDecoration::kTable, 480, 320, 1);
@@ -97,41 +95,28 @@ LastEat::LastEat(const std::string& background, const std::string& cover, const 
 }
 
 LastEat::~LastEat() {
-    stopDrinking();
+    m_drink.stop();
 }
 
 void LastEat::onExit() {
-    stopDrinking();
+    m_drink.stop();
     EatLayer::onExit();
-}
-
-void LastEat::stopDrinking() {
-    unscheduleUpdate();
-    if (m_drinkSoundId == AudioUtil::kNoSound) return;
-    AudioUtil::getInstance()->stopEffectBySoundId(m_drinkSoundId);
-    m_drinkSoundId = AudioUtil::kNoSound;
 }
 
 bool LastEat::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     EatLayer::onTouchBegan(touch, event);
-    if (!m_straw || !touch) return false;
-    const engine::Vec2 local = m_straw->convertToNodeSpace(touch->getLocation());
-    const engine::Size size = m_straw->getContentSize();
-    if (!engine::Rect(0, 0, size.width, size.height).containsPoint(local)) return false;
+    if (!StrawDrink::onStraw(m_straw, touch)) return false;
     if (m_juiceLevel <= 0) {
-        stopDrinking();
+        m_drink.stop();
         return false;
     }
-    // A second finger on the straw takes over: the earlier loop must not play on unstopped.
-    stopDrinking();
-    m_drinkSoundId = AudioUtil::getInstance()->playEffect(kDrinkSound, true);
-    scheduleUpdate();
+    m_drink.start();
     return true;
 }
 
 void LastEat::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     EatLayer::onTouchEnded(touch, event);
-    stopDrinking();
+    m_drink.stop();
 }
 
 void LastEat::update(float) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "dish/EatLayer.h"
+#include "dish/StrawDrink.h"
 
 namespace engine {
 class Sprite;
@@ -49,9 +50,9 @@ class LastEat : public EatLayer {
     engine::Sprite* getJuiceFront() const { return m_juiceFront; }
     engine::Sprite* getStraw() const { return m_straw; }
     float getJuiceLevel() const { return m_juiceLevel; }
-    unsigned getDrinkSoundId() const { return m_drinkSoundId; }
+    unsigned getDrinkSoundId() const { return m_drink.soundId(); }
 
-    static constexpr const char* kDrinkSound = "drink.mp3";
+    static constexpr const char* kDrinkSound = StrawDrink::kDrinkSound;
     static constexpr float kFullLevel = 252;
     static constexpr float kBottomRow = 287;
     static constexpr float kSinkPerFrame = 0.1f;
@@ -61,9 +62,7 @@ class LastEat : public EatLayer {
     static constexpr float kEatShiftX = -105;
 
   private:
-    void stopDrinking();
-
-    unsigned m_drinkSoundId;
+    StrawDrink m_drink{this};
     engine::Sprite* m_juiceBack = nullptr;
     engine::Sprite* m_juiceFront = nullptr;
     engine::Sprite* m_straw = nullptr;

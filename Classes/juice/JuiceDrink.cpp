@@ -1,11 +1,9 @@
 #include "juice/JuiceDrink.h"
 
-#include "app/AudioUtil.h"
 #include "app/Dialog.h"
 #include "dish/LastDecoration.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/events/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -61,19 +59,12 @@ JuiceDrink::JuiceDrink(const std::string& background, const std::string& cover, 
 }
 
 JuiceDrink::~JuiceDrink() {
-    stopDrinking();
+    m_drink.stop();
 }
 
 void JuiceDrink::onExit() {
-    stopDrinking();
+    m_drink.stop();
     EatLayer::onExit();
-}
-
-void JuiceDrink::stopDrinking() {
-    unscheduleUpdate();
-    if (m_drinkSoundId == -1) return;
-    AudioUtil::getInstance()->stopEffectBySoundId(unsigned(m_drinkSoundId));
-    m_drinkSoundId = -1;
 }
 
 void JuiceDrink::showJuiceRows(float y, float height) {
@@ -84,12 +75,9 @@ void JuiceDrink::showJuiceRows(float y, float height) {
 
 bool JuiceDrink::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     EatLayer::onTouchBegan(touch, event);
-    if (!m_straw || !touch) return false;
-    const engine::Vec2 local = m_straw->convertToNodeSpace(touch->getLocation());
-    const engine::Size size = m_straw->getContentSize();
-    if (!engine::Rect(0, 0, size.width, size.height).containsPoint(local)) return false;
+    if (!StrawDrink::onStraw(m_straw, touch)) return false;
     if (m_juiceLevel <= 0) {
-        stopDrinking();
+        m_drink.stop();
         Dialog* dialog = Dialog::create(true, kRefillText);
         if (dialog) {
             dialog->setOnBtnClickListner(this);
@@ -97,16 +85,13 @@ bool JuiceDrink::onTouchBegan(engine::Touch* touch, engine::Event* event) {
         }
         return false;
     }
-    // A second finger on the straw takes over: the earlier loop must not play on unstopped.
-    stopDrinking();
-    m_drinkSoundId = int(AudioUtil::getInstance()->playEffect(kDrinkSound, true));
-    scheduleUpdate();
+    m_drink.start();
     return true;
 }
 
 void JuiceDrink::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     EatLayer::onTouchEnded(touch, event);
-    stopDrinking();
+    m_drink.stop();
 }
 
 void JuiceDrink::update(float) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dish/EatLayer.h"
+#include "dish/StrawDrink.h"
 
 namespace engine {
 class Sprite;
@@ -44,9 +45,9 @@ class JuiceDrink : public EatLayer {
     engine::Sprite* getJuiceBack() const { return m_juiceBack; }
     engine::Sprite* getJuiceFront() const { return m_juiceFront; }
     float getJuiceLevel() const { return m_juiceLevel; }
-    int getDrinkSoundId() const { return m_drinkSoundId; }
+    int getDrinkSoundId() const { return int(m_drink.soundId()); }
 
-    static constexpr const char* kDrinkSound = "drink.mp3";
+    static constexpr const char* kDrinkSound = StrawDrink::kDrinkSound;
     static constexpr const char* kRefillText = "Do you want to drink it again?";
     static constexpr int kRefillTag = 222;
     static constexpr float kFullLevel = 220;
@@ -58,11 +59,10 @@ class JuiceDrink : public EatLayer {
     static constexpr float kUmbrellaTurn = 720;
 
   private:
-    void stopDrinking();
     /// Both juice pictures show the rows (0, y, width of the front, height).
     void showJuiceRows(float y, float height);
 
-    int m_drinkSoundId = -1;
+    StrawDrink m_drink{this};
     engine::Sprite* m_straw = nullptr;
     engine::Sprite* m_juiceBack = nullptr;
     engine::Sprite* m_juiceFront = nullptr;
