@@ -18,24 +18,8 @@ namespace {
 using engine::Harness;
 using engine::Vec2;
 
-class EggDecorationScreen : public EggTest {
+class EggDecorationScreen : public DecorationScreenTest<EggTest, EggDecoration> {
   protected:
-    EggDecoration* open() {
-        screen = runStep<EggDecoration>();
-        h.advance(0.5);
-        return screen;
-    }
-    void tapTab(int i) {
-        h.tapNode(Harness::find("tab" + std::to_string(i)));
-        h.advance(1.0);
-    }
-    engine::MenuItem* cell(int i) const { return screen->getItemGrid()->m_cells.at(size_t(i)); }
-    void pick(int tab, int item) {
-        tapTab(tab);
-        h.tapNode(cell(item));
-        h.advance(0.6);
-    }
-    DecorAdapter* adapter() const { return dynamic_cast<DecorAdapter*>(screen->getItemGrid()->getAdapter()); }
     std::vector<wbSprite::MoveSprite*> stickers() const {
         std::vector<wbSprite::MoveSprite*> out;
         for (engine::Node* child : screen->getDecorContainer()->getChildren())
@@ -43,8 +27,6 @@ class EggDecorationScreen : public EggTest {
         return out;
     }
     bool nextEnabled() const { return screen->getNextButton()->isEnabled(); }
-
-    EggDecoration* screen = nullptr;
 };
 
 TEST_F(EggDecorationScreen, TheEggOnItsPlateAndEveryTabWithItsItems) {

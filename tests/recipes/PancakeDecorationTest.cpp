@@ -19,30 +19,12 @@ namespace {
 using engine::Harness;
 using engine::Vec2;
 
-class Decoration : public RecipeTest {
+class Decoration : public DecorationScreenTest<RecipeTest, PancakeDecoration> {
 protected:
     void SetUp() override {
         RecipeTest::SetUp();
         PancakeDecoration::pan_Plate = PancakeDecoration::kStartPlate;
     }
-    PancakeDecoration* open() {
-        screen = runStep<PancakeDecoration>();
-        h.advance(0.5);
-        return screen;
-    }
-    void tapTab(int i) {
-        h.tapNode(Harness::find("tab" + std::to_string(i)));
-        h.advance(1.0);
-    }
-    engine::MenuItem* cell(int i) const { return screen->getItemGrid()->m_cells.at(size_t(i)); }
-    void pick(int tab, int item) {
-        tapTab(tab);
-        h.tapNode(cell(item));
-        h.advance(0.6);
-    }
-    DecorAdapter* adapter() const { return dynamic_cast<DecorAdapter*>(screen->getItemGrid()->getAdapter()); }
-
-    PancakeDecoration* screen = nullptr;
 };
 
 TEST_F(Decoration, EachTabFillsTheStripWithItsCategory) {

@@ -8,8 +8,13 @@
 #include "../dish/DishFixture.h"
 #include "engine/io/Settings.h"
 #include "engine/jni/AndroidLogRecords.h"
+#include <string>
+
+#include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "recipes/PancakeStep3.h"
+#include "widgets/DecorAdapter.h"
+#include "widgets/ZRGridView.h"
 
 class RecipeTest : public DishTest {
 protected:
@@ -63,4 +68,29 @@ protected:
     void dragOnto(const engine::Node* node, const engine::Vec2& to, int steps = 10) {
         h.drag(engine::Harness::centreOf(node), to, steps, false);
     }
+};
+
+/// The decoration screen tests' helpers over a recipe fixture: open the screen,
+/// switch its tabs and pick from its item strip.
+template <class Base, class Screen>
+class DecorationScreenTest : public Base {
+protected:
+    Screen* open() {
+        screen = this->template runStep<Screen>();
+        this->h.advance(0.5);
+        return screen;
+    }
+    void tapTab(int i) {
+        this->h.tapNode(engine::Harness::find("tab" + std::to_string(i)));
+        this->h.advance(1.0);
+    }
+    engine::MenuItem* cell(int i) const { return screen->getItemGrid()->m_cells.at(size_t(i)); }
+    void pick(int tab, int item) {
+        tapTab(tab);
+        this->h.tapNode(cell(item));
+        this->h.advance(0.6);
+    }
+    DecorAdapter* adapter() const { return dynamic_cast<DecorAdapter*>(screen->getItemGrid()->getAdapter()); }
+
+    Screen* screen = nullptr;
 };
