@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "SamplingReference.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
@@ -588,17 +589,8 @@ TEST(Compositor, ShearedSamplingMatchesTheDefinitionEverywhere) {
             ++drawn;
             const double cx = x + 0.5 - 40, cy = y + 0.5 - 10;
             const double u = 0.75 * cx + 0.5 * cy, v = n - (-0.5 * cx + cy);
-            const int64_t qu = int64_t(std::floor((u - 0.5) * 256 + 0.5)), qv = int64_t(std::floor((v - 0.5) * 256 + 0.5));
-            const int x0 = int(std::floor(qu / 256.0)), y0 = int(std::floor(qv / 256.0));
-            const uint32_t fx = uint32_t(qu - int64_t(x0) * 256), fy = uint32_t(qv - int64_t(y0) * 256);
-            const Color4 t00 = tex.texel(x0, y0), t10 = tex.texel(x0 + 1, y0), t01 = tex.texel(x0, y0 + 1),
-                         t11 = tex.texel(x0 + 1, y0 + 1);
-            auto mix = [&](uint8_t Color4::*c) {
-                const uint32_t sum = (256 - fx) * (256 - fy) * (t00.*c) + fx * (256 - fy) * (t10.*c) +
-                                     (256 - fx) * fy * (t01.*c) + fx * fy * (t11.*c);
-                return uint8_t((sum + 32768) >> 16);
-            };
-            ASSERT_EQ(t.pixel(x, y), Color4(mix(&Color4::r), mix(&Color4::g), mix(&Color4::b), 255)) << x << "," << y;
+            const Color4 s = rendertest::fourTapSample(tex, u, v);
+            ASSERT_EQ(t.pixel(x, y), Color4(s.r, s.g, s.b, 255)) << x << "," << y;
         }
     EXPECT_GT(drawn, 3500);  // the quad's area is 64·64·det = 4096
 }
