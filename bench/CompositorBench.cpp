@@ -57,24 +57,31 @@ struct Scene {
                 for (int x = 0; x < size; ++x) {
                     const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
                     const int a = d >= 1 ? 0 : d < 0.8f ? 255 : int((1 - d) / 0.2f * 255);
-                    t.rgba()[size_t(y) * size + x] = packColor(premultiply({uint8_t(x), uint8_t(200), uint8_t(y), uint8_t(a)}));
+                    t.rgba()[size_t(y) * size + x] =
+                        packColor(premultiply({uint8_t(x), uint8_t(200), uint8_t(y), uint8_t(a)}));
                 }
             textures.push_back(std::move(t));
         }
         uint32_t seed = 12345;
-        auto next = [&](uint32_t n) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % n; };
+        auto next = [&](uint32_t n) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % n;
+        };
         for (int i = 0; i < 30; ++i) {
             const int tex = int(next(4));
             const float px = float(next(kW)), py = float(next(kH));
             const float half = textures[tex].width() / 2.f;
             AffineTransform local = AffineTransform::translation(-half, -half);
-            if (i % 3 == 1) local = AffineTransform::scale(0.6f + next(100) / 100.f, 0.6f + next(100) / 100.f) * local;
+            if (i % 3 == 1)
+                local = AffineTransform::scale(0.6f + next(100) / 100.f, 0.6f + next(100) / 100.f) * local;
             if (i % 3 == 2) {
                 const float a = float(next(360)) * 3.14159265f / 180;
                 local = AffineTransform{std::cos(a), -std::sin(a), std::sin(a), std::cos(a), 0, 0} * local;
             }
             // Node at (px, py) y-up, then into the target (y down).
-            sprites.push_back({tex, AffineTransform{1, 0, 0, -1, 0, kH} * AffineTransform::translation(std::round(px), std::round(py)) * local});
+            sprites.push_back({tex, AffineTransform{1, 0, 0, -1, 0, kH} *
+                                        AffineTransform::translation(std::round(px), std::round(py)) *
+                                        local});
         }
         if (Font* font = Font::load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
             label = TextLayout::render(*font, "Do you want to start over with a new game?",
@@ -130,7 +137,9 @@ struct PixmanFrame {
 
     PixmanFrame() {
         const Scene& s = scene();
-        bg = pixman_image_create_bits(PIXMAN_r5g6b5, kW, kH, const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(s.background.rgb565())), kW * 2);
+        bg = pixman_image_create_bits(
+            PIXMAN_r5g6b5, kW, kH,
+            const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(s.background.rgb565())), kW * 2);
         for (const PixelBuffer& t : s.textures) {
             pixman_image_t* img = pixman_image_create_bits(PIXMAN_a8b8g8r8, t.width(), t.height(),
                                                            const_cast<uint32_t*>(t.rgba()), t.width() * 4);
@@ -138,8 +147,9 @@ struct PixmanFrame {
             textures.push_back(img);
         }
         if (!s.label.coverage.empty())
-            label = pixman_image_create_bits(PIXMAN_a8b8g8r8, s.label.coverage.width(), s.label.coverage.height(),
-                                             const_cast<uint32_t*>(s.label.coverage.rgba()), s.label.coverage.width() * 4);
+            label = pixman_image_create_bits(
+                PIXMAN_a8b8g8r8, s.label.coverage.width(), s.label.coverage.height(),
+                const_cast<uint32_t*>(s.label.coverage.rgba()), s.label.coverage.width() * 4);
         const Color4 c = s.labelColor, v = s.veil;
         pixman_color_t lc{uint16_t(c.r * 257), uint16_t(c.g * 257), uint16_t(c.b * 257), uint16_t(c.a * 257)};
         pixman_color_t vc{uint16_t(v.r * 257), uint16_t(v.g * 257), uint16_t(v.b * 257), uint16_t(v.a * 257)};
@@ -166,19 +176,26 @@ struct PixmanFrame {
             const AffineTransform inv = m.inverse();
             pixman_f_transform ft;
             pixman_f_transform_init_identity(&ft);
-            ft.m[0][0] = inv.a; ft.m[0][1] = inv.c; ft.m[0][2] = inv.tx;
-            ft.m[1][0] = inv.b; ft.m[1][1] = inv.d; ft.m[1][2] = inv.ty;
+            ft.m[0][0] = inv.a;
+            ft.m[0][1] = inv.c;
+            ft.m[0][2] = inv.tx;
+            ft.m[1][0] = inv.b;
+            ft.m[1][1] = inv.d;
+            ft.m[1][2] = inv.ty;
             pixman_transform xf;
             pixman_transform_from_pixman_f_transform(&xf, &ft);
             pixman_image_set_transform(textures[p.texture], &xf);
             const Rect box = m.apply(Rect(0, 0, float(t.width()), float(t.height())));
-            const int x0 = std::max(0, int(std::floor(box.getMinX()))), y0 = std::max(0, int(std::floor(box.getMinY())));
-            const int x1 = std::min(kW, int(std::ceil(box.getMaxX()))), y1 = std::min(kH, int(std::ceil(box.getMaxY())));
+            const int x0 = std::max(0, int(std::floor(box.getMinX()))),
+                      y0 = std::max(0, int(std::floor(box.getMinY())));
+            const int x1 = std::min(kW, int(std::ceil(box.getMaxX()))),
+                      y1 = std::min(kH, int(std::ceil(box.getMaxY())));
             if (x1 <= x0 || y1 <= y0) continue;
-            pixman_image_composite32(PIXMAN_OP_OVER, textures[p.texture], nullptr, dst, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+            pixman_image_composite32(PIXMAN_OP_OVER, textures[p.texture], nullptr, dst, x0, y0, 0, 0, x0, y0,
+                                     x1 - x0, y1 - y0);
         }
-        pixman_image_composite32(PIXMAN_OP_OVER, veil, nullptr, dst, 0, 0, 0, 0, 0, kH - int(s.veilRect.size.height),
-                                 kW, int(s.veilRect.size.height));
+        pixman_image_composite32(PIXMAN_OP_OVER, veil, nullptr, dst, 0, 0, 0, 0, 0,
+                                 kH - int(s.veilRect.size.height), kW, int(s.veilRect.size.height));
         if (label)
             pixman_image_composite32(PIXMAN_OP_OVER, labelColor, label, dst, 0, 0, 0, 0, 368 + s.label.left,
                                      300 + s.label.top, s.label.coverage.width(), s.label.coverage.height());
@@ -244,9 +261,15 @@ void spritePath(benchmark::State& state, const AffineTransform& m) {
         benchmark::Counter(area, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_SpriteAligned(benchmark::State& s) { spritePath(s, {1, 0, 0, -1, 100, 400}); }
-void BM_SpriteScaled(benchmark::State& s) { spritePath(s, {1.3f, 0, 0, -1.2f, 100.3f, 400}); }
-void BM_SpriteRotated(benchmark::State& s) { spritePath(s, {0.8775826f, -0.4794255f, 0.4794255f, 0.8775826f, 300, 300}); }
+void BM_SpriteAligned(benchmark::State& s) {
+    spritePath(s, {1, 0, 0, -1, 100, 400});
+}
+void BM_SpriteScaled(benchmark::State& s) {
+    spritePath(s, {1.3f, 0, 0, -1.2f, 100.3f, 400});
+}
+void BM_SpriteRotated(benchmark::State& s) {
+    spritePath(s, {0.8775826f, -0.4794255f, 0.4794255f, 0.8775826f, 300, 300});
+}
 BENCHMARK(BM_SpriteAligned);
 BENCHMARK(BM_SpriteScaled);
 BENCHMARK(BM_SpriteRotated);
@@ -280,10 +303,14 @@ void decodeLoop(benchmark::State& state, const std::vector<uint8_t>& bytes) {
     }
 }
 
-void BM_DecodePngFrame(benchmark::State& state) { decodeLoop(state, framePicture()->encodePng(true)); }
+void BM_DecodePngFrame(benchmark::State& state) {
+    decodeLoop(state, framePicture()->encodePng(true));
+}
 BENCHMARK(BM_DecodePngFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DecodeJpegFrame(benchmark::State& state) { decodeLoop(state, framePicture()->encodeJpeg()); }
+void BM_DecodeJpegFrame(benchmark::State& state) {
+    decodeLoop(state, framePicture()->encodeJpeg());
+}
 BENCHMARK(BM_DecodeJpegFrame)->Unit(benchmark::kMillisecond);
 
 // The "temp.png" and album steps: read a target back and encode it.

@@ -40,9 +40,10 @@ Texture* disc(int size, uint8_t r, uint8_t g, uint8_t b) {
 Node* dish() {
     Node* root = Node::create();
     std::vector<uint8_t> bg(size_t(kW) * kH * 4);
-    for (size_t i = 0; i < bg.size(); i += 4) bg[i] = uint8_t(i / 4 % 251), bg[i + 1] = 180, bg[i + 2] = 90, bg[i + 3] = 255;
-    Sprite* background =
-        Sprite::createWithTexture(Texture::fromImage(Image::fromRaw(bg.data(), bg.size(), kW, kH), PixelFormat::RGB565));
+    for (size_t i = 0; i < bg.size(); i += 4)
+        bg[i] = uint8_t(i / 4 % 251), bg[i + 1] = 180, bg[i + 2] = 90, bg[i + 3] = 255;
+    Sprite* background = Sprite::createWithTexture(
+        Texture::fromImage(Image::fromRaw(bg.data(), bg.size(), kW, kH), PixelFormat::RGB565));
     background->setAnchorPoint(Vec2::ZERO);
     root->addChild(background);
     Sprite* plate = Sprite::createWithTexture(disc(600, 240, 240, 240));
@@ -72,12 +73,14 @@ void BM_VisibleSizeRenderReadBackAndCount(benchmark::State& state) {
     Node* root = dish();
     root->retain();
     for (auto _ : state) {
-        RenderTexture* rt = RenderTexture::create(kW, kH, PixelFormat::RGBA8888, RenderTexture::DepthStencil::D24S8);
+        RenderTexture* rt =
+            RenderTexture::create(kW, kH, PixelFormat::RGBA8888, RenderTexture::DepthStencil::D24S8);
         rt->render(root);
         Image* image = rt->readImage();
         size_t eaten = 0;
         const uint8_t* p = image->data();
-        for (size_t i = 0; i < image->dataLen(); i += 4) eaten += p[i + 3] > 10 && (p[i] | p[i + 1] | p[i + 2]) != 0;
+        for (size_t i = 0; i < image->dataLen(); i += 4)
+            eaten += p[i + 3] > 10 && (p[i] | p[i + 1] | p[i + 2]) != 0;
         benchmark::DoNotOptimize(eaten);
         image->release();
         AutoreleasePool::instance().drain();
@@ -103,10 +106,14 @@ void saveDish(benchmark::State& state, const char* name, RenderTexture::FileForm
     std::filesystem::remove_all(dir);
 }
 
-void BM_WindowRenderAndPng(benchmark::State& state) { saveDish(state, "temp.png", RenderTexture::FileFormat::PNG); }
+void BM_WindowRenderAndPng(benchmark::State& state) {
+    saveDish(state, "temp.png", RenderTexture::FileFormat::PNG);
+}
 BENCHMARK(BM_WindowRenderAndPng)->Unit(benchmark::kMillisecond);
 
-void BM_WindowRenderAndJpeg(benchmark::State& state) { saveDish(state, "album.jpg", RenderTexture::FileFormat::JPEG); }
+void BM_WindowRenderAndJpeg(benchmark::State& state) {
+    saveDish(state, "album.jpg", RenderTexture::FileFormat::JPEG);
+}
 BENCHMARK(BM_WindowRenderAndJpeg)->Unit(benchmark::kMillisecond);
 
 }  // namespace

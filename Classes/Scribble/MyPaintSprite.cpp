@@ -24,4 +24,6 @@ int MyPaintSprite::calcute(engine::Image* image) {
     return count;
 }
 
-float MyPaintSprite::getPecent() { return float(calcute(m_canvas->readImage(true))) / float(m_targetCount); }
+float MyPaintSprite::getPecent() {
+    return float(calcute(m_canvas->readImage(true))) / float(m_targetCount);
+}

@@ -13,7 +13,7 @@ class RenderTexture;
 }  // namespace engine
 
 class MyPaintSprite : public ScribbleNode {
-public:
+  public:
     static MyPaintSprite* create(int width, int height);
 
     /// Counts the picture's pixels, then makes it the target.
@@ -25,6 +25,6 @@ public:
     engine::RenderTexture* getRender() const { return m_canvas; }
     int getTargetCount() const { return m_targetCount; }
 
-protected:
+  protected:
     int m_targetCount = 1;
 };

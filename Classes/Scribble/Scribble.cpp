@@ -7,7 +7,8 @@
 namespace {
 /// A copy of the sprite's picture with its place, turn and scale.
 engine::Sprite* copyOf(engine::Sprite* s) {
-    engine::Sprite* c = s->getTexture() ? engine::Sprite::createWithFrame(s->frame()) : engine::Sprite::create();
+    engine::Sprite* c =
+        s->getTexture() ? engine::Sprite::createWithFrame(s->frame()) : engine::Sprite::create();
     c->setAnchorPoint(s->getAnchorPoint());
     c->setPosition(s->getPosition());
     c->setRotation(s->getRotation());
@@ -18,7 +19,9 @@ engine::Sprite* copyOf(engine::Sprite* s) {
 }
 }  // namespace
 
-Scribble::Scribble(engine::Sprite* brush) { setBrush(brush ? brush : engine::Sprite::create()); }
+Scribble::Scribble(engine::Sprite* brush) {
+    setBrush(brush ? brush : engine::Sprite::create());
+}
 
 Scribble::~Scribble() {
     if (m_stamp) m_stamp->release();
@@ -42,7 +45,9 @@ void Scribble::setTarget(engine::Sprite* target) {
     invalidate();
 }
 
-engine::Sprite* Scribble::getTarget() { return m_target; }
+engine::Sprite* Scribble::getTarget() {
+    return m_target;
+}
 
 void Scribble::setBrush(engine::Sprite* brush) {
     if (!brush) return;

@@ -18,7 +18,7 @@ class Sprite;
 }  // namespace engine
 
 class Scribble {
-public:
+  public:
     enum BrushType { eBrush = 0, eEaser = 1 };
 
     static constexpr float kDefaultBrushAlphaTest = 0.0f;
@@ -50,7 +50,7 @@ public:
     /// Stamps the brush at p (canvas coordinates, y up) into the canvas.
     void paint(engine::RenderTexture* canvas, const engine::Vec2& p);
 
-protected:
+  protected:
     /// The outermost clip of the stamp (none here; a shape in ScribbleShape).
     virtual engine::Node* makeOuterClip() { return nullptr; }
     void invalidate() { m_dirty = true; }
@@ -65,7 +65,7 @@ protected:
     engine::BlendFunc m_paintBlend = engine::BlendFunc::PREMULTIPLIED;
     engine::BlendFunc m_eraseBlend{engine::BlendFunc::ZERO, engine::BlendFunc::ONE_MINUS_SRC_ALPHA};
 
-private:
+  private:
     // One stamp's tree, made again when a setting changes: [outer clip] >
     // brush clip > [target clip] > paint sprite.
     engine::Node* m_stamp = nullptr;

@@ -6,7 +6,7 @@
 #include "Scribble/ScribbleTouchNode.h"
 
 class ScribbleArmatureNode : public ScribbleTouchNode {
-public:
+  public:
     static ScribbleArmatureNode* create(const engine::Size& size);
 
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -14,7 +14,7 @@ public:
     void setTouchOffset(const engine::Vec2& offset) { m_touchOffset = offset; }
     const engine::Vec2& getTouchOffset() const { return m_touchOffset; }
 
-protected:
+  protected:
     engine::Vec2 paintPoint(const engine::Vec2& location) const override { return location - m_touchOffset; }
 
     engine::Vec2 m_touchOffset;

@@ -5,7 +5,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 
-ScribbleNode::ScribbleNode() { setPainter(std::make_unique<Scribble>(engine::Sprite::create())); }
+ScribbleNode::ScribbleNode() {
+    setPainter(std::make_unique<Scribble>(engine::Sprite::create()));
+}
 
 ScribbleNode::~ScribbleNode() {
     for (auto& entry : m_targets) entry.second->release();
@@ -36,7 +38,9 @@ bool ScribbleNode::useBrush(const std::string& path) {
     return true;
 }
 
-void ScribbleNode::useBrush(engine::Sprite* brush) { m_scribble->setBrush(brush); }
+void ScribbleNode::useBrush(engine::Sprite* brush) {
+    m_scribble->setBrush(brush);
+}
 
 bool ScribbleNode::useTarget(const std::string& path) {
     engine::Sprite* target = getTarget(path);
@@ -69,7 +73,9 @@ void ScribbleNode::stamp(const engine::Vec2& worldPoint) {
     m_scribble->paint(m_canvas, canvasSprite->convertToNodeSpace(worldPoint));
 }
 
-void ScribbleNode::paint(const engine::Vec2& worldPoint) { stamp(worldPoint); }
+void ScribbleNode::paint(const engine::Vec2& worldPoint) {
+    stamp(worldPoint);
+}
 
 void ScribbleNode::paint(const engine::Vec2& from, const engine::Vec2& to) {
     float length = from.distance(to);

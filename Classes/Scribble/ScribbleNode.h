@@ -17,7 +17,7 @@ class Sprite;
 }  // namespace engine
 
 class ScribbleNode : public engine::Node {
-public:
+  public:
     ScribbleNode();
     ~ScribbleNode() override;
 
@@ -46,7 +46,7 @@ public:
     /// The distance between two stamps of a line.
     int paintStep() const;
 
-protected:
+  protected:
     /// The painter of this node; subclasses may install another one.
     void setPainter(std::unique_ptr<Scribble> painter);
     void stamp(const engine::Vec2& worldPoint);

@@ -7,7 +7,7 @@
 #include "engine/base/Color.h"
 
 class ScribbleShape : public Scribble {
-public:
+  public:
     static constexpr float kShapeAlphaTest = 0.05f;
 
     explicit ScribbleShape(engine::Sprite* brush) : Scribble(brush) {}
@@ -19,7 +19,7 @@ public:
     /// Paints the brush tinted with the colour instead of a target picture.
     void setTargetColor(const engine::Color3& color);
 
-protected:
+  protected:
     engine::Node* makeOuterClip() override;
 
     engine::Sprite* m_shape = nullptr;

@@ -6,7 +6,9 @@ ScribbleShapeNode* ScribbleShapeNode::create(const engine::Size& size) {
     return engine::createObject<ScribbleShapeNode>([&](ScribbleShapeNode* n) { return n->init(size); });
 }
 
-ScribbleShapeNode::ScribbleShapeNode() { setPainter(std::make_unique<ScribbleShape>(engine::Sprite::create())); }
+ScribbleShapeNode::ScribbleShapeNode() {
+    setPainter(std::make_unique<ScribbleShape>(engine::Sprite::create()));
+}
 
 bool ScribbleShapeNode::useShape(const std::string& path) {
     engine::Sprite* s = engine::Sprite::create(path);
@@ -16,4 +18,6 @@ bool ScribbleShapeNode::useShape(const std::string& path) {
     return true;
 }
 
-void ScribbleShapeNode::useTargetColor(const engine::Color3& color) { shape().setTargetColor(color); }
+void ScribbleShapeNode::useTargetColor(const engine::Color3& color) {
+    shape().setTargetColor(color);
+}

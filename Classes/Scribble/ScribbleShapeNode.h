@@ -8,7 +8,7 @@
 #include "Scribble/ScribbleTouchNode.h"
 
 class ScribbleShapeNode : public ScribbleTouchNode {
-public:
+  public:
     static ScribbleShapeNode* create(const engine::Size& size);
 
     ScribbleShapeNode();
@@ -17,6 +17,6 @@ public:
     /// Paints in one colour instead of a target picture.
     void useTargetColor(const engine::Color3& color);
 
-private:
+  private:
     ScribbleShape& shape() { return static_cast<ScribbleShape&>(painter()); }
 };

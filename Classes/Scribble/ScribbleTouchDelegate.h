@@ -5,7 +5,7 @@
 class ScribbleTouchNode;
 
 class ScribbleTouchDelegate {
-public:
+  public:
     virtual ~ScribbleTouchDelegate() = default;
     virtual void scribbleTouchBegan(ScribbleTouchNode*) {}
     virtual void scribbleTouchMoved(ScribbleTouchNode*) {}

@@ -16,7 +16,7 @@ class Touch;
 class ScribbleTouchDelegate;
 
 class ScribbleTouchNode : public ScribbleNode {
-public:
+  public:
     static ScribbleTouchNode* create(const engine::Size& size);
 
     static constexpr int kTouchPriority = 1;
@@ -41,7 +41,7 @@ public:
     /// Measures the painted share of the canvas now.
     float measurePercent();
 
-protected:
+  protected:
     /// Where a touch at this world location paints (the location itself here).
     virtual engine::Vec2 paintPoint(const engine::Vec2& location) const { return location; }
     void tellBegan();

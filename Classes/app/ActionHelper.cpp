@@ -78,14 +78,14 @@ void ActionHelper::hide(Node* node, ShowDirection dir, const Callback& callback)
 }
 
 FiniteTimeAction* ActionHelper::createShakeAction(float d) {
-    return engine::Sequence::create(engine::MoveBy::create(0.05f, Vec2(-d, -d)),
-                                    engine::MoveBy::create(0.1f, Vec2(2 * d, 2 * d)),
-                                    engine::MoveBy::create(0.1f, Vec2(-2 * d, -2 * d)),
-                                    engine::MoveBy::create(0.05f, Vec2(d, d)));
+    return engine::Sequence::create(
+        engine::MoveBy::create(0.05f, Vec2(-d, -d)), engine::MoveBy::create(0.1f, Vec2(2 * d, 2 * d)),
+        engine::MoveBy::create(0.1f, Vec2(-2 * d, -2 * d)), engine::MoveBy::create(0.05f, Vec2(d, d)));
 }
 
 FiniteTimeAction* ActionHelper::wiggle(float angle) {
-    return engine::Sequence::create(engine::RotateTo::create(0.05f, angle), engine::RotateTo::create(0.1f, -angle),
+    return engine::Sequence::create(engine::RotateTo::create(0.05f, angle),
+                                    engine::RotateTo::create(0.1f, -angle),
                                     engine::RotateTo::create(0.05f, 0));
 }
 
@@ -94,7 +94,9 @@ engine::Action* ActionHelper::createRotePrompt() {
         engine::Sequence::create(engine::Repeat::create(wiggle(10), 2), engine::Delay::create(1.5f)));
 }
 
-FiniteTimeAction* ActionHelper::createRoteAction(float angle) { return engine::Repeat::create(wiggle(angle), 2); }
+FiniteTimeAction* ActionHelper::createRoteAction(float angle) {
+    return engine::Repeat::create(wiggle(angle), 2);
+}
 
 FiniteTimeAction* ActionHelper::createMovePrompt() {
     return engine::Repeat::create(engine::Sequence::create(engine::MoveBy::create(0.25f, Vec2(-7, -7)),
@@ -104,10 +106,9 @@ FiniteTimeAction* ActionHelper::createMovePrompt() {
 
 void ActionHelper::runMoveHideAction(Node* node, const Vec2& start, const Vec2& end, float duration) {
     if (!node) return;
-    node->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::Place::create(start), engine::Show::create(),
-                                 engine::MoveTo::create(duration, end), engine::Hide::create(),
-                                 engine::Delay::create(2.7f))));
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::Place::create(start), engine::Show::create(), engine::MoveTo::create(duration, end),
+        engine::Hide::create(), engine::Delay::create(2.7f))));
 }
 
 void ActionHelper::runMoveHideAction2(Node* node) {

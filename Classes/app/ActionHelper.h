@@ -16,18 +16,20 @@ class Sprite;
 }  // namespace engine
 
 class ActionHelper {
-public:
+  public:
     enum ShowDirection { kTop = 0, kBottom = 1, kLeft = 2, kRight = 3 };
     using Callback = std::function<void()>;
 
     /// The point beyond the edge, the other coordinate taken from `reference`.
-    static engine::Vec2 pointBeyondEdge(const engine::Node* node, const engine::Vec2& reference, ShowDirection dir);
+    static engine::Vec2 pointBeyondEdge(const engine::Node* node, const engine::Vec2& reference,
+                                        ShowDirection dir);
     /// Places the node just outside the edge, in line with `target`.
     static void setStartPostion(engine::Node* node, const engine::Vec2& target, ShowDirection dir);
     /// Slides the node in to `target` in 1.0 s (exponential ease-out); a
     /// SlideTouchable node takes no touch meanwhile. The callback, when set,
     /// runs after the listener is back.
-    static void show(engine::Node* node, const engine::Vec2& target, ShowDirection dir, const Callback& callback);
+    static void show(engine::Node* node, const engine::Vec2& target, ShowDirection dir,
+                     const Callback& callback);
     /// `show` with a bouncing arrival.
     static void showBouce(engine::Node* node, const engine::Vec2& target, ShowDirection dir,
                           const Callback& callback);
@@ -65,9 +67,9 @@ public:
     static constexpr float kSlideSeconds = 1.0f;
     static constexpr float kFadeSeconds = 0.5f;
 
-private:
-    static void slideIn(engine::Node* node, const engine::Vec2& target, ShowDirection dir, const Callback& callback,
-                        bool bounce);
+  private:
+    static void slideIn(engine::Node* node, const engine::Vec2& target, ShowDirection dir,
+                        const Callback& callback, bool bounce);
     static engine::FiniteTimeAction* wiggle(float angle);
     /// Adds the new sprite beside the old one (same parent and z); false when
     /// either is missing or the old one has no parent.

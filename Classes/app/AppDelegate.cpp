@@ -17,8 +17,8 @@
 #include "services/android/AdsManager.h"
 
 const std::vector<std::string>& AppDelegate::searchPaths() {
-    static const std::vector<std::string> paths{"juice", "home", "juice/image", "juice/studio", "juice/sound",
-                                                "velaUI"};
+    static const std::vector<std::string> paths{"juice",        "home",        "juice/image",
+                                                "juice/studio", "juice/sound", "velaUI"};
     return paths;
 }
 

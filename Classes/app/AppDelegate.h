@@ -10,7 +10,7 @@
 #include "engine/scene/Application.h"
 
 class AppDelegate : public engine::Application {
-public:
+  public:
     bool onLaunch() override;
     void onEnterBackground() override;
     void onEnterForeground() override;

@@ -24,15 +24,21 @@ void AudioUtil::playBackGroundMusic(const std::string& path) {
     m_audioEngine.playMusic(m_currentMusic, true);
 }
 
-void AudioUtil::stopBackGroundMusic() { m_audioEngine.stopMusic(); }
+void AudioUtil::stopBackGroundMusic() {
+    m_audioEngine.stopMusic();
+}
 
-void AudioUtil::pauseBackgroundMusic() { m_audioEngine.pauseMusic(); }
+void AudioUtil::pauseBackgroundMusic() {
+    m_audioEngine.pauseMusic();
+}
 
 void AudioUtil::resumeBackgroundMusic() {
     if (musicAllowed()) m_audioEngine.resumeMusic();
 }
 
-void AudioUtil::preloadBackgroundMusic(const std::string& path) { m_audioEngine.preloadMusic(path); }
+void AudioUtil::preloadBackgroundMusic(const std::string& path) {
+    m_audioEngine.preloadMusic(path);
+}
 
 unsigned AudioUtil::playEffect(const std::string& path, bool loop) {
     if (!effectsAllowed()) return kNoSound;
@@ -52,11 +58,17 @@ unsigned AudioUtil::playRandomEffect(const std::vector<std::string>& paths) {
     return playEffect(paths[index], false);
 }
 
-void AudioUtil::stopEffectBySoundId(unsigned id) { m_audioEngine.stopEffect(id); }
+void AudioUtil::stopEffectBySoundId(unsigned id) {
+    m_audioEngine.stopEffect(id);
+}
 
-void AudioUtil::stopAllEffect() { m_audioEngine.stopAllEffects(); }
+void AudioUtil::stopAllEffect() {
+    m_audioEngine.stopAllEffects();
+}
 
-void AudioUtil::preloadEffect(const std::string& path) { m_audioEngine.preloadEffect(path); }
+void AudioUtil::preloadEffect(const std::string& path) {
+    m_audioEngine.preloadEffect(path);
+}
 
 void AudioUtil::loadAudioConfig() {
     engine::Settings& store = engine::Settings::getInstance();

@@ -14,7 +14,7 @@ class AudioEngine;
 }
 
 class AudioUtil {
-public:
+  public:
     /// Made on first use (then the switches are read); never freed.
     static AudioUtil* getInstance();
     virtual ~AudioUtil() = default;
@@ -66,7 +66,7 @@ public:
     static constexpr const char* kBgMusicKey = "BgMusic";
     static constexpr const char* kEffectKey = "EffectMusic";
 
-private:
+  private:
     AudioUtil();
     bool musicAllowed() const { return m_allAudio && m_bgMusic; }
     bool effectsAllowed() const { return m_allAudio && m_effectMusic; }

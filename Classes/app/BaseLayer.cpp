@@ -55,7 +55,9 @@ void BaseLayer::onExitTransitionDidStart() {
     engine::Layer::onExitTransitionDidStart();
 }
 
-bool BaseLayer::respond() { return true; }
+bool BaseLayer::respond() {
+    return true;
+}
 
 void BaseLayer::touchEnd(ui::Widget*) {}
 
@@ -66,7 +68,8 @@ void BaseLayer::preClick() {}
 void BaseLayer::addLis(Node* node) {
     if (!node) return;
     if (ui::Button* button = ui::asButton(node)) {
-        button->setTouchCallback([this](engine::Ref* sender, ui::TouchPhase type) { touchBtn(sender, type); });
+        button->setTouchCallback(
+            [this](engine::Ref* sender, ui::TouchPhase type) { touchBtn(sender, type); });
     }
     for (Node* child : node->getChildren()) addLis(child);
 }

@@ -18,7 +18,7 @@ class Timeline;
 }
 
 class BaseLayer : public engine::Layer, public onButtonClickListener {
-public:
+  public:
     ~BaseLayer() override;
 
     using engine::Layer::init;
@@ -59,7 +59,7 @@ public:
 
     static constexpr int kRootZOrder = 30;
 
-protected:
+  protected:
     BaseLayer() = default;
 
     engine::ui::Widget* m_nextButton = nullptr;
@@ -69,6 +69,6 @@ protected:
     std::string m_nextName = "btn_next";
     std::string m_backName = "btn_back";
 
-private:
+  private:
     void playStandby();
 };

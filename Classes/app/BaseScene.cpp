@@ -11,7 +11,9 @@ BaseScene* BaseScene::create(BaseStepLayer* layer) {
     return scene;
 }
 
-BaseScene::~BaseScene() { engine::log("release scene"); }
+BaseScene::~BaseScene() {
+    engine::log("release scene");
+}
 
 bool BaseScene::init() {
     if (!engine::Scene::init()) return false;
@@ -55,9 +57,13 @@ void BaseScene::show(MyButton* button, bool show) {
     button->setSwallowTouches(true);
 }
 
-void BaseScene::showNextButton(bool show) { BaseScene::show(m_nextButton, show); }
+void BaseScene::showNextButton(bool show) {
+    BaseScene::show(m_nextButton, show);
+}
 
-void BaseScene::showPreButton(bool show) { BaseScene::show(m_preButton, show); }
+void BaseScene::showPreButton(bool show) {
+    BaseScene::show(m_preButton, show);
+}
 
 void BaseScene::initButton() {}
 

@@ -20,7 +20,7 @@ class EventSprite;
 class MyButton;
 
 class BaseScene : public engine::Scene {
-public:
+  public:
     /// A scene holding `layer` (when not null) at z 0; null when init fails.
     static BaseScene* create(BaseStepLayer* layer);
     /// Logs "release scene".
@@ -49,7 +49,7 @@ public:
 
     BaseScene() = default;
 
-protected:
+  protected:
     MyButton* m_nextButton = nullptr;
     MyButton* m_preButton = nullptr;
     engine::Vec2 m_nextBtnPos;
@@ -57,7 +57,7 @@ protected:
     std::string m_nextBtnImage;
     std::string m_preBtnImage;
 
-private:
+  private:
     /// The button of `image` at `position`, reporting to `onEnded`, hidden; null without a picture.
     MyButton* addButton(const std::string& image, const engine::Vec2& position,
                         void (BaseScene::*onEnded)(EventSprite*, int, engine::Touch*));

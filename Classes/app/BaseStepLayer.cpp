@@ -15,7 +15,9 @@ void BaseStepLayer::onExitTransitionDidStart() {
     engine::Layer::onExitTransitionDidStart();
 }
 
-bool BaseStepLayer::onBack() { return false; }
+bool BaseStepLayer::onBack() {
+    return false;
+}
 
 bool BaseStepLayer::initBgSprite(const std::string& path) {
     engine::Texture* texture = InitBgImage::getInstance()->crateBgTexNoCache(path);

@@ -13,7 +13,7 @@ class Sprite;
 }
 
 class BaseStepLayer : public engine::Layer {
-public:
+  public:
     void onEnterTransitionDidFinish() override;
     /// Also drops every other listener registered for this layer itself.
     void onExitTransitionDidStart() override;
@@ -30,7 +30,7 @@ public:
 
     engine::Sprite* getBgSprite() const { return m_bgSprite; }
 
-protected:
+  protected:
     BaseStepLayer() = default;
 
     engine::Sprite* m_bgSprite = nullptr;

@@ -132,7 +132,8 @@ void Dialog::touchBtn(engine::Ref* sender, ui::TouchPhase type) {
 void Dialog::addLis(Node* node) {
     if (!node) return;
     if (ui::Button* button = ui::asButton(node)) {
-        button->setTouchCallback([this](engine::Ref* sender, ui::TouchPhase type) { touchBtn(sender, type); });
+        button->setTouchCallback(
+            [this](engine::Ref* sender, ui::TouchPhase type) { touchBtn(sender, type); });
     }
     for (Node* child : node->getChildren()) addLis(child);
 }

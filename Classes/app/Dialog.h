@@ -25,7 +25,7 @@ class Timeline;
 }
 
 class Dialog : public engine::Layer {
-public:
+  public:
     /// Null when the dialog cannot be built.
     static Dialog* create(bool yesNo, const std::string& message);
     ~Dialog() override;
@@ -51,10 +51,10 @@ public:
     static constexpr const char* kOkLayout = "velaUI/pop_ok.csb";
     static constexpr int kOwnZOrder = 500;
 
-protected:
+  protected:
     Dialog(bool yesNo, std::string message);
 
-private:
+  private:
     /// Last frame of "in": the dialog is open.
     void showEnd();
     /// Last frame of "out": the dialog leaves its parent.

@@ -11,10 +11,13 @@ EventLayer::~EventLayer() {
 bool EventLayer::init() {
     m_touchEndCallback = nullptr;
     const engine::Size window = engine::Director::instance().getWindowSize();
-    if (!engine::ColorLayer::init(engine::Color4(0, 0, 0, kDimOpacity), window.width, window.height)) return false;
+    if (!engine::ColorLayer::init(engine::Color4(0, 0, 0, kDimOpacity), window.width, window.height))
+        return false;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     if (!listener) return false;
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return touchBegine(touch, event); };
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        return touchBegine(touch, event);
+    };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { touchEnd(touch, event); };
     listener->setSwallowTouches(true);
     // Held here too, so onExit never reaches a listener the dispatcher let go.
@@ -33,7 +36,9 @@ void EventLayer::onExit() {
     engine::ColorLayer::onExit();
 }
 
-bool EventLayer::touchBegine(engine::Touch*, engine::Event*) { return true; }
+bool EventLayer::touchBegine(engine::Touch*, engine::Event*) {
+    return true;
+}
 
 void EventLayer::touchEnd(engine::Touch* touch, engine::Event*) {
     if (m_touchEndCallback) m_touchEndCallback(this, getTag(), touch);

@@ -14,7 +14,7 @@ class Touch;
 }  // namespace engine
 
 class EventLayer : public engine::ColorLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(EventLayer)
     ~EventLayer() override;
 
@@ -32,6 +32,6 @@ public:
 
     static constexpr uint8_t kDimOpacity = 125;
 
-private:
+  private:
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
 };

@@ -26,7 +26,9 @@ struct GameControl::ChangeEnd {
     ~ChangeEnd() { endChange(id); }
 };
 
-GameControl::~GameControl() { s_controlAlive = false; }
+GameControl::~GameControl() {
+    s_controlAlive = false;
+}
 
 void GameControl::setNextScene(BaseScene* scene) {
     if (!scene || scene == m_curentScene || scene == m_nextScene) {
@@ -117,7 +119,7 @@ void GameControl::runChange(BaseScene* scene, bool withTransition) {
         engine::Director::instance().replaceScene(scene);
         // A timer of the controller's own, not an action on the scene: it
         // fires on the next frame even if the scene is replaced before it runs.
-        engine::Scheduler::instance().schedule([done](float) { done(); }, static_cast<void*>(this), 0, 0, 0, false,
-                                               kChangeDoneKey);
+        engine::Scheduler::instance().schedule([done](float) { done(); }, static_cast<void*>(this), 0, 0, 0,
+                                               false, kChangeDoneKey);
     }
 }

@@ -21,7 +21,7 @@ class Scene;
 class BaseScene;
 
 class GameControl : public SingleTon<GameControl> {
-public:
+  public:
     ~GameControl();
 
     /// Holds `scene` as the next scene (releasing the one held before) and
@@ -48,7 +48,7 @@ public:
     static constexpr float kFadeSeconds = 1.0f;
     static constexpr const char* kChangeDoneKey = "GameControl.changeDone";
 
-private:
+  private:
     friend class SingleTon<GameControl>;
     GameControl() = default;
     struct ChangeEnd;

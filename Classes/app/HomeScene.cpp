@@ -22,7 +22,9 @@
 
 namespace ui = engine::ui;
 
-engine::Scene* HomeScene::createScene() { return sceneWith<HomeScene>(); }
+engine::Scene* HomeScene::createScene() {
+    return sceneWith<HomeScene>();
+}
 
 bool HomeScene::init() {
     if (!BaseLayer::init(kLayout)) return false;
@@ -32,7 +34,8 @@ bool HomeScene::init() {
         privacy->setPosition(size.width / 2 + kPrivacyMargin,
                              getContentSize().height - kPrivacyMargin - size.height / 2);
         privacy->setTouchEnabled(true);
-        privacy->setTouchCallback([this](engine::Ref* sender, ui::TouchPhase type) { openPrivacyPolicy(sender, type); });
+        privacy->setTouchCallback(
+            [this](engine::Ref* sender, ui::TouchPhase type) { openPrivacyPolicy(sender, type); });
         addChild(privacy, kPrivacyZOrder);
     }
     return true;
@@ -44,12 +47,15 @@ void HomeScene::onEnter() {
                                        engine::CallBack::create([this] { playHomeIntro(); })));
 }
 
-void HomeScene::onExit() { BaseLayer::onExit(); }
+void HomeScene::onExit() {
+    BaseLayer::onExit();
+}
 
 void HomeScene::openPrivacyPolicy(engine::Ref*, ui::TouchPhase type) {
     if (type != ui::TouchPhase::ENDED) return;
     engine::Application* app = engine::Application::instance();
-    if (!app || !app->openURL(kPrivacyPolicyUrl)) engine::log("HomeScene: the privacy policy page did not open");
+    if (!app || !app->openURL(kPrivacyPolicyUrl))
+        engine::log("HomeScene: the privacy policy page did not open");
 }
 
 void HomeScene::playHomeIntro() {
@@ -86,7 +92,9 @@ std::function<void()> HomeScene::enterFirstRecipe(engine::Scene* firstStep) {
                                            [] { AudioUtil::getInstance()->playEffect(kStartSound, false); });
 }
 
-void HomeScene::reenableInput() { engine::EventDispatcher::instance().setEnabled(true); }
+void HomeScene::reenableInput() {
+    engine::EventDispatcher::instance().setEnabled(true);
+}
 
 bool HomeScene::respond() {
     if (Dialog* dialog = Dialog::create(true, kExitText)) {

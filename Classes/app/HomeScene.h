@@ -14,7 +14,7 @@ class Scene;
 }
 
 class HomeScene : public BaseLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(HomeScene)
     /// A new scene holding a new home screen; null when it cannot be built.
     static engine::Scene* createScene();

@@ -35,7 +35,8 @@ KeyBackEvent::~KeyBackEvent() {
 
 void KeyBackEvent::ensureKeyListener() {
     // Fixed priority 1: after every listener that has a place in the scene.
-    if (m_keyListener && !m_keyListener->isRegistered()) EventDispatcher::instance().addListener(m_keyListener, 1);
+    if (m_keyListener && !m_keyListener->isRegistered())
+        EventDispatcher::instance().addListener(m_keyListener, 1);
 }
 
 void KeyBackEvent::addBackEvent(const Handler& handler, engine::Node* node) {

@@ -14,7 +14,7 @@ class Node;
 }  // namespace engine
 
 class KeyBackEvent : public engine::Ref {
-public:
+  public:
     /// True: the press is handled and no handler behind is asked.
     using Handler = std::function<bool()>;
 
@@ -37,7 +37,7 @@ public:
 
     static constexpr const char* kEventName = "onBack";
 
-private:
+  private:
     KeyBackEvent();
     ~KeyBackEvent() override;
     /// Registers the keyboard listener again when the dispatcher lost it

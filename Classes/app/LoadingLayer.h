@@ -7,7 +7,7 @@
 #include "app/BaseLayer.h"
 
 class LoadingLayer : public BaseLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(LoadingLayer)
 
     using BaseLayer::init;

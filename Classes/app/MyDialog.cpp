@@ -77,7 +77,9 @@ MyButton* MyDialog::addButton(const std::string& image, int tag, float x) {
         return nullptr;
     }
     button->setTag(tag);
-    button->touchEndedCall = [this](EventSprite* sprite, int t, engine::Touch* touch) { touchEnd(sprite, t, touch); };
+    button->touchEndedCall = [this](EventSprite* sprite, int t, engine::Touch* touch) {
+        touchEnd(sprite, t, touch);
+    };
     button->setPosition(x, kButtonY);
     m_bg->addChild(button);
     return button;
@@ -105,9 +107,11 @@ void MyDialog::dismiss(int button) {
     m_closing = true;
     m_locked = true;
     m_chosen = button;
-    m_bg->runAction(engine::Sequence::create(
-        engine::EaseExpoIn::create(engine::ScaleTo::create(kAnimationSeconds, 0.0f)),
-        engine::CallBack::create([this] { scheduleOnce([this](float dt) { actionEnd(dt); }, "actionEnd", 0); })));
+    m_bg->runAction(
+        engine::Sequence::create(engine::EaseExpoIn::create(engine::ScaleTo::create(kAnimationSeconds, 0.0f)),
+                                 engine::CallBack::create([this] {
+                                     scheduleOnce([this](float dt) { actionEnd(dt); }, "actionEnd", 0);
+                                 })));
 }
 
 void MyDialog::actionEnd(float) {

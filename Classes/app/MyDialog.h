@@ -24,7 +24,7 @@ class EventSprite;
 class MyButton;
 
 class MyDialog : public EventLayer {
-public:
+  public:
     using Callback = std::function<void(MyDialog* dialog, int tag, int button)>;
 
     /// An empty `noImage` makes a one-button dialog, an empty `text` one
@@ -67,7 +67,7 @@ public:
     static constexpr float kButtonSpread = 90;
     static constexpr float kTextRise = 45;
 
-private:
+  private:
     static MyDialog* make(std::string text, std::string bgImage, std::string yesImage, std::string noImage);
     /// A button of the picture with the tag, reporting to touchEnd; null when it cannot be loaded.
     MyButton* addButton(const std::string& image, int tag, float x);

@@ -9,9 +9,13 @@
 #include "engine/base/Platform.h"
 
 /// lrand48(): non-negative, below 2^31.
-inline int randomRaw() { return static_cast<int>(engine::platform::lrand48()); }
+inline int randomRaw() {
+    return static_cast<int>(engine::platform::lrand48());
+}
 
-inline void seedRandom(unsigned seed) { engine::platform::srand48(seed); }
+inline void seedRandom(unsigned seed) {
+    engine::platform::srand48(seed);
+}
 
 /// Raises value to low when below, then lowers it to high when above.
 inline void clampValue(float& value, float low, float high) {
@@ -32,7 +36,9 @@ inline int randomInt(int low, int high) {
     return static_cast<int>(low + randomRaw() % span);
 }
 
-inline bool inRange(int value, int low, int high) { return low <= value && value <= high; }
+inline bool inRange(int value, int low, int high) {
+    return low <= value && value <= high;
+}
 
 /// `count` distinct values of [low, high] in ascending order (the whole range
 /// when count is at least its size; nothing when high < low).

@@ -15,7 +15,7 @@
 #include "engine/scene/FadeTransition.h"
 
 class SceneChange : public engine::FadeTransition {
-public:
+  public:
     static SceneChange* create(float duration, engine::Scene* scene, const engine::Color3& color);
     /// Through black.
     static SceneChange* create(float duration, engine::Scene* scene);

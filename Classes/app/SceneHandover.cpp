@@ -7,7 +7,8 @@
 #include "services/AdLoadingLayerBase.h"
 #include "services/AdsLoadingLayer.h"
 
-std::function<void()> SceneHandover::replaceSceneTask(engine::Scene* scene, std::function<void()> afterChange) {
+std::function<void()> SceneHandover::replaceSceneTask(engine::Scene* scene,
+                                                      std::function<void()> afterChange) {
     scene->retain();
     std::shared_ptr<engine::Scene> held(scene, [](engine::Scene* s) { s->release(); });
     return [held, afterChange = std::move(afterChange)] {

@@ -14,9 +14,10 @@ class Scene;
 }
 
 class SceneHandover {
-public:
+  public:
     /// The task described above; `scene` must not be null.
-    static std::function<void()> replaceSceneTask(engine::Scene* scene, std::function<void()> afterChange = {});
+    static std::function<void()> replaceSceneTask(engine::Scene* scene,
+                                                  std::function<void()> afterChange = {});
     /// Stores the task in loadingDoneCallback (dropping, and so releasing, any
     /// pending one) and asks for the loading screen over a cross-promotion ad.
     static void showBehindAdsLoading(std::function<void()> task);

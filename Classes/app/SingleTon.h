@@ -6,13 +6,13 @@
 
 template <class T>
 class SingleTon {
-public:
+  public:
     static T* getInstance() {
         static T instance;
         return &instance;
     }
 
-protected:
+  protected:
     SingleTon() = default;
     ~SingleTon() = default;
     SingleTon(const SingleTon&) = delete;

@@ -4,12 +4,12 @@
 // slides in; the touchable picture widget implements it.
 
 class SlideTouchable {
-public:
+  public:
     /// Takes the listener out of the dispatcher (the node keeps it).
     virtual void removeListener() = 0;
     /// Puts the listener back with the node's scene-graph priority.
     virtual void reAddListner() = 0;
 
-protected:
+  protected:
     ~SlideTouchable() = default;
 };

@@ -7,7 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
-bool StepLayer::init(const std::string&) { return BaseLayer::init(kOverlay); }
+bool StepLayer::init(const std::string&) {
+    return BaseLayer::init(kOverlay);
+}
 
 void StepLayer::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
@@ -42,4 +44,6 @@ void StepLayer::onYesClickd(engine::Ref* dialog) {
     SceneHandover::showBehindAdsLoading(goHomeTask(home));
 }
 
-std::function<void()> StepLayer::goHomeTask(engine::Scene* home) { return SceneHandover::replaceSceneTask(home); }
+std::function<void()> StepLayer::goHomeTask(engine::Scene* home) {
+    return SceneHandover::replaceSceneTask(home);
+}

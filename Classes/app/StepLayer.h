@@ -11,7 +11,7 @@
 #include "app/BaseLayer.h"
 
 class StepLayer : public BaseLayer {
-public:
+  public:
     using BaseLayer::init;
     /// Ignores the name: every step lays the overlay "wash.csb".
     bool init(const std::string& layoutName);
@@ -35,6 +35,6 @@ public:
     static constexpr int kDialogZOrder = 50;
     static constexpr const char* kNextSound = "next page.mp3";
 
-protected:
+  protected:
     StepLayer() = default;
 };

@@ -15,15 +15,15 @@ class Node;
 namespace namespaceVN {
 
 class VNVisibleRect {
-public:
+  public:
     /// Keeps the frame and design sizes and the fit derived from them, and
     /// logs "reW = %f", "reH = %f", "x = %f", "y = %f".
     static void setupVisibleRect(const engine::Size& frameSize, const engine::Size& designSize);
 
     static void setPosition(engine::Node* node, float x, float y, bool top = false, bool bottom = false,
                             bool left = false, bool right = false);
-    static engine::Vec2 getRealPoint(float x, float y, bool top = false, bool bottom = false, bool left = false,
-                                     bool right = false);
+    static engine::Vec2 getRealPoint(float x, float y, bool top = false, bool bottom = false,
+                                     bool left = false, bool right = false);
     /// The centre of the layout, which is the centre of the real design area.
     static engine::Vec2 getCenterOfScene();
     /// Origin placed without pinning; the size is kept as given.
@@ -39,7 +39,7 @@ public:
     /// Half the kept design size.
     static engine::Vec2 getDesignCeneter() { return {s_designSize.width / 2, s_designSize.height / 2}; }
 
-private:
+  private:
     static engine::Size s_frameSize;
     static engine::Size s_designSize;
     static engine::Size s_realDesignSize;

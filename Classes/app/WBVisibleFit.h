@@ -15,7 +15,7 @@ class Node;
 namespace visibleFit {
 
 class WBVisibleFit {
-public:
+  public:
     /// Computes the real design size from the view's frame size and centres
     /// `design` in it. Without a view or with an empty frame nothing changes.
     static void setDesignSize(const engine::Size& design);
@@ -37,7 +37,7 @@ public:
     static constexpr float kAreaWidth = 1136;
     static constexpr float kAreaHeight = 768;
 
-private:
+  private:
     static engine::Size c_realSize;
     static engine::Size c_offset;
 };

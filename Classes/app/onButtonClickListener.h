@@ -8,11 +8,11 @@ class Ref;
 }
 
 class onButtonClickListener {
-public:
+  public:
     virtual void onYesClickd(engine::Ref* dialog) { (void)dialog; }
     virtual void onNoClickd(engine::Ref* dialog) { (void)dialog; }
     virtual void onOKClickd(engine::Ref* dialog) { (void)dialog; }
 
-protected:
+  protected:
     ~onButtonClickListener() = default;
 };

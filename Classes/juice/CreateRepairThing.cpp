@@ -29,7 +29,9 @@ const Vec2 kScrewMove(-25, 17);
 const Vec2 kScrewToolOffset(29, -12);
 const Vec2 kHammerAnchor(0.75f, 0.3084577f);
 
-RepairReader& reader() { return *RepairReader::getInstance(); }
+RepairReader& reader() {
+    return *RepairReader::getInstance();
+}
 
 /// Entry i of a list, or "" (logged) when the list is short.
 std::string entry(const std::vector<std::string>& list, size_t i, thing_type type, const char* key) {
@@ -71,7 +73,8 @@ void startUnscrew(RepairThing* part) {
     part->inputOff();
     RepairTool* tool = part->getCurentTool();
     if (!tool || !part->getParent()) return;
-    tool->setPositionWithTarget(part->getParent()->convertToWorldSpace(part->getPosition() + kScrewToolOffset));
+    tool->setPositionWithTarget(
+        part->getParent()->convertToWorldSpace(part->getPosition() + kScrewToolOffset));
     tool->runAction(engine::MoveBy::create(1.5f, kScrewMove));
 }
 
@@ -121,7 +124,9 @@ void tapToRepair(RepairThing* part) {
     part->repair();
 }
 
-void finishTapRepair(RepairThing* part) { part->rePairEnd(); }
+void finishTapRepair(RepairThing* part) {
+    part->rePairEnd();
+}
 
 /// A call step of the part's action; the part is the action's target.
 engine::FiniteTimeAction* step(void (*fn)(RepairThing*)) {
@@ -136,17 +141,18 @@ RepairThing* CreateRepairThing::create(const std::string& path, thing_type type)
     if (!part) return nullptr;
     switch (type) {
         case part_hammer:
-            part->setRepairAction(
-                engine::Sequence::create(step(snapToolOnPart), engine::FadeTo::create(2.0f, 0), step(finishPartRepair)));
+            part->setRepairAction(engine::Sequence::create(
+                step(snapToolOnPart), engine::FadeTo::create(2.0f, 0), step(finishPartRepair)));
             break;
         case part_screw:
-            part->setRepairAction(engine::Sequence::create(step(startUnscrew), engine::MoveBy::create(1.5f, kScrewMove),
-                                                           step(finishUnscrew)));
+            part->setRepairAction(engine::Sequence::create(
+                step(startUnscrew), engine::MoveBy::create(1.5f, kScrewMove), step(finishUnscrew)));
             break;
         case part_weld:
         case part_towel:
         case part_brush:
-            part->setRepairAction(engine::Sequence::create(engine::FadeTo::create(1.5f, 70), step(finishRubRepair)));
+            part->setRepairAction(
+                engine::Sequence::create(engine::FadeTo::create(1.5f, 70), step(finishRubRepair)));
             break;
         case part_tube:
             part->setRepairAction(step(placeNewTube));
@@ -156,7 +162,8 @@ RepairThing* CreateRepairThing::create(const std::string& path, thing_type type)
             part->setLockMove(true);
             part->touchEndedCall = [part](EventSprite*, int, engine::Touch*) { tapToRepair(part); };
             part->setRepairAction(engine::Sequence::create(
-                engine::Spawn::create(engine::RotateBy::create(0.4f, 20.24f), engine::MoveBy::create(0.4f, Vec2(48.5f, 12.5f))),
+                engine::Spawn::create(engine::RotateBy::create(0.4f, 20.24f),
+                                      engine::MoveBy::create(0.4f, Vec2(48.5f, 12.5f))),
                 step(finishTapRepair)));
             break;
         case part_wire:

@@ -15,7 +15,7 @@ class Sprite;
 class RepairThing;
 
 class CreateRepairThing {
-public:
+  public:
     /// Every part of the kind, placed, with its sound and kind; wire ends
     /// paired. Entries the catalogue cannot place or pair are logged.
     static engine::Vector<RepairThing*> create(thing_type type);

@@ -88,7 +88,8 @@ void Elec_wire::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     stopSound();
     stopWiggle();
     if (m_partner && m_partner->getParent() &&
-        m_partner->getBoundingBox().containsPoint(m_partner->getParent()->convertToNodeSpace(touch->getLocation()))) {
+        m_partner->getBoundingBox().containsPoint(
+            m_partner->getParent()->convertToNodeSpace(touch->getLocation()))) {
         m_partner->setEnable(false);
         m_partner->setVisible(false);
         m_partner->setIsEnd(true);

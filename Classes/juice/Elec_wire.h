@@ -16,7 +16,7 @@ class Sprite;
 }  // namespace engine
 
 class Elec_wire : public RepairThing {
-public:
+  public:
     static Elec_wire* create(const std::string& path);
     ~Elec_wire() override;
 
@@ -43,7 +43,7 @@ public:
 
     Elec_wire();
 
-protected:
+  protected:
     /// Stops the wiggle of this end and its partner.
     void stopWiggle();
     void removeParticle();

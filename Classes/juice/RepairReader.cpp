@@ -11,7 +11,9 @@ RepairReader* RepairReader::getInstance() {
     return &reader;
 }
 
-RepairReader::RepairReader() { readFile(kCatalogue); }
+RepairReader::RepairReader() {
+    readFile(kCatalogue);
+}
 
 bool RepairReader::readFile(const std::string& file) {
     m_root = engine::FileUtils::getInstance().readValueMap(file);
@@ -56,12 +58,22 @@ std::vector<engine::Vec2> RepairReader::points(thing_type type, const char* key)
     return VelaHelper::stringToPoints(value.asString());
 }
 
-std::vector<std::string> RepairReader::getThingPaths(thing_type type) const { return texts(type, "paths"); }
-std::vector<engine::Vec2> RepairReader::getThingPositions(thing_type type) const { return points(type, "positions"); }
-std::vector<std::string> RepairReader::getEndFilePath(thing_type type) const { return texts(type, "endFile"); }
-std::vector<engine::Vec2> RepairReader::getEndPositions(thing_type type) const { return points(type, "endPositions"); }
+std::vector<std::string> RepairReader::getThingPaths(thing_type type) const {
+    return texts(type, "paths");
+}
+std::vector<engine::Vec2> RepairReader::getThingPositions(thing_type type) const {
+    return points(type, "positions");
+}
+std::vector<std::string> RepairReader::getEndFilePath(thing_type type) const {
+    return texts(type, "endFile");
+}
+std::vector<engine::Vec2> RepairReader::getEndPositions(thing_type type) const {
+    return points(type, "endPositions");
+}
 std::string RepairReader::getSoundPath(thing_type type) const {
     engine::Value value = field(type, "musicPath");
     return value.isNull() ? std::string() : value.asString();
 }
-std::vector<std::string> RepairReader::getParticlePath(thing_type type) const { return texts(type, "dragParticle"); }
+std::vector<std::string> RepairReader::getParticlePath(thing_type type) const {
+    return texts(type, "dragParticle");
+}

@@ -14,7 +14,7 @@
 #include "juice/RepairTypes.h"
 
 class RepairReader {
-public:
+  public:
     static RepairReader* getInstance();
 
     /// Reads a catalogue anew, in place of the current one; false (logged)
@@ -30,7 +30,7 @@ public:
 
     static constexpr const char* kCatalogue = "plist/repairThing.plist";
 
-private:
+  private:
     RepairReader();
     /// The kind's key, or the null value (logged) when the kind or key is missing.
     engine::Value field(thing_type type, const char* key) const;

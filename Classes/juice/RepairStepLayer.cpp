@@ -45,7 +45,9 @@ constexpr const char* kWireSwitch = "squeeze juice/repair/btn_wire.png";
 constexpr const char* kWorkBox = "squeeze juice/repair/icon_tool/work-box.png";
 constexpr const char* kOpenWorkBox = "squeeze juice/repair/icon_tool/work-box1.png";
 
-engine::Scene* runningScene() { return GameControl::getInstance()->getCurentScene(); }
+engine::Scene* runningScene() {
+    return GameControl::getInstance()->getCurentScene();
+}
 
 /// A picture decoded outside the texture cache at a design point.
 engine::Sprite* addNoCache(engine::Node* parent, const std::string& file, float x, float y, int z) {
@@ -86,7 +88,8 @@ void RepairStepLayer::toolListLayout(int n, float height, int& margin, float& sp
 
 bool RepairStepLayer::init() {
     if (!engine::Layer::init()) return false;
-    if (engine::Texture* texture = InitBgImage::getInstance()->crateBgTexNoCache(Fruit::getInstance()->getRepairBg())) {
+    if (engine::Texture* texture =
+            InitBgImage::getInstance()->crateBgTexNoCache(Fruit::getInstance()->getRepairBg())) {
         engine::Sprite* repairBg = engine::Sprite::createWithTexture(texture);
         VNVisibleRect::setPosition(repairBg, 206.5f, 532.5f);
         addChild(repairBg, 0);
@@ -147,7 +150,8 @@ void RepairStepLayer::initRepairThing() {
         if (!CreateRepairThing::hasType(m_brokenKinds, intact))
             for (engine::Sprite* picture : CreateRepairThing::createEnds(intact)) addChild(picture, 0);
 
-    if (!CreateRepairThing::hasType(m_brokenKinds, part_wire) && !CreateRepairThing::hasType(m_brokenKinds, part_screw)) {
+    if (!CreateRepairThing::hasType(m_brokenKinds, part_wire) &&
+        !CreateRepairThing::hasType(m_brokenKinds, part_screw)) {
         m_switch = EventSprite::create(kOffSwitch);
         if (m_switch) {
             m_switch->setEnable(false);
@@ -163,7 +167,9 @@ void RepairStepLayer::initCicuitThings() {
     m_switch = EventSprite::create(kWireSwitch);
     if (m_switch) {
         VNVisibleRect::setPosition(m_switch, 474.5f, 413);
-        m_switch->touchEndedCall = [this](EventSprite* s, int tag, engine::Touch* t) { clickSwitch(s, tag, t); };
+        m_switch->touchEndedCall = [this](EventSprite* s, int tag, engine::Touch* t) {
+            clickSwitch(s, tag, t);
+        };
         addChild(m_switch, 0);
         if (engine::Sprite* knob = engine::Sprite::create(kOffSwitch)) {
             knob->setPosition(m_switch->convertToNodeSpace(VNVisibleRect::getRealPoint(514, 380)));
@@ -175,7 +181,8 @@ void RepairStepLayer::initCicuitThings() {
     addNoCache(m_overlay, "squeeze juice/repair/circuit board.png", 486.5f, 309, 0);
 
     if (!CreateRepairThing::hasType(m_brokenKinds, part_screw)) {
-        for (engine::Sprite* picture : CreateRepairThing::createEnds(part_screw)) m_overlay->addChild(picture, 0);
+        for (engine::Sprite* picture : CreateRepairThing::createEnds(part_screw))
+            m_overlay->addChild(picture, 0);
     } else {
         engine::Layer* stencil = engine::Layer::create();
         engine::ClipNode* clip = engine::ClipNode::create(stencil);
@@ -193,7 +200,8 @@ void RepairStepLayer::initCicuitThings() {
         }
     }
     if (!CreateRepairThing::hasType(m_brokenKinds, part_wire)) {
-        for (engine::Sprite* picture : CreateRepairThing::createEnds(part_wire)) m_overlay->addChild(picture, 0);
+        for (engine::Sprite* picture : CreateRepairThing::createEnds(part_wire))
+            m_overlay->addChild(picture, 0);
     } else {
         for (RepairThing* wire : CreateRepairThing::create(part_wire)) {
             m_overlay->addChild(wire, 0);
@@ -218,8 +226,8 @@ void RepairStepLayer::showBox() {
     m_workBox->setSwallowTouches(true);
     addChild(m_workBox, 23);
     EventSprite* box = m_workBox;
-    ActionHelper::show(box, VNVisibleRect::getRealPoint(87.5f, 564.5f, true, false, true, false), ActionHelper::kLeft,
-                       [box] { box->runAction(ActionHelper::createRotePrompt()); });
+    ActionHelper::show(box, VNVisibleRect::getRealPoint(87.5f, 564.5f, true, false, true, false),
+                       ActionHelper::kLeft, [box] { box->runAction(ActionHelper::createRotePrompt()); });
     m_workBox->touchEndedCall = [this](EventSprite* sprite, int, engine::Touch*) {
         sprite->stopAllActions();
         sprite->setRotation(0);
@@ -233,7 +241,8 @@ void RepairStepLayer::showToolList() {
     m_woodenBox->setVisible(true);
     auto slideTools = [this] {
         if (m_workBox) {
-            if (engine::Texture* open = VelaHelper::textureWithNoCache(kOpenWorkBox)) m_workBox->setTexture(open);
+            if (engine::Texture* open = VelaHelper::textureWithNoCache(kOpenWorkBox))
+                m_workBox->setTexture(open);
             Vec2 world = m_workBox->getParent()->convertToWorldSpace(m_workBox->getPosition());
             m_workBox->retain();
             m_workBox->removeFromParent(false);
@@ -242,8 +251,8 @@ void RepairStepLayer::showToolList() {
             m_workBox->release();
         }
         m_toolList->getContainer()->runAction(engine::Sequence::create(
-            engine::EaseExpoOut::create(engine::MoveTo::create(1.0f, Vec2::ZERO)), engine::Delay::create(0.5f),
-            engine::CallBack::create([this] {
+            engine::EaseExpoOut::create(engine::MoveTo::create(1.0f, Vec2::ZERO)),
+            engine::Delay::create(0.5f), engine::CallBack::create([this] {
                 if (m_workBox) m_workBox->removeFromParent();
                 m_workBox = nullptr;
                 m_toolList->setClippingToBounds(false);
@@ -261,11 +270,12 @@ void RepairStepLayer::showToolList() {
                     }
             })));
     };
-    ActionHelper::show(m_woodenBox, VNVisibleRect::getRealPoint(0, 525, true, false, true, false), ActionHelper::kBottom,
-                       [this, slideTools] {
-                           m_woodenBox->runAction(engine::Sequence::create(engine::MoveBy::create(0.5f, Vec2(0, 125)),
-                                                                           engine::CallBack::create(slideTools)));
-                       });
+    ActionHelper::show(
+        m_woodenBox, VNVisibleRect::getRealPoint(0, 525, true, false, true, false), ActionHelper::kBottom,
+        [this, slideTools] {
+            m_woodenBox->runAction(engine::Sequence::create(engine::MoveBy::create(0.5f, Vec2(0, 125)),
+                                                            engine::CallBack::create(slideTools)));
+        });
 }
 
 void RepairStepLayer::removePrompt(int tag) {
@@ -288,7 +298,9 @@ void RepairStepLayer::openOverlay(bool byScrewdriver) {
     for (RepairThing* part : m_mainParts) part->setRepairEnable(false);
 }
 
-void RepairStepLayer::clickSwitch(EventSprite*, int, engine::Touch*) { openOverlay(false); }
+void RepairStepLayer::clickSwitch(EventSprite*, int, engine::Touch*) {
+    openOverlay(false);
+}
 
 bool RepairStepLayer::allRepaired(const engine::Vector<RepairThing*>& parts) {
     return std::all_of(parts.begin(), parts.end(), [](RepairThing* p) { return p->getIsEnd(); });
@@ -296,7 +308,8 @@ bool RepairStepLayer::allRepaired(const engine::Vector<RepairThing*>& parts) {
 
 void RepairStepLayer::stars(RepairThing* part) {
     if (engine::ParticleSystem* stars = engine::ParticleSystem::create("particle/start.plist")) {
-        Vec2 world = part->getParent() ? part->getParent()->convertToWorldSpace(part->getPosition()) : part->getPosition();
+        Vec2 world = part->getParent() ? part->getParent()->convertToWorldSpace(part->getPosition())
+                                       : part->getPosition();
         stars->setPosition(convertToNodeSpace(world));
         addChild(stars, 20);
     }
@@ -327,7 +340,8 @@ void RepairStepLayer::endCicuitCallBack(RepairThing* part) {
         m_overlay = nullptr;
     }
     for (RepairThing* main : m_mainParts) {
-        if (!main->getIsEnd() && main->getType() == part_tap) createCoverPromt(main, CreateRepairThing::kPromptTag);
+        if (!main->getIsEnd() && main->getType() == part_tap)
+            createCoverPromt(main, CreateRepairThing::kPromptTag);
         main->setRepairEnable(true);
     }
     if (allRepaired(m_mainParts)) endAllStep();
@@ -344,7 +358,8 @@ void RepairStepLayer::endAllStep() {
                 if (scene->getNextButton()) scene->getNextButton()->stopAllActions();
                 scene->showNextButton(false);
             }
-            if (engine::ParticleSystem* finale = engine::ParticleSystem::create("particle/endAllRepair.plist")) {
+            if (engine::ParticleSystem* finale =
+                    engine::ParticleSystem::create("particle/endAllRepair.plist")) {
                 VNVisibleRect::setPosition(finale, 468, 363);
                 addChild(finale, 20);
             }

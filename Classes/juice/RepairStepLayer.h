@@ -26,7 +26,7 @@ class RepairThing;
 class ToolAdapter;
 
 class RepairStepLayer : public BaseStepLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(RepairStepLayer)
     RepairStepLayer();
     ~RepairStepLayer() override;
@@ -61,7 +61,7 @@ public:
     const engine::Vector<RepairThing*>& getMainParts() const { return m_mainParts; }
     const engine::Vector<RepairThing*>& getCircuitParts() const { return m_circuitParts; }
 
-private:
+  private:
     /// Opens the circuit overlay (once); `byScrewdriver` keeps that path's order.
     void openOverlay(bool byScrewdriver);
     void stars(RepairThing* part);

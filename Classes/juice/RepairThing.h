@@ -20,7 +20,7 @@ class Action;
 class RepairTool;
 
 class RepairThing : public EventSprite {
-public:
+  public:
     using EndCall = std::function<void(RepairThing* part)>;
 
     /// The picture through the texture cache; null when it cannot be loaded.
@@ -76,7 +76,7 @@ public:
 
     RepairThing();
 
-protected:
+  protected:
     void stopSound();
     void playSound();
 

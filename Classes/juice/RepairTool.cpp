@@ -6,7 +6,9 @@
 #include "juice/RepairThing.h"
 
 RepairTool::RepairTool() {
-    touchMovedCall = [this](EventSprite* sprite, int tag, engine::Touch* touch) { toolMoveFun(sprite, tag, touch); };
+    touchMovedCall = [this](EventSprite* sprite, int tag, engine::Touch* touch) {
+        toolMoveFun(sprite, tag, touch);
+    };
 }
 
 RepairTool::~RepairTool() {
@@ -117,4 +119,6 @@ void RepairTool::addPart(RepairThing* part) {
     if (part && !m_parts.contains(part)) m_parts.pushBack(part);
 }
 
-void RepairTool::removePart(RepairThing* part) { m_parts.eraseObject(part); }
+void RepairTool::removePart(RepairThing* part) {
+    m_parts.eraseObject(part);
+}

@@ -20,7 +20,7 @@ class Action;
 class RepairThing;
 
 class RepairTool : public MyMoveSpace::MoveSprite {
-public:
+  public:
     using ToolCall = std::function<void(RepairTool* tool, int tag, engine::Touch* touch)>;
 
     /// The picture through the texture cache; null when it cannot be loaded.
@@ -60,8 +60,7 @@ public:
 
     RepairTool();
 
-protected:
-
+  protected:
     std::string m_normalPath;
     std::string m_movingPath;
     std::string m_touchPath;

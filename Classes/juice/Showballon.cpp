@@ -37,13 +37,15 @@ void Showballon::addballon() {
         const engine::Vec2 start(x, origin.y - 100);
         balloon->setPosition(start);
         layer->addChild(balloon, 10);
-        balloon->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::Delay::create(float(rnd::uniform01() * 0.8 * i + 0.1)),
-            engine::MoveTo::create(4.0f, engine::Vec2(x, visible.height + 100)), engine::Place::create(start))));
+        balloon->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::Delay::create(float(rnd::uniform01() * 0.8 * i + 0.1)),
+                                     engine::MoveTo::create(4.0f, engine::Vec2(x, visible.height + 100)),
+                                     engine::Place::create(start))));
         const float sway = float(rnd::uniform01() * 0.5 + 0.3);
         balloon->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::Delay::create(0.1f),
-            engine::Repeat::create(
-                engine::Sequence::create(engine::RotateBy::create(sway, 10), engine::RotateBy::create(sway, -10)), 20))));
+            engine::Repeat::create(engine::Sequence::create(engine::RotateBy::create(sway, 10),
+                                                            engine::RotateBy::create(sway, -10)),
+                                   20))));
     }
 }

@@ -3,7 +3,7 @@
 // twenty balloons rising forever from below the screen.
 
 class Showballon {
-public:
+  public:
     static void addballon();
 
     static constexpr int kBalloonCount = 20;

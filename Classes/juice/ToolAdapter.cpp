@@ -21,16 +21,24 @@
 using engine::Vec2;
 
 namespace {
-engine::Scene* runningScene() { return GameControl::getInstance()->getCurentScene(); }
+engine::Scene* runningScene() {
+    return GameControl::getInstance()->getCurentScene();
+}
 
 Vec2 targetPointOf(my_tool_type type) {
     switch (type) {
-        case tool_brush: return {0.18421052f, 0.71144277f};
-        case tool_hammer: return {0.12280702f, 0.44776121f};
-        case tool_screwdriver: return {0.069444448f, 0.880597f};
-        case tool_towel: return {0.5f, 0.92537314f};
-        case tool_welding_gun: return {-0.076388888f, 0.48756218f};
-        default: return {0.5f, 0.5f};
+        case tool_brush:
+            return {0.18421052f, 0.71144277f};
+        case tool_hammer:
+            return {0.12280702f, 0.44776121f};
+        case tool_screwdriver:
+            return {0.069444448f, 0.880597f};
+        case tool_towel:
+            return {0.5f, 0.92537314f};
+        case tool_welding_gun:
+            return {-0.076388888f, 0.48756218f};
+        default:
+            return {0.5f, 0.5f};
     }
 }
 }  // namespace
@@ -70,8 +78,8 @@ EventSprite* ToolAdapter::getItem(int i) {
     if (kind == tool_brush || kind == tool_towel || kind == tool_welding_gun) tool->setToolType(rub_tool);
     if (kind != tool_glass_tube) tool->setTargetAnPoint(targetPointOf(kind));
     if (kind == tool_hammer)
-        tool->setRepairAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::RotateBy::create(0.2f, 30), engine::RotateBy::create(0.2f, -30))));
+        tool->setRepairAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::RotateBy::create(0.2f, 30), engine::RotateBy::create(0.2f, -30))));
     if (kind == tool_screwdriver)
         tool->setRepairAction(engine::RepeatForever::create(ActionHelper::createShakeAction(1.5f)));
     if (kind == tool_towel) {
@@ -142,7 +150,8 @@ void ToolAdapter::addArrows(RepairTool* tool) {
         arrow->setPosition(part->convertToWorldSpace(Vec2(0.65f * size.width, 0.65f * size.height)));
         m_arrows.pushBack(arrow);
         scene->addChild(arrow, 4);
-        arrow->runAction(engine::Sequence::create(ActionHelper::createMovePrompt(), engine::RemoveSelf::create()));
+        arrow->runAction(
+            engine::Sequence::create(ActionHelper::createMovePrompt(), engine::RemoveSelf::create()));
     }
 }
 
@@ -161,5 +170,6 @@ void ToolAdapter::resumeTag() {
     engine::Scene* scene = runningScene();
     if (!scene) return;
     for (int tag : {CreateRepairThing::kPromptTag, CreateRepairThing::kSwitchPromptTag})
-        if (engine::Node* prompt = scene->getChildByTag(tag)) engine::ActionManager::instance().resumeTarget(prompt);
+        if (engine::Node* prompt = scene->getChildByTag(tag))
+            engine::ActionManager::instance().resumeTarget(prompt);
 }

@@ -19,7 +19,7 @@ class Node;
 class RepairTool;
 
 class ToolAdapter : public DragBtnAdapter {
-public:
+  public:
     static ToolAdapter* create(const std::vector<my_tool_type>& tools);
     ~ToolAdapter() override;
 
@@ -36,7 +36,7 @@ public:
     static constexpr const char* kFlameParticle = "particle/brenner.plist";
     static constexpr int kFlameTag = 10;
 
-private:
+  private:
     /// Arrows off and the prompts resumed; the tool's release callback.
     void released();
     void removeArrows();

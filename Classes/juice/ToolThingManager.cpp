@@ -12,15 +12,15 @@ const std::array<std::pair<thing_type, my_tool_type>, 6> tool_thing_flows{{
 }};
 
 const std::array<std::string, 6> filepaths{
-    "squeeze juice/repair/icon_tool/glass tube.png",     "squeeze juice/repair/icon_tool/icon_brush.png",
-    "squeeze juice/repair/icon_tool/icon_hammer.png",    "squeeze juice/repair/icon_tool/icon_screwdriver.png",
-    "squeeze juice/repair/icon_tool/icon_towel.png",     "squeeze juice/repair/icon_tool/icon_welding gun.png",
+    "squeeze juice/repair/icon_tool/glass tube.png",  "squeeze juice/repair/icon_tool/icon_brush.png",
+    "squeeze juice/repair/icon_tool/icon_hammer.png", "squeeze juice/repair/icon_tool/icon_screwdriver.png",
+    "squeeze juice/repair/icon_tool/icon_towel.png",  "squeeze juice/repair/icon_tool/icon_welding gun.png",
 };
 
 const std::array<std::string, 6> moveFilePaths{
-    "squeeze juice/repair/repair_glass tube1.png",   "squeeze juice/repair/tool/tool_brush1.png",
-    "squeeze juice/repair/tool/tool_hammer.png",     "squeeze juice/repair/tool/tool_screwdriver.png",
-    "squeeze juice/repair/tool/tool_towel.png",      "squeeze juice/repair/tool/tool_welding gun.png",
+    "squeeze juice/repair/repair_glass tube1.png", "squeeze juice/repair/tool/tool_brush1.png",
+    "squeeze juice/repair/tool/tool_hammer.png",   "squeeze juice/repair/tool/tool_screwdriver.png",
+    "squeeze juice/repair/tool/tool_towel.png",    "squeeze juice/repair/tool/tool_welding gun.png",
 };
 
 my_tool_type ToolThingManager::getToolType(thing_type type) {
@@ -33,7 +33,8 @@ std::vector<my_tool_type> ToolThingManager::getToolIndex(const std::vector<thing
     std::vector<my_tool_type> tools;
     for (thing_type type : types) {
         my_tool_type tool = getToolType(type);
-        if (tool != tool_none && std::find(tools.begin(), tools.end(), tool) == tools.end()) tools.push_back(tool);
+        if (tool != tool_none && std::find(tools.begin(), tools.end(), tool) == tools.end())
+            tools.push_back(tool);
     }
     return tools;
 }

@@ -17,7 +17,7 @@ extern const std::array<std::string, 6> filepaths;
 extern const std::array<std::string, 6> moveFilePaths;
 
 class ToolThingManager {
-public:
+  public:
     /// The tool of the kind; tool_none when no tool mends it.
     static my_tool_type getToolType(thing_type type);
     /// The distinct tools of the kinds in order of first need, tool_none left out.

@@ -6,12 +6,12 @@
 
 #include <functional>
 
-#include "engine/scene/ColorLayer.h"
 #include "engine/events/EventListener.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/ui/Widget.h"
 
 class ChooseMachien : public engine::ColorLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(ChooseMachien)
     ChooseMachien() = default;
     ~ChooseMachien() override;
@@ -23,7 +23,7 @@ public:
 
     static constexpr int kFirstToolTag = 100;
 
-private:
+  private:
     engine::ui::Widget* m_toolButtons[3] = {nullptr, nullptr, nullptr};
     std::function<void(int tool)> m_clickedCallback;
     engine::EventListener* m_touchGuard = nullptr;

@@ -10,7 +10,9 @@ ShadeSprite* DrinkMode::createDinkNode(int index) {
     return makeNode(index);
 }
 
-ShadeSprite* DrinkMode::getDrinkNode() const { return makeNode(m_drinkIndex); }
+ShadeSprite* DrinkMode::getDrinkNode() const {
+    return makeNode(m_drinkIndex);
+}
 
 int DrinkMode::cupOf(int drink) {
     if (drink <= 4) return 1;
@@ -24,7 +26,8 @@ int DrinkMode::cupOf(int drink) {
 ShadeSprite* DrinkMode::makeNode(int index) {
     if (index < 0) return nullptr;
     const std::string picture = StepKit::numbered("pancake/category/drinks/drinks%d.png", index);
-    ShadeSprite* drink = ShadeSprite::create(picture, picture, engine::Vec2(0, 0), engine::Vec2(0, 0), SHADE_DRAIN);
+    ShadeSprite* drink =
+        ShadeSprite::create(picture, picture, engine::Vec2(0, 0), engine::Vec2(0, 0), SHADE_DRAIN);
     if (!drink) return nullptr;
     visibleFit::WBVisibleFit::setPosition(drink, kX, kY);
     drink->setLocalZOrder(kZOrder);

@@ -9,7 +9,7 @@
 class ShadeSprite;
 
 class DrinkMode : public SingleTon<DrinkMode> {
-public:
+  public:
     DrinkMode() = default;
     virtual ~DrinkMode() = default;
 
@@ -28,7 +28,7 @@ public:
     static constexpr float kY = 313;
     static constexpr int kZOrder = 3;
 
-private:
+  private:
     static ShadeSprite* makeNode(int index);
 
     int m_drinkIndex = -1;

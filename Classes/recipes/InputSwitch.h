@@ -5,7 +5,7 @@
 // first (then the animation's own call-back never comes).
 
 class InputSwitch {
-public:
+  public:
     InputSwitch() = default;
     ~InputSwitch() { on(); }
     InputSwitch(const InputSwitch&) = delete;
@@ -17,6 +17,6 @@ public:
     void on();
     bool isHolding() const { return m_off; }
 
-private:
+  private:
     bool m_off = false;
 };

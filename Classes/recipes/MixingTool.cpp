@@ -19,26 +19,33 @@ struct ToolPictures {
 
 const ToolPictures kPictures[] = {
     {"pancake/0/whisk0.png", "pancake/0/whisk1.png", "", ""},
-    {"eggs/choose/red hand mixer0.png", "eggs/choose/red hand mixer1.png", "eggs/choose/red hand mixer1_0.png",
-     "eggs/choose/red hand mixer1_1.png"},
-    {"eggs/choose/blue hand mixer0.png", "eggs/choose/blue hand mixer1.png", "eggs/choose/blue hand mixer1_0.png",
-     "eggs/choose/blue hand mixer1_1.png"},
+    {"eggs/choose/red hand mixer0.png", "eggs/choose/red hand mixer1.png",
+     "eggs/choose/red hand mixer1_0.png", "eggs/choose/red hand mixer1_1.png"},
+    {"eggs/choose/blue hand mixer0.png", "eggs/choose/blue hand mixer1.png",
+     "eggs/choose/blue hand mixer1_0.png", "eggs/choose/blue hand mixer1_1.png"},
 };
 
-const ToolPictures& picturesOf(int tool) { return kPictures[(tool == 1 || tool == 2) ? tool : 0]; }
-bool isMixer(int tool) { return tool == 1 || tool == 2; }
+const ToolPictures& picturesOf(int tool) {
+    return kPictures[(tool == 1 || tool == 2) ? tool : 0];
+}
+bool isMixer(int tool) {
+    return tool == 1 || tool == 2;
+}
 
 }  // namespace
 
-engine::Rect MixingTool::whiskRect(float bowlX, float bowlY) { return engine::Rect(bowlX - 10, bowlY - 50, 100, 140); }
+engine::Rect MixingTool::whiskRect(float bowlX, float bowlY) {
+    return engine::Rect(bowlX - 10, bowlY - 50, 100, 140);
+}
 
 engine::Rect MixingTool::rectFor(int tool, const engine::Rect& whisk) {
     if (!isMixer(tool)) return whisk;
     return engine::Rect(whisk.origin.x + 70, whisk.origin.y + 150, whisk.size.width, whisk.size.height);
 }
 
-wbSprite::MoveSprite* MixingTool::bringIn(engine::Node* parent, int tool, const engine::Rect& rect, int z, int tag,
-                                          onTouchListener* owner, const std::function<void()>& arrived) {
+wbSprite::MoveSprite* MixingTool::bringIn(engine::Node* parent, int tool, const engine::Rect& rect, int z,
+                                          int tag, onTouchListener* owner,
+                                          const std::function<void()>& arrived) {
     const bool mixer = isMixer(tool);
     wbSprite::MoveSprite* sprite = StepKit::dragPicture(parent, picturesOf(tool).resting, mixer ? 1600 : 1580,
                                                         mixer ? 350 : 269, z, tag, owner, &rect);
@@ -56,7 +63,9 @@ wbSprite::MoveSprite* MixingTool::bringIn(engine::Node* parent, int tool, const 
     return sprite;
 }
 
-void MixingTool::showStirring(wbSprite::MoveSprite* sprite, int tool) { StepKit::show(sprite, picturesOf(tool).stirring); }
+void MixingTool::showStirring(wbSprite::MoveSprite* sprite, int tool) {
+    StepKit::show(sprite, picturesOf(tool).stirring);
+}
 
 void MixingTool::showDone(wbSprite::MoveSprite* sprite, int tool) {
     if (isMixer(tool))

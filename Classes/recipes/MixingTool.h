@@ -17,7 +17,7 @@ class MoveSprite;
 class onTouchListener;
 
 class MixingTool {
-public:
+  public:
     enum Kind { kWhisk = 0, kRedMixer = 1, kBlueMixer = 2 };
 
     /// The drag rectangle of the whisk: lower left (bowl x - 10, bowl y - 50),
@@ -28,8 +28,9 @@ public:
     /// A new inert tool inside `rect` at its start point right of the screen,
     /// glide-back off, sliding in by (-1000, 0) in 0.5 s; then `arrived`
     /// runs. Null when the picture is missing.
-    static wbSprite::MoveSprite* bringIn(engine::Node* parent, int tool, const engine::Rect& rect, int z, int tag,
-                                         onTouchListener* owner, const std::function<void()>& arrived);
+    static wbSprite::MoveSprite* bringIn(engine::Node* parent, int tool, const engine::Rect& rect, int z,
+                                         int tag, onTouchListener* owner,
+                                         const std::function<void()>& arrived);
     static void showStirring(wbSprite::MoveSprite* sprite, int tool);
     /// The end of stirring: the whisk rests again; a mixer stops spinning.
     static void showDone(wbSprite::MoveSprite* sprite, int tool);

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "app/RandomHelpers.h"
 #include "app/SceneWith.h"
 #include "app/WBVisibleFit.h"
-#include "app/RandomHelpers.h"
 #include "engine/actions/CallBack.h"
-#include "engine/base/Log.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -44,7 +44,9 @@ const PancakeDecoration::TabCategory PancakeDecoration::kCategories[8] = {
     {"background", 20, "pancake/icon_category/icon_bg/icon_bg%d.png", "pancake/category/bg/bg%d.jpg"},
 };
 
-engine::Scene* PancakeDecoration::createScene() { return sceneWith<PancakeDecoration>(); }
+engine::Scene* PancakeDecoration::createScene() {
+    return sceneWith<PancakeDecoration>();
+}
 
 bool PancakeDecoration::init() {
     if (!DecorationLayer::init()) return false;
@@ -56,7 +58,7 @@ bool PancakeDecoration::init() {
     m_tableclothName = kStartTablecloth;
     setBgName(kStartBackground);
 
-    const std::vector<std::string> icons = {"icon/syrup.png", "icon/face.png",  "icon/butter.png",
+    const std::vector<std::string> icons = {"icon/syrup.png",  "icon/face.png",  "icon/butter.png",
                                             "icon/fruits.png", "icon/candy.png", "icon/plates.png"};
     m_itemAdapter = new DecorAdapter(icons, icons);
     if (m_itemGrid) m_itemGrid->setAdapter(m_itemAdapter);
@@ -225,4 +227,6 @@ std::function<void()> PancakeDecoration::pushEatScene(engine::Scene* scene) {
     };
 }
 
-void PancakeDecoration::afterBack() { enableNext(); }
+void PancakeDecoration::afterBack() {
+    enableNext();
+}

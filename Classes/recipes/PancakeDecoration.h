@@ -16,7 +16,7 @@ class Sprite;
 }  // namespace engine
 
 class PancakeDecoration : public DecorationLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(PancakeDecoration)
     PancakeDecoration() = default;
     static engine::Scene* createScene();
@@ -54,7 +54,7 @@ public:
     static constexpr const char* kSidePlate = "pancake/2/plate2.png";
     static constexpr const char* kCover = "PNG/show/tap_to_eat.png";
 
-private:
+  private:
     /// The task the ads loading screen runs: the held eat scene pushed on top.
     static std::function<void()> pushEatScene(engine::Scene* scene);
     void placeChips(const std::string& picture);

@@ -14,8 +14,9 @@
 #include "widgets/ShadeSprite.h"
 #include "widgets/TouchNodeComponent.h"
 
-PancakeEat* PancakeEat::create(const std::string& background, const std::string& cover, const std::string& plate,
-                               const std::string& tablecloth, const std::string& sidePlate) {
+PancakeEat* PancakeEat::create(const std::string& background, const std::string& cover,
+                               const std::string& plate, const std::string& tablecloth,
+                               const std::string& sidePlate) {
     PancakeEat* eat = new (std::nothrow) PancakeEat(background, cover, plate, tablecloth, sidePlate);
     if (!eat) return nullptr;
     if (!eat->init()) {
@@ -55,7 +56,9 @@ PancakeEat::PancakeEat(const std::string& background, const std::string& cover, 
     }
 }
 
-PancakeEat::~PancakeEat() { stopDrinkSound(); }
+PancakeEat::~PancakeEat() {
+    stopDrinkSound();
+}
 
 void PancakeEat::onExit() {
     stopDrinkSound();
@@ -113,7 +116,8 @@ void PancakeEat::showEatAgein() {
         m_root->addChild(m_againButton);
     else
         addChild(m_againButton, kRootZOrder);
-    ActionHelper::show(m_againButton, StepKit::placed(480, 320), ActionHelper::kTop, [this] { armEatAgainButton(); });
+    ActionHelper::show(m_againButton, StepKit::placed(480, 320), ActionHelper::kTop,
+                       [this] { armEatAgainButton(); });
 }
 
 void PancakeEat::armEatAgainButton() {
@@ -132,7 +136,8 @@ void PancakeEat::onEatAgainClicked(engine::Ref*, engine::ui::TouchPhase type) {
         m_drinkDone = false;
         m_drink->resetScrSprite();
         if (engine::Sprite* liquid = m_drink->getSrcSprite()) liquid->setOpacity(255);
-        if (engine::Component* reporter = m_drink->getComponent(TOUCH_NODE_COMPONENT)) reporter->setEnabled(true);
+        if (engine::Component* reporter = m_drink->getComponent(TOUCH_NODE_COMPONENT))
+            reporter->setEnabled(true);
         stopDrinkSound();
     }
     ActionHelper::hide(m_againButton, ActionHelper::kBottom, nullptr);

@@ -21,10 +21,11 @@ class ShadeSprite;
 class TouchComponent;
 
 class PancakeEat : public EatLayer {
-public:
+  public:
     /// Null when the eat layout cannot be loaded.
-    static PancakeEat* create(const std::string& background, const std::string& cover, const std::string& plate,
-                              const std::string& tablecloth, const std::string& sidePlate);
+    static PancakeEat* create(const std::string& background, const std::string& cover,
+                              const std::string& plate, const std::string& tablecloth,
+                              const std::string& sidePlate);
     PancakeEat(const std::string& background, const std::string& cover, const std::string& plate,
                const std::string& tablecloth, const std::string& sidePlate);
     /// Stops a drink sound that still plays.
@@ -53,7 +54,7 @@ public:
     static constexpr const char* kDrinkSound = "sound/drink.mp3";
     static constexpr const char* kAgainPicture = "pancake/btn_again0.png";
 
-private:
+  private:
     void armEatAgainButton();
     void onEatAgainClicked(engine::Ref* sender, engine::ui::TouchPhase type);
     void stopDrinkSound();

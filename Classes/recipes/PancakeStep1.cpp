@@ -37,7 +37,9 @@ engine::Sprite* holder(engine::Node* parent, float x, int z) {
 
 }  // namespace
 
-engine::Scene* PancakeStep1::createScene() { return sceneWith<PancakeStep1>(); }
+engine::Scene* PancakeStep1::createScene() {
+    return sceneWith<PancakeStep1>();
+}
 
 bool PancakeStep1::init() {
     if (!StepLayer::init("")) return false;
@@ -151,7 +153,9 @@ void PancakeStep1::takeIntoBowl(wbSprite::MoveSprite* sprite, int tag) {
 void PancakeStep1::dropMilk(wbSprite::MoveSprite* carton) {
     WBVisibleFit::setPosition(carton, 555, 411.5f);
     StepKit::runTurnTip(m_turnTip);
-    TiltPour::arm(carton, [this](engine::Acceleration* reading, engine::Event* event) { didAccelerate(reading, event); });
+    TiltPour::arm(carton, [this](engine::Acceleration* reading, engine::Event* event) {
+        didAccelerate(reading, event);
+    });
 }
 
 void PancakeStep1::didAccelerate(engine::Acceleration* reading, engine::Event*) {
@@ -216,9 +220,9 @@ void PancakeStep1::dropEgg(wbSprite::MoveSprite* egg) {
     shell->setPosition(size.width * 0.5f, size.height);
     shell->setScale(1.0f, 0.4f);
     egg->addChild(shell);
-    shell->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(0.7f, 1.0f, 1.0f),
-        engine::CallBack::create([this, egg, shell] { onEggCracked(egg, shell); })));
+    shell->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.7f, 1.0f, 1.0f),
+                                 engine::CallBack::create([this, egg, shell] { onEggCracked(egg, shell); })));
 }
 
 void PancakeStep1::onEggCracked(wbSprite::MoveSprite* egg, engine::Node* shell) {
@@ -276,4 +280,6 @@ void PancakeStep1::stir() {
     }
 }
 
-void PancakeStep1::autoNextStep() { onNextClicked(nullptr, engine::ui::TouchPhase::ENDED); }
+void PancakeStep1::autoNextStep() {
+    onNextClicked(nullptr, engine::ui::TouchPhase::ENDED);
+}

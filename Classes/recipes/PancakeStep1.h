@@ -20,7 +20,7 @@ class Sprite;
 }  // namespace engine
 
 class PancakeStep1 : public StepLayer, public onTouchListener {
-public:
+  public:
     ENGINE_CREATE_FUNC(PancakeStep1)
     PancakeStep1() = default;
     /// A new scene holding a new first step; null when it cannot be built.
@@ -61,7 +61,7 @@ public:
     static constexpr int kWhiskTag = 104;
     static constexpr int kStirsToFinish = 120;
 
-private:
+  private:
     void onBowlArrived();
     void autoNextStep();
     void takeIntoBowl(wbSprite::MoveSprite* sprite, int tag);

@@ -26,7 +26,9 @@
 using engine::Vec2;
 using visibleFit::WBVisibleFit;
 
-engine::Scene* PancakeStep2::createScene() { return sceneWith<PancakeStep2>(); }
+engine::Scene* PancakeStep2::createScene() {
+    return sceneWith<PancakeStep2>();
+}
 
 bool PancakeStep2::init() {
     if (!StepLayer::init("")) return false;
@@ -143,7 +145,8 @@ void PancakeStep2::onFlourLanded(wbSprite::MoveSprite* bag) {
 void PancakeStep2::dropSugar(wbSprite::MoveSprite* bag) {
     WBVisibleFit::setPosition(bag, 658.5f, 388);
     StepKit::runTurnTip(m_turnTip);
-    TiltPour::arm(bag, [this](engine::Acceleration* reading, engine::Event* event) { didAccelerate(reading, event); });
+    TiltPour::arm(
+        bag, [this](engine::Acceleration* reading, engine::Event* event) { didAccelerate(reading, event); });
 }
 
 void PancakeStep2::didAccelerate(engine::Acceleration* reading, engine::Event*) {
@@ -220,9 +223,11 @@ void PancakeStep2::stir() {
     StepKit::setInert(m_whisk);
     AudioUtil::getInstance()->playEffect("applaud.mp3", false);
     StepKit::celebrate(this);
-    m_whisk->runAction(engine::Sequence::create(engine::MoveBy::create(0.5f, Vec2(StepKit::kSlideDistance, 0)),
-                                                engine::Delay::create(1.5f),
-                                                engine::CallBack::create([this] { autoNextStep(); })));
+    m_whisk->runAction(engine::Sequence::create(
+        engine::MoveBy::create(0.5f, Vec2(StepKit::kSlideDistance, 0)), engine::Delay::create(1.5f),
+        engine::CallBack::create([this] { autoNextStep(); })));
 }
 
-void PancakeStep2::autoNextStep() { onNextClicked(nullptr, engine::ui::TouchPhase::ENDED); }
+void PancakeStep2::autoNextStep() {
+    onNextClicked(nullptr, engine::ui::TouchPhase::ENDED);
+}

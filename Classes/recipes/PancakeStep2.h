@@ -18,7 +18,7 @@ class Sprite;
 }  // namespace engine
 
 class PancakeStep2 : public StepLayer, public onTouchListener {
-public:
+  public:
     ENGINE_CREATE_FUNC(PancakeStep2)
     PancakeStep2() = default;
     static engine::Scene* createScene();
@@ -56,7 +56,7 @@ public:
     static constexpr int kDoneFrame = 5;
     static constexpr const char* kPourKey = "pourSuagr";
 
-private:
+  private:
     void autoNextStep();
     void dropFlour(wbSprite::MoveSprite* bag);
     void onFlourLanded(wbSprite::MoveSprite* bag);

@@ -46,7 +46,9 @@ engine::Sprite* centredChild(engine::Sprite* parent, const char* file, int z) {
 
 }  // namespace
 
-engine::Scene* PancakeStep3::createScene() { return sceneWith<PancakeStep3>(); }
+engine::Scene* PancakeStep3::createScene() {
+    return sceneWith<PancakeStep3>();
+}
 
 bool PancakeStep3::init() {
     if (!StepLayer::init("")) return false;
@@ -58,7 +60,8 @@ bool PancakeStep3::init() {
     if (engine::Sprite* pan = StepKit::picture(this, "pancake/1/pan.png", 354, 425.5f, 2)) {
         pan->setName("pan");
         const engine::Size size = pan->getContentSize();
-        m_panRect = engine::Rect(pan->getPositionX() - size.width / 2, pan->getPositionY() - size.height / 2, 400, 400);
+        m_panRect = engine::Rect(pan->getPositionX() - size.width / 2, pan->getPositionY() - size.height / 2,
+                                 400, 400);
         if (engine::Sprite* front = engine::Sprite::create("pancake/1/pan_1.png")) {
             front->setPosition(pan->getPosition());
             addChild(front, 6);
@@ -334,5 +337,6 @@ void PancakeStep3::enableNextButter() {
 
 void PancakeStep3::jumpToNext() {
     stopFrying();
-    if (engine::Scene* next = PancakeDecoration::createScene()) engine::Director::instance().replaceScene(next);
+    if (engine::Scene* next = PancakeDecoration::createScene())
+        engine::Director::instance().replaceScene(next);
 }

@@ -20,7 +20,7 @@ class Button;
 }  // namespace engine
 
 class PancakeStep3 : public StepLayer, public onTouchListener {
-public:
+  public:
     ENGINE_CREATE_FUNC(PancakeStep3)
     PancakeStep3() = default;
     static engine::Scene* createScene();
@@ -62,7 +62,7 @@ public:
     static constexpr const char* kFrySound = "juice/sound/fry.mp3";
     static constexpr const char* kBoilKey = "boilButter";
 
-private:
+  private:
     void dropButter(wbSprite::MoveSprite* butter);
     void useLadle();
     void flip();

@@ -22,8 +22,9 @@ engine::Sprite* StepKit::picture(engine::Node* parent, const std::string& file, 
     return sprite;
 }
 
-wbSprite::MoveSprite* StepKit::dragPicture(engine::Node* parent, const std::string& file, float x, float y, int z,
-                                           int tag, onTouchListener* owner, const engine::Rect* limit) {
+wbSprite::MoveSprite* StepKit::dragPicture(engine::Node* parent, const std::string& file, float x, float y,
+                                           int z, int tag, onTouchListener* owner,
+                                           const engine::Rect* limit) {
     wbSprite::MoveSprite* sprite =
         limit ? wbSprite::MoveSprite::create(file, *limit) : wbSprite::MoveSprite::create(file);
     if (!sprite) return nullptr;
@@ -48,7 +49,8 @@ void StepKit::setLive(wbSprite::MoveSprite* sprite) {
     sprite->setDoEnded(true);
 }
 
-void StepKit::slide(engine::Node* node, const engine::Vec2& delta, float seconds, const std::function<void()>& then) {
+void StepKit::slide(engine::Node* node, const engine::Vec2& delta, float seconds,
+                    const std::function<void()>& then) {
     if (!node) return;
     engine::MoveBy* move = engine::MoveBy::create(seconds, delta);
     if (then)
@@ -65,7 +67,8 @@ void StepKit::moveInto(engine::Node* node, engine::Node* parent, int z) {
     node->release();
 }
 
-engine::ParticleSystem* StepKit::particle(engine::Node* parent, const std::string& file, float x, float y, int z) {
+engine::ParticleSystem* StepKit::particle(engine::Node* parent, const std::string& file, float x, float y,
+                                          int z) {
     engine::ParticleSystem* system = engine::ParticleSystem::create(file);
     if (!system) return nullptr;
     WBVisibleFit::setPosition(system, x, y);
@@ -90,7 +93,9 @@ void StepKit::show(engine::Sprite* sprite, const std::string& file) {
     if (sprite) sprite->setTexture(file);
 }
 
-engine::Vec2 StepKit::placed(float x, float y) { return WBVisibleFit::getDesignPoint(engine::Vec2(x, y)); }
+engine::Vec2 StepKit::placed(float x, float y) {
+    return WBVisibleFit::getDesignPoint(engine::Vec2(x, y));
+}
 
 std::string StepKit::numbered(const char* pattern, int n) {
     char text[160];

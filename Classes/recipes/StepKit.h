@@ -21,7 +21,7 @@ class MoveSprite;
 class onTouchListener;
 
 class StepKit {
-public:
+  public:
     /// A sprite of the picture at the layout point (x, y), added to parent at z.
     static engine::Sprite* picture(engine::Node* parent, const std::string& file, float x, float y, int z);
     /// A draggable picture (no limit, or `limit` when given) with its tag and owner.
@@ -37,7 +37,8 @@ public:
     /// Takes the node from its parent into `parent` at z, kept alive meanwhile.
     static void moveInto(engine::Node* node, engine::Node* parent, int z);
     /// A particle system at the layout point, added to parent at z.
-    static engine::ParticleSystem* particle(engine::Node* parent, const std::string& file, float x, float y, int z);
+    static engine::ParticleSystem* particle(engine::Node* parent, const std::string& file, float x, float y,
+                                            int z);
     /// "plist/successCherry.plist" then "plist/fruit1..4.plist" at (480, 200), z 10.
     static void celebrate(engine::Node* parent);
     /// The turn-the-device hint: shown, twice turned to -90 over 1.5 s, hidden.

@@ -10,7 +10,8 @@
 void TiltPour::arm(engine::Node* container, const Handler& handler) {
     if (!container) return;
     engine::Device::setAccelerometerEnabled(true);
-    engine::EventDispatcher::instance().addListener(engine::EventListenerAcceleration::create(handler), container);
+    engine::EventDispatcher::instance().addListener(engine::EventListenerAcceleration::create(handler),
+                                                    container);
     TouchNodeComponent* reporter = TouchNodeComponent::create();
     if (!reporter) return;
     reporter->touchCall = [handler](engine::Node*, TouchComponent* self, TouchType phase) {

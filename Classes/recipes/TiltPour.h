@@ -14,7 +14,7 @@ class Node;
 }  // namespace engine
 
 class TiltPour {
-public:
+  public:
     using Handler = std::function<void(engine::Acceleration* reading, engine::Event* event)>;
 
     /// Listener and tap reporter on the container, both calling `handler`.

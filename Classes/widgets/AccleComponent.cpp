@@ -10,7 +10,9 @@ AccleComponent* AccleComponent::create() {
     return engine::createObject<AccleComponent>([](AccleComponent* c) { return c->init(); });
 }
 
-AccleComponent::AccleComponent() { setName(kName); }
+AccleComponent::AccleComponent() {
+    setName(kName);
+}
 
 engine::EventListener* AccleComponent::createLis() {
     auto* lis = engine::EventListenerAcceleration::create(

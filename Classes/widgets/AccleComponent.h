@@ -10,7 +10,7 @@
 #include "widgets/PXComponent.h"
 
 class AccleComponent : public PXComponent {
-public:
+  public:
     static AccleComponent* create();
     static DynObject* createObject() { return create(); }
     static DynClassInfo _classInfo;
@@ -29,7 +29,7 @@ public:
     /// Filters the reading by the interval, then calls onAccle.
     void accleLis(const engine::Acceleration& reading);
 
-protected:
+  protected:
     /// What a taken reading does; nothing here.
     virtual void onAccle(const engine::Acceleration& reading);
 

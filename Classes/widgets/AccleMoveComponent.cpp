@@ -8,7 +8,9 @@ AccleMoveComponent* AccleMoveComponent::create() {
     return engine::createObject<AccleMoveComponent>([](AccleMoveComponent* c) { return c->init(); });
 }
 
-AccleMoveComponent::AccleMoveComponent() { setName(ACCLE_MOVE_COMPONENT); }
+AccleMoveComponent::AccleMoveComponent() {
+    setName(ACCLE_MOVE_COMPONENT);
+}
 
 void AccleMoveComponent::onEnter() {
     AccleComponent::onEnter();

@@ -9,7 +9,7 @@
 inline constexpr const char ACCLE_MOVE_COMPONENT[] = "AccleMoveComponent";
 
 class AccleMoveComponent : public AccleComponent {
-public:
+  public:
     static AccleMoveComponent* create();
     static DynObject* createObject() { return create(); }
     static DynClassInfo _classInfo;
@@ -21,7 +21,7 @@ public:
     void setStartPosition(const engine::Vec2& p);
     const engine::Vec2& getStartPosition() const { return startPosition; }
 
-protected:
+  protected:
     void onAccle(const engine::Acceleration& reading) override;
 
     engine::Vec2 startPosition;

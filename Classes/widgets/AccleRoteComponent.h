@@ -8,7 +8,7 @@
 inline constexpr const char ACCLE_ROTE_COMPONENT[] = "AccleRoteComponent";
 
 class AccleRoteComponent : public AccleComponent {
-public:
+  public:
     static AccleRoteComponent* create();
     static DynObject* createObject() { return create(); }
     static DynClassInfo _classInfo;
@@ -23,7 +23,7 @@ public:
     float getStartRotation() const { return startRotation; }
     float getEndRotation() const { return endRotation; }
 
-protected:
+  protected:
     void onAccle(const engine::Acceleration& reading) override;
 
     float startRotation = -30;

@@ -11,7 +11,7 @@
 #include "widgets/MyBaseAdapter.h"
 
 class ChangeBtnAdapter : public MyBaseAdapter {
-public:
+  public:
     ChangeBtnAdapter();
 
     /// The screen's callback goes to clickCall; the base's is the swap.
@@ -23,7 +23,7 @@ public:
     void chaneBtnClick(EventSprite* item, int index, MyScollView* list);
     int getSelectedIndex() const { return selectedIndex; }
 
-protected:
+  protected:
     /// Shows the picture at path on the list's item `index`.
     void showPicture(int index, const std::string& path);
 

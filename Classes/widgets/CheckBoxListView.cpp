@@ -15,7 +15,8 @@ void CheckBoxListView::setListView(engine::ui::ScrollView* listView) {
 
 void CheckBoxListView::addLis(engine::Node* widget) {
     if (auto* box = dynamic_cast<CheckBox*>(widget))
-        box->setSelectCallback([this](engine::Ref* sender, engine::ui::CheckBoxEvent event) { touchBtn(sender, event); });
+        box->setSelectCallback(
+            [this](engine::Ref* sender, engine::ui::CheckBoxEvent event) { touchBtn(sender, event); });
     for (engine::Node* child : widget->getChildren())
         if (dynamic_cast<engine::ui::Widget*>(child)) addLis(child);
 }
@@ -59,9 +60,13 @@ int CheckBoxListView::indexOf(engine::Node* box) const {
     return m_listView ? int(m_listView->getChildren().getIndex(box)) : -1;
 }
 
-void CheckBoxListView::preScolll() { scrollByItems(-1); }
+void CheckBoxListView::preScolll() {
+    scrollByItems(-1);
+}
 
-void CheckBoxListView::nextScoll() { scrollByItems(1); }
+void CheckBoxListView::nextScoll() {
+    scrollByItems(1);
+}
 
 void CheckBoxListView::scrollByItems(int items) {
     if (!m_listView || !m_enabled) return;

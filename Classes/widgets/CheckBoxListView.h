@@ -14,7 +14,7 @@ class ScrollView;
 }
 
 class CheckBoxListView {
-public:
+  public:
     using Callback = std::function<void(engine::ui::CheckBox* box, int index)>;
 
     /// Hooks every check box in the scroll view (nested ones too) and measures
@@ -39,7 +39,7 @@ public:
 
     static constexpr float kScrollSeconds = 0.2f;
 
-private:
+  private:
     /// The box's place among the scroll view's children, -1 when nested deeper.
     int indexOf(engine::Node* box) const;
     void scrollByItems(int items);

@@ -14,19 +14,23 @@ CheckEatPercent* CheckEatPercent::create() {
     return engine::createObject<CheckEatPercent>([](CheckEatPercent* c) { return c->init(); });
 }
 
-CheckEatPercent::CheckEatPercent() : m_scheduler(&engine::Director::instance().getScheduler()) { setName(kName); }
+CheckEatPercent::CheckEatPercent() : m_scheduler(&engine::Director::instance().getScheduler()) {
+    setName(kName);
+}
 
 CheckEatPercent::~CheckEatPercent() {
     m_scheduler->unscheduleAllForTarget(this);
     if (m_lastImage) m_lastImage->release();
 }
 
-bool CheckEatPercent::isChecking() const { return m_scheduler->isScheduled(kCheckKey, this); }
+bool CheckEatPercent::isChecking() const {
+    return m_scheduler->isScheduled(kCheckKey, this);
+}
 
 void CheckEatPercent::startCheck() {
     if (isChecking()) return;
-    m_scheduler->schedule([this](float dt) { checkSchedle(dt); }, this, kInterval, engine::Scheduler::kRepeatForever,
-                          0, false, kCheckKey);
+    m_scheduler->schedule([this](float dt) { checkSchedle(dt); }, this, kInterval,
+                          engine::Scheduler::kRepeatForever, 0, false, kCheckKey);
 }
 
 void CheckEatPercent::stopCheck() {
@@ -72,9 +76,9 @@ int CheckEatPercent::calcute(const engine::Image* image) {
 void CheckEatPercent::checkSchedle(float) {
     if (!isEnabled() || m_checkNodes.empty()) return;
     engine::Size size = engine::Director::instance().getVisibleSize();
-    engine::RenderTexture* rt = engine::RenderTexture::create(int(size.width), int(size.height),
-                                                              engine::PixelFormat::RGBA8888,
-                                                              engine::RenderTexture::DepthStencil::D24S8);
+    engine::RenderTexture* rt =
+        engine::RenderTexture::create(int(size.width), int(size.height), engine::PixelFormat::RGBA8888,
+                                      engine::RenderTexture::DepthStencil::D24S8);
     if (!rt) return;
     rt->begin();
     for (engine::Node* node : m_checkNodes) rt->render(node);

@@ -18,7 +18,7 @@ class Scheduler;
 }  // namespace engine
 
 class CheckEatPercent : public engine::Component {
-public:
+  public:
     static CheckEatPercent* create();
 
     static constexpr float kInterval = 2.0f;
@@ -47,7 +47,7 @@ public:
 
     std::function<void(float eaten)> percentCall;
 
-protected:
+  protected:
     void startCheck();
     void stopCheck();
 

@@ -11,14 +11,19 @@ DecorAdapter::DecorAdapter(const std::vector<std::string>& normal, const std::ve
     if (!selected.empty()) m_selectedImages = selected;
 }
 
-void DecorAdapter::setNewItem(const std::vector<std::string>& normal, const std::vector<std::string>& selected) {
+void DecorAdapter::setNewItem(const std::vector<std::string>& normal,
+                              const std::vector<std::string>& selected) {
     m_normalImages = normal;
     if (!selected.empty()) m_selectedImages = selected;
 }
 
-float DecorAdapter::getItemWidth() { return PictureCells::sizeOf(kCellSizePicture).width; }
+float DecorAdapter::getItemWidth() {
+    return PictureCells::sizeOf(kCellSizePicture).width;
+}
 
-float DecorAdapter::getItemHeight() { return PictureCells::sizeOf(kCellSizePicture).height; }
+float DecorAdapter::getItemHeight() {
+    return PictureCells::sizeOf(kCellSizePicture).height;
+}
 
 engine::MenuItem* DecorAdapter::getView(int index, engine::MenuItem* reusable, engine::Node*) {
     if (reusable) return reusable;

@@ -8,7 +8,7 @@
 #include "widgets/ZRAdapter.h"
 
 class DecorAdapter : public ZRAdapter {
-public:
+  public:
     /// An empty selected list is not copied.
     DecorAdapter(const std::vector<std::string>& normal, const std::vector<std::string>& selected);
     DecorAdapter(const std::vector<std::string>& normal, const std::vector<std::string>& selected,
@@ -29,7 +29,7 @@ public:
 
     static constexpr const char* kCellSizePicture = "home/lock@2x.png";
 
-private:
+  private:
     std::string m_iconName;
     std::vector<std::string> m_normalImages;
     std::vector<std::string> m_selectedImages;

@@ -9,13 +9,13 @@
 #include "widgets/MyBaseAdapter.h"
 
 class DragBtnAdapter : public MyBaseAdapter {
-public:
+  public:
     static DragBtnAdapter* create(const std::vector<std::string>& paths);
 
     /// A new MyMoveSpace::MoveSprite of picture i with move type 0.
     EventSprite* getItem(int i) override;
     void setRects(const std::vector<engine::Rect>& r) { rects = r; }
 
-protected:
+  protected:
     std::vector<engine::Rect> rects;
 };

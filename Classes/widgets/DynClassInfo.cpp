@@ -6,4 +6,6 @@ DynClassInfo::DynClassInfo(const std::string& name, Creator creator) : className
     Register(this);
 }
 
-void Register(DynClassInfo* info) { DynObject::Register(info); }
+void Register(DynClassInfo* info) {
+    DynObject::Register(info);
+}

@@ -8,7 +8,7 @@
 class DynObject;
 
 class DynClassInfo {
-public:
+  public:
     using Creator = DynObject* (*)();
 
     /// Stores both and registers this entry under the name (first one wins).

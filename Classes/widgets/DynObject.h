@@ -9,7 +9,7 @@
 #include "widgets/DynClassInfo.h"
 
 class DynObject {
-public:
+  public:
     DynObject() = default;
     virtual DynClassInfo* getClassInfo() { return &_classInfo; }
     virtual ~DynObject() = default;

@@ -72,7 +72,9 @@ void EatSprite::onEnterTransitionDidFinish() {
     if (!m_touchListener) {
         m_touchListener = engine::EventListenerTouchOneByOne::create();
         m_touchListener->retain();
-        m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegin(t, e); };
+        m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+            return onTouchBegin(t, e);
+        };
         m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
     }
     dispatcher.removeListener(m_touchListener);
@@ -106,8 +108,9 @@ void EatSprite::throwCrumbs(const engine::Vec2& worldPoint) {
     // endless emitter is stopped first so it cannot pile up.
     crumbs->setAutoRemoveOnFinish(true);
     if (crumbs->getDuration() < 0)
-        crumbs->runAction(engine::Sequence::create(engine::Delay::create(kCrumbsMaxSeconds),
-                                                   engine::CallBack::create([crumbs]() { crumbs->stopSystem(); })));
+        crumbs->runAction(
+            engine::Sequence::create(engine::Delay::create(kCrumbsMaxSeconds),
+                                     engine::CallBack::create([crumbs]() { crumbs->stopSystem(); })));
     crumbs->setPosition(parent->convertToNodeSpace(worldPoint));
     parent->addChild(crumbs, kCrumbsZ);
 }

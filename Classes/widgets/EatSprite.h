@@ -23,7 +23,7 @@ class Touch;
 }  // namespace engine
 
 class EatSprite : public engine::Node {
-public:
+  public:
     static EatSprite* create();
 
     static constexpr const char* kBrushFile = "home/brush.png";
@@ -62,7 +62,7 @@ public:
     /// Told at every touch that begins while enabled.
     std::function<void()> touchBeganCall;
 
-protected:
+  protected:
     /// The first food whose box holds the point (this node's space), or null.
     engine::Sprite* foodAt(const engine::Vec2& p) const;
     void throwCrumbs(const engine::Vec2& worldPoint);

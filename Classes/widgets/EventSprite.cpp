@@ -26,13 +26,17 @@ EventSprite* EventSprite::createWithSpriteFrame(engine::SpriteFrame* frame) {
     return make<EventSprite>([&](EventSprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
-EventSprite::~EventSprite() { OwnTouchListener::drop(m_touchListener); }
+EventSprite::~EventSprite() {
+    OwnTouchListener::drop(m_touchListener);
+}
 
 bool EventSprite::initWithFile(const std::string& path) {
     return initWithTex(engine::TextureCache::getInstance().get(path));
 }
 
-bool EventSprite::initWithNoCache(const std::string& path) { return initWithTex(VelaHelper::textureWithNoCache(path)); }
+bool EventSprite::initWithNoCache(const std::string& path) {
+    return initWithTex(VelaHelper::textureWithNoCache(path));
+}
 
 bool EventSprite::initWithTex(engine::Texture* texture) {
     return texture && initWithTexture(texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()));
@@ -46,9 +50,9 @@ void EventSprite::onEnterTransitionDidFinish() {
     Sprite::onEnterTransitionDidFinish();
     if (!m_touchListener) {
         // Bound to the virtual handlers, so subclasses' overrides run.
-        m_touchListener = OwnTouchListener::make<EventSprite>(this, &EventSprite::onTouchBegan, &EventSprite::onTouchMoved,
-                                                              &EventSprite::onTouchEnded, &EventSprite::onTouchCancle,
-                                                              m_swallow);
+        m_touchListener = OwnTouchListener::make<EventSprite>(
+            this, &EventSprite::onTouchBegan, &EventSprite::onTouchMoved, &EventSprite::onTouchEnded,
+            &EventSprite::onTouchCancle, m_swallow);
         m_touchListener->setEnabled(m_enabled);
     }
     reAddListner();
@@ -64,7 +68,9 @@ void EventSprite::setEnable(bool enabled) {
     if (m_touchListener) m_touchListener->setEnabled(enabled);
 }
 
-bool EventSprite::isRequsetMove() { return false; }
+bool EventSprite::isRequsetMove() {
+    return false;
+}
 
 void EventSprite::savePosition() {}
 
@@ -96,7 +102,9 @@ void EventSprite::setSwallowTouches(bool swallow) {
     if (m_touchListener) m_touchListener->setSwallowTouches(swallow);
 }
 
-bool EventSprite::isEnable() const { return m_touchListener && m_touchListener->isEnabled(); }
+bool EventSprite::isEnable() const {
+    return m_touchListener && m_touchListener->isEnabled();
+}
 
 bool EventSprite::isContain(engine::Touch* touch) const {
     const engine::Size& size = getContentSize();

@@ -23,7 +23,7 @@ class Touch;
 }  // namespace engine
 
 class EventSprite : public engine::Sprite, public SlideTouchable {
-public:
+  public:
     using BeganCall = std::function<bool(EventSprite* sprite, int tag, engine::Touch* touch)>;
     using TouchCall = std::function<void(EventSprite* sprite, int tag, engine::Touch* touch)>;
 
@@ -76,7 +76,7 @@ public:
     TouchCall touchEndedCall;
     TouchCall touchEndedOutCall;
 
-protected:
+  protected:
     /// The create() idiom for this class and its subclasses.
     template <class T, class Init>
     static T* make(Init&& init) {

@@ -19,4 +19,6 @@ engine::Texture* InitBgImage::crateBgTexNoCache(const std::string& path) {
     return engine::Texture::fromImage(image, engine::PixelFormat::RGB565);
 }
 
-void InitBgImage::addBgImage(const std::string& path) { engine::TextureCache::getInstance().get(path); }
+void InitBgImage::addBgImage(const std::string& path) {
+    engine::TextureCache::getInstance().get(path);
+}

@@ -8,7 +8,7 @@ class Texture;
 }
 
 class InitBgImage {
-public:
+  public:
     static InitBgImage* getInstance();
 
     /// A new autoreleased RGB565 texture decoded from the file (no alpha,

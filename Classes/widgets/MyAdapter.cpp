@@ -9,9 +9,13 @@ MyAdapter::MyAdapter(const std::vector<std::string>& normal, const std::vector<s
     if (!selected.empty()) m_selectedImages = selected;
 }
 
-float MyAdapter::getItemWidth() { return PictureCells::sizeOf(PictureCells::pathAt(m_normalImages, 0)).width; }
+float MyAdapter::getItemWidth() {
+    return PictureCells::sizeOf(PictureCells::pathAt(m_normalImages, 0)).width;
+}
 
-float MyAdapter::getItemHeight() { return PictureCells::sizeOf(PictureCells::pathAt(m_normalImages, 0)).height; }
+float MyAdapter::getItemHeight() {
+    return PictureCells::sizeOf(PictureCells::pathAt(m_normalImages, 0)).height;
+}
 
 engine::MenuItem* MyAdapter::getView(int index, engine::MenuItem* reusable, engine::Node*) {
     if (reusable) return reusable;

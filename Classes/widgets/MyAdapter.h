@@ -8,7 +8,7 @@
 #include "widgets/ZRAdapter.h"
 
 class MyAdapter : public ZRAdapter {
-public:
+  public:
     /// An empty selected list gives cells without a pressed picture.
     MyAdapter(const std::vector<std::string>& normal, const std::vector<std::string>& selected);
 
@@ -25,7 +25,7 @@ public:
     static constexpr const char* kCheckMark = "choose/btn_choose@2x.png";
     static constexpr int kCheckMarkTag = 500;
 
-private:
+  private:
     std::vector<std::string> m_normalImages;
     std::vector<std::string> m_selectedImages;
     bool m_haveThings = false;

@@ -6,4 +6,6 @@ MyBaseAdapter* MyBaseAdapter::create(const std::vector<std::string>& paths) {
     return makeWithPaths<MyBaseAdapter>(paths);
 }
 
-EventSprite* MyBaseAdapter::getItem(int i) { return MyButton::create(filePath.at(size_t(i))); }
+EventSprite* MyBaseAdapter::getItem(int i) {
+    return MyButton::create(filePath.at(size_t(i)));
+}

@@ -12,7 +12,7 @@ class EventSprite;
 class MyScollView;
 
 class MyBaseAdapter : public engine::Ref {
-public:
+  public:
     using ItemClick = std::function<void(EventSprite* item, int index, MyScollView* list)>;
 
     /// A new adapter over the paths (autoreleased).
@@ -31,7 +31,7 @@ public:
     std::vector<std::string> getFilePath() const { return filePath; }
     MyScollView* getMyScollView() const { return myScollView; }
 
-protected:
+  protected:
     /// The create() idiom for adapters over a list of paths.
     template <class T>
     static T* makeWithPaths(const std::vector<std::string>& paths) {

@@ -7,7 +7,7 @@
 #include "widgets/EventSprite.h"
 
 class MyButton : public EventSprite {
-public:
+  public:
     static MyButton* create(const std::string& path);
     static MyButton* createWithTex(engine::Texture* texture);
     static MyButton* createWithNoCache(const std::string& path);
@@ -22,7 +22,7 @@ public:
     void setDownColor(const engine::Color3& color) { m_downColor = color; }
     const engine::Color3& getDownColor() const { return m_downColor; }
 
-protected:
+  protected:
     /// Sets the colour unless it is already that.
     void tint(const engine::Color3& color);
 

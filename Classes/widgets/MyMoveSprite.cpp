@@ -19,9 +19,13 @@ MoveSprite* MoveSprite::createWithNoCache(const std::string& path) {
     return make<MoveSprite>([&](MoveSprite* s) { return s->initWithNoCache(path); });
 }
 
-bool MoveSprite::isRequsetMove() { return !m_lockMove; }
+bool MoveSprite::isRequsetMove() {
+    return !m_lockMove;
+}
 
-void MoveSprite::savePosition() { m_savedPosition = getPosition(); }
+void MoveSprite::savePosition() {
+    m_savedPosition = getPosition();
+}
 
 bool MoveSprite::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!m_touchable || !EventSprite::onTouchBegan(touch, event)) return false;
@@ -62,7 +66,9 @@ void MoveSprite::onTouchCancle(engine::Touch* touch, engine::Event* event) {
     EventSprite::onTouchCancle(touch, event);
 }
 
-bool MoveSprite::isInLimitRect() { return m_limitRect.containsPoint(getTargetPoint()); }
+bool MoveSprite::isInLimitRect() {
+    return m_limitRect.containsPoint(getTargetPoint());
+}
 
 void MoveSprite::backEnd() {
     // Only a z order saved by a raise is restored: a fly-back before any drag
@@ -77,16 +83,22 @@ Vec2 MoveSprite::anchorToTarget() const {
                 size.height * (getAnchorPoint().y - m_targetAnchor.y));
 }
 
-Vec2 MoveSprite::parentToWorld(const Vec2& p) const { return getParent() ? getParent()->convertToWorldSpace(p) : p; }
+Vec2 MoveSprite::parentToWorld(const Vec2& p) const {
+    return getParent() ? getParent()->convertToWorldSpace(p) : p;
+}
 
-Vec2 MoveSprite::worldToParent(const Vec2& p) const { return getParent() ? getParent()->convertToNodeSpace(p) : p; }
+Vec2 MoveSprite::worldToParent(const Vec2& p) const {
+    return getParent() ? getParent()->convertToNodeSpace(p) : p;
+}
 
 Vec2 MoveSprite::getTargetPoint() const {
     const engine::Size& size = getContentSize();
     return convertToWorldSpace(Vec2(size.width * m_targetAnchor.x, size.height * m_targetAnchor.y));
 }
 
-Vec2 MoveSprite::getTargetPoint(const Vec2& position) const { return parentToWorld(position - anchorToTarget()); }
+Vec2 MoveSprite::getTargetPoint(const Vec2& position) const {
+    return parentToWorld(position - anchorToTarget());
+}
 
 void MoveSprite::setPositionWithTarget(const Vec2& worldPoint) {
     setPosition(worldToParent(worldPoint) + anchorToTarget());
@@ -96,9 +108,10 @@ void MoveSprite::moveBack() {
     stopActionByTag(moveBackActionTag);
     // Untouchable at once, so no touch lands between now and the first step.
     m_touchable = false;
-    engine::Sequence* flyBack = engine::Sequence::create(
-        engine::CallBack::create([this]() { m_touchable = false; }),
-        engine::MoveTo::create(kMoveBackSeconds, m_savedPosition), engine::CallBack::create([this]() { backEnd(); }));
+    engine::Sequence* flyBack =
+        engine::Sequence::create(engine::CallBack::create([this]() { m_touchable = false; }),
+                                 engine::MoveTo::create(kMoveBackSeconds, m_savedPosition),
+                                 engine::CallBack::create([this]() { backEnd(); }));
     flyBack->setTag(moveBackActionTag);
     runAction(flyBack);
 }

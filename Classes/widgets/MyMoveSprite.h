@@ -19,7 +19,7 @@ enum MoveSpriteType {
 };
 
 class MoveSprite : public EventSprite {
-public:
+  public:
     static MoveSprite* create(const std::string& path);
     static MoveSprite* createWithNoCache(const std::string& path);
 
@@ -62,7 +62,7 @@ public:
     static constexpr int kDragZOrder = 500;
     static constexpr float kMoveBackSeconds = 0.2f;
 
-protected:
+  protected:
     /// From the anchor to the target point, in the parent's space.
     engine::Vec2 anchorToTarget() const;
     engine::Vec2 parentToWorld(const engine::Vec2& p) const;

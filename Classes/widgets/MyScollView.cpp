@@ -22,7 +22,9 @@ MyScollView* MyScollView::create(float width, float height) {
     });
 }
 
-MyScollView::MyScollView() { setIgnoreAnchorPointForPosition(false); }
+MyScollView::MyScollView() {
+    setIgnoreAnchorPointForPosition(false);
+}
 
 MyScollView::~MyScollView() {
     if (adapter) adapter->release();
@@ -100,7 +102,9 @@ void MyScollView::changeAdapter(MyBaseAdapter* a) {
     setAdapter(a);
 }
 
-void MyScollView::updateButton() { changeAdapter(adapter); }
+void MyScollView::updateButton() {
+    changeAdapter(adapter);
+}
 
 bool MyScollView::touchDown(EventSprite* item, int, engine::Touch* touch) {
     // Items of an earlier layout that are still on screen take no touch.

@@ -13,7 +13,7 @@ class EventSprite;
 class MyBaseAdapter;
 
 class MyScollView : public engine::ScrollView {
-public:
+  public:
     /// A list with a view of width x height, placed by its anchor (centre).
     static MyScollView* create(float width, float height);
 
@@ -52,7 +52,7 @@ public:
     /// The items, index i made from the adapter's entry i.
     engine::Vector<EventSprite*> items;
 
-protected:
+  protected:
     bool isColumn() const { return getDirection() == Direction::VERTICAL; }
     void bind(EventSprite* item);
     void layOutColumn(float maxW);

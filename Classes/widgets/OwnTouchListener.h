@@ -20,10 +20,14 @@ engine::EventListenerTouchOneByOne* make(T* owner, Began<T> began, Phase<T> move
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->retain();
     listener->setSwallowTouches(swallow);
-    listener->onTouchBegan = [owner, began](engine::Touch* t, engine::Event* e) { return (owner->*began)(t, e); };
+    listener->onTouchBegan = [owner, began](engine::Touch* t, engine::Event* e) {
+        return (owner->*began)(t, e);
+    };
     listener->onTouchMoved = [owner, moved](engine::Touch* t, engine::Event* e) { (owner->*moved)(t, e); };
     listener->onTouchEnded = [owner, ended](engine::Touch* t, engine::Event* e) { (owner->*ended)(t, e); };
-    listener->onTouchCancelled = [owner, cancelled](engine::Touch* t, engine::Event* e) { (owner->*cancelled)(t, e); };
+    listener->onTouchCancelled = [owner, cancelled](engine::Touch* t, engine::Event* e) {
+        (owner->*cancelled)(t, e);
+    };
     return listener;
 }
 

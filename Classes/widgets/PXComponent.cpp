@@ -88,12 +88,15 @@ void PXComponent::scheduleOnce(const engine::Scheduler::Callback& cb, const std:
     scheduler->schedule(cb, static_cast<engine::Ref*>(this), 0, 0, delay, !isRunning, key);
 }
 
-void PXComponent::scheduleRepeat(const engine::Scheduler::Callback& cb, const std::string& key, float interval) {
+void PXComponent::scheduleRepeat(const engine::Scheduler::Callback& cb, const std::string& key,
+                                 float interval) {
     scheduler->schedule(cb, static_cast<engine::Ref*>(this), interval, engine::Scheduler::kRepeatForever, 0,
                         !isRunning, key);
 }
 
-void PXComponent::unschedule(const std::string& key) { scheduler->unschedule(key, static_cast<engine::Ref*>(this)); }
+void PXComponent::unschedule(const std::string& key) {
+    scheduler->unschedule(key, static_cast<engine::Ref*>(this));
+}
 
 bool PXComponent::isScheduled(const std::string& key) const {
     return scheduler->isScheduled(key, static_cast<const engine::Ref*>(this));

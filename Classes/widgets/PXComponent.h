@@ -22,7 +22,7 @@ class Node;
 }  // namespace engine
 
 class PXComponent : public engine::Component, public DynObject {
-public:
+  public:
     static PXComponent* create();
     static DynObject* createObject() { return create(); }
     static DynClassInfo _classInfo;
@@ -50,7 +50,7 @@ public:
     engine::Node* getEventNode() const { return eventNode; }
     bool isOwnerRunning() const { return isRunning; }
 
-protected:
+  protected:
     /// A one-shot timer of this component; created paused while the owner is
     /// out of the running scene.
     void scheduleOnce(const engine::Scheduler::Callback& cb, const std::string& key, float delay);
@@ -65,6 +65,6 @@ protected:
     bool isRunning = false;
     engine::Node* eventNode = nullptr;
 
-private:
+  private:
     void dropListener();
 };

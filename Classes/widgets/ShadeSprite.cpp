@@ -84,8 +84,9 @@ void ShadeSprite::resumAction() {
     float y = m_srcSprite->getPositionY();
     float remaining = std::fabs(std::fabs(m_startY - y) - std::fabs(m_distance));
     float duration = m_speed > 0 ? remaining / m_speed : 0;
-    auto* move = engine::Sequence::create(engine::MoveBy::create(duration, engine::Vec2(0, m_startY - y + travel)),
-                                          engine::CallBack::create([this]() { endAction(); }));
+    auto* move =
+        engine::Sequence::create(engine::MoveBy::create(duration, engine::Vec2(0, m_startY - y + travel)),
+                                 engine::CallBack::create([this]() { endAction(); }));
     move->setTag(m_actionTag);
     m_srcSprite->runAction(move);
 }

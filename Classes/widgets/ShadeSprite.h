@@ -19,7 +19,7 @@ class Sprite;
 enum shde_action_type { SHADE_FILL = 0, SHADE_DRAIN = 1 };
 
 class ShadeSprite : public engine::Node {
-public:
+  public:
     /// Both pictures through the texture cache; null when one cannot be loaded.
     static ShadeSprite* create(const std::string& sourcePath, const std::string& maskPath,
                                const engine::Vec2& sourcePosition, const engine::Vec2& maskPosition,
@@ -63,7 +63,7 @@ public:
 
     std::function<void(ShadeSprite*)> endCall;
 
-protected:
+  protected:
     void makeClip();
 
     bool m_enabled = true;

@@ -17,7 +17,9 @@ bool TouchComponent::isPointInNode(engine::Node* node, const engine::Vec2& world
     return engine::Rect(0, 0, s.width, s.height).containsPoint(p);
 }
 
-void TouchComponent::onAdd() { PXComponent::onAdd(); }
+void TouchComponent::onAdd() {
+    PXComponent::onAdd();
+}
 
 engine::EventListener* TouchComponent::createLis() {
     auto* lis = engine::EventListenerTouchOneByOne::create();
@@ -31,9 +33,13 @@ engine::EventListener* TouchComponent::createLis() {
     return lis;
 }
 
-bool TouchComponent::isCotain(engine::Touch*) { return true; }
+bool TouchComponent::isCotain(engine::Touch*) {
+    return true;
+}
 
-bool TouchComponent::touchBeganLis(engine::Touch* touch, engine::Event*) { return isCotain(touch); }
+bool TouchComponent::touchBeganLis(engine::Touch* touch, engine::Event*) {
+    return isCotain(touch);
+}
 
 void TouchComponent::touchMoveLis(engine::Touch*, engine::Event*) {}
 

@@ -18,7 +18,7 @@ class Touch;
 enum TouchType { TOUCH_ENDED = 0, TOUCH_BEGAN = 1, TOUCH_MOVED = 2, TOUCH_CANCELLED = 3 };
 
 class TouchComponent : public PXComponent {
-public:
+  public:
     using TouchCall = std::function<void(engine::Node* owner, TouchComponent* component, TouchType phase)>;
 
     static TouchComponent* create();
@@ -41,7 +41,7 @@ public:
 
     TouchCall touchCall;
 
-protected:
+  protected:
     /// touchCall(owner, this, phase) when it is set.
     void report(TouchType phase);
 };

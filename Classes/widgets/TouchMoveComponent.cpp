@@ -7,7 +7,9 @@ TouchMoveComponent* TouchMoveComponent::create() {
     return engine::createObject<TouchMoveComponent>([](TouchMoveComponent* c) { return c->init(); });
 }
 
-TouchMoveComponent::TouchMoveComponent() { setName(TOUCH_MOVE_COMPONENT); }
+TouchMoveComponent::TouchMoveComponent() {
+    setName(TOUCH_MOVE_COMPONENT);
+}
 
 bool TouchMoveComponent::touchBeganLis(engine::Touch* touch, engine::Event*) {
     if (!isPointInNode(getOwner(), touch->getLocation())) return false;
@@ -26,6 +28,10 @@ void TouchMoveComponent::touchMoveLis(engine::Touch* touch, engine::Event*) {
     report(TOUCH_MOVED);
 }
 
-void TouchMoveComponent::touchEndLis(engine::Touch*, engine::Event*) { report(TOUCH_ENDED); }
+void TouchMoveComponent::touchEndLis(engine::Touch*, engine::Event*) {
+    report(TOUCH_ENDED);
+}
 
-void TouchMoveComponent::touchCanceLis(engine::Touch*, engine::Event*) { report(TOUCH_CANCELLED); }
+void TouchMoveComponent::touchCanceLis(engine::Touch*, engine::Event*) {
+    report(TOUCH_CANCELLED);
+}

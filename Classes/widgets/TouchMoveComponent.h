@@ -7,7 +7,7 @@
 inline constexpr const char TOUCH_MOVE_COMPONENT[] = "TouchMoveComponent";
 
 class TouchMoveComponent : public TouchComponent {
-public:
+  public:
     static TouchMoveComponent* create();
 
     TouchMoveComponent();

@@ -6,7 +6,9 @@ TouchNodeComponent* TouchNodeComponent::create() {
     return engine::createObject<TouchNodeComponent>([](TouchNodeComponent* c) { return c->init(); });
 }
 
-TouchNodeComponent::TouchNodeComponent() { setName(TOUCH_NODE_COMPONENT); }
+TouchNodeComponent::TouchNodeComponent() {
+    setName(TOUCH_NODE_COMPONENT);
+}
 
 bool TouchNodeComponent::overOwner(engine::Touch* touch) const {
     return isPointInNode(getOwner(), touch->getLocation());

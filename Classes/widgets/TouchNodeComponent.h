@@ -9,7 +9,7 @@
 inline constexpr const char TOUCH_NODE_COMPONENT[] = "TouchNodeComponent";
 
 class TouchNodeComponent : public TouchComponent {
-public:
+  public:
     static TouchNodeComponent* create();
 
     TouchNodeComponent();
@@ -18,6 +18,6 @@ public:
     void touchEndLis(engine::Touch* touch, engine::Event* event) override;
     void touchCanceLis(engine::Touch* touch, engine::Event* event) override;
 
-private:
+  private:
     bool overOwner(engine::Touch* touch) const;
 };

@@ -13,10 +13,13 @@ constexpr float kDegreesPerRadian = 57.29578f;
 }  // namespace
 
 TouchScaleRoteComponent* TouchScaleRoteComponent::create() {
-    return engine::createObject<TouchScaleRoteComponent>([](TouchScaleRoteComponent* c) { return c->init(); });
+    return engine::createObject<TouchScaleRoteComponent>(
+        [](TouchScaleRoteComponent* c) { return c->init(); });
 }
 
-TouchScaleRoteComponent::TouchScaleRoteComponent() { setName(TOUCH_SCALEROTE_COMPONENT); }
+TouchScaleRoteComponent::TouchScaleRoteComponent() {
+    setName(TOUCH_SCALEROTE_COMPONENT);
+}
 
 void TouchScaleRoteComponent::onAdd() {
     TouchComponent::onAdd();
@@ -67,7 +70,9 @@ void TouchScaleRoteComponent::hideLater(float seconds) {
     scheduleOnce([this](float dt) { hideSchedlu(dt); }, kHideKey, seconds);
 }
 
-void TouchScaleRoteComponent::cancelHide() { unschedule(kHideKey); }
+void TouchScaleRoteComponent::cancelHide() {
+    unschedule(kHideKey);
+}
 
 void TouchScaleRoteComponent::hideSchedlu(float) {
     if (uiBg) uiBg->setVisible(false);
@@ -142,4 +147,6 @@ void TouchScaleRoteComponent::touchEndLis(engine::Touch*, engine::Event*) {
     owner->release();
 }
 
-void TouchScaleRoteComponent::touchCanceLis(engine::Touch*, engine::Event*) { endTouch(); }
+void TouchScaleRoteComponent::touchCanceLis(engine::Touch*, engine::Event*) {
+    endTouch();
+}

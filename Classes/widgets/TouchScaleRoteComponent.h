@@ -25,7 +25,7 @@ class Sprite;
 inline constexpr const char TOUCH_SCALEROTE_COMPONENT[] = "TouchScaleRoteComponent";
 
 class TouchScaleRoteComponent : public TouchComponent {
-public:
+  public:
     static TouchScaleRoteComponent* create();
 
     static constexpr float kShowSeconds = 1.5f;
@@ -71,7 +71,7 @@ public:
     /// Told the owner just before the close button removes it.
     std::function<void(engine::Node* owner)> closeCall;
 
-protected:
+  protected:
     void hideLater(float seconds);
     void cancelHide();
 

@@ -6,7 +6,7 @@
 #include "widgets/MyButton.h"
 
 class TranslantEventBtn : public MyButton {
-public:
+  public:
     static TranslantEventBtn* create(const std::string& path);
     static TranslantEventBtn* createWithTex(engine::Texture* texture);
     static TranslantEventBtn* createWithSpriteFrame(engine::SpriteFrame* frame);
@@ -21,6 +21,6 @@ public:
     /// Pictures laid over the button's own picture for the probe.
     engine::Vector<engine::Sprite*>& overlaySprites() { return m_overlaySprites; }
 
-private:
+  private:
     engine::Vector<engine::Sprite*> m_overlaySprites;
 };

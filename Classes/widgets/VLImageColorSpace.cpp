@@ -9,7 +9,9 @@
 
 namespace {
 
-int clampByte(int v) { return std::clamp(v, 0, 255); }
+int clampByte(int v) {
+    return std::clamp(v, 0, 255);
+}
 
 /// Towards white (l > 0) or black (l < 0) by l / 255 of the way.
 void lighten(int rgb[3], int l) {

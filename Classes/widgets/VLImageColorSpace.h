@@ -7,7 +7,7 @@ class Image;
 }
 
 class VLImageColorSpace {
-public:
+  public:
     /// h: hue shift in degrees (-360 ... 360); s, b: saturation and brightness
     /// change in percent. All three 0: the source itself. Otherwise a new
     /// autoreleased straight RGBA image of the same size, or null (logged) when

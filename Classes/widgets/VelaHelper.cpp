@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/base/Color.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
-#include "engine/base/Color.h"
 #include "engine/render/Image.h"
 #include "engine/render/MenuItemSprite.h"
 #include "engine/render/Sprite.h"
@@ -90,7 +90,8 @@ engine::Node* VelaHelper::addNode(engine::Node* parent, engine::Node* node, int 
     return node;
 }
 
-engine::Sprite* VelaHelper::addSprite(engine::Node* parent, const std::string& path, int z, int tag, bool noCache) {
+engine::Sprite* VelaHelper::addSprite(engine::Node* parent, const std::string& path, int z, int tag,
+                                      bool noCache) {
     engine::Sprite* sprite = noCache ? spriteCreateWithNoCache(path) : engine::Sprite::create(path);
     addNode(parent, sprite, z, tag);
     return sprite;

@@ -18,7 +18,7 @@ class Texture;
 }  // namespace engine
 
 class VelaHelper {
-public:
+  public:
     /// A new autoreleased texture decoded from the resolved file, outside the
     /// texture cache; null (logged) when the file is not found or not decoded.
     static engine::Texture* textureWithNoCache(const std::string& path);
@@ -53,7 +53,9 @@ public:
     static engine::Vec2 localPointFromCentre(const engine::Vec2& worldPoint, const engine::Node* node);
 
     /// Rectangle from origin and size.
-    static engine::Rect rectOf(int x, int y, int width, int height) { return engine::Rect(x, y, width, height); }
+    static engine::Rect rectOf(int x, int y, int width, int height) {
+        return engine::Rect(x, y, width, height);
+    }
     /// The node's content rectangle in world coordinates (axis-aligned box).
     static engine::Rect worldRect(const engine::Node* node);
     /// The world point lies in the node's world rectangle.

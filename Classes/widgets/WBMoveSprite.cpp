@@ -22,15 +22,18 @@ MoveSprite* MoveSprite::create(const std::string& path, const engine::Rect& limi
     return engine::createObject<MoveSprite>([&](MoveSprite* s) { return s->initWithFile(path, limit); });
 }
 
-MoveSprite::~MoveSprite() { OwnTouchListener::drop(m_listener); }
+MoveSprite::~MoveSprite() {
+    OwnTouchListener::drop(m_listener);
+}
 
 bool MoveSprite::initWithFile(const std::string& path) {
     engine::Texture* texture = engine::TextureCache::getInstance().get(path);
     if (!texture || !initWithTexture(texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize())))
         return false;
     // A cancelled touch is handled as a release.
-    m_listener = OwnTouchListener::make<MoveSprite>(this, &MoveSprite::onTouchBegan, &MoveSprite::onTouchMoved,
-                                                    &MoveSprite::onTouchEnded, &MoveSprite::onTouchEnded, true);
+    m_listener =
+        OwnTouchListener::make<MoveSprite>(this, &MoveSprite::onTouchBegan, &MoveSprite::onTouchMoved,
+                                           &MoveSprite::onTouchEnded, &MoveSprite::onTouchEnded, true);
     engine::EventDispatcher::instance().addListener(m_listener, this);
     return true;
 }
@@ -42,12 +45,15 @@ bool MoveSprite::initWithFile(const std::string& path, const engine::Rect& limit
     return true;
 }
 
-void MoveSprite::onEnter() { Sprite::onEnter(); }
+void MoveSprite::onEnter() {
+    Sprite::onEnter();
+}
 
 bool MoveSprite::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!touchEnabled || !enable) return false;
     const engine::Size& size = getContentSize();
-    if (!engine::Rect(0, 0, size.width, size.height).containsPoint(convertTouchToNodeSpace(touch))) return false;
+    if (!engine::Rect(0, 0, size.width, size.height).containsPoint(convertTouchToNodeSpace(touch)))
+        return false;
     if (touchListener) touchListener->touchBegan(this, getTag());
     return true;
 }
@@ -66,8 +72,9 @@ void MoveSprite::onTouchMoved(engine::Touch* touch, engine::Event*) {
 void MoveSprite::onTouchEnded(engine::Touch*, engine::Event*) {
     if (doEnded) {
         enable = false;
-        runAction(engine::Sequence::create(engine::MoveTo::create(kGlideSeconds, WBVisibleFit::getDesignPoint(savedPosition)),
-                                           engine::CallBack::create([this]() { finishBounceBack(); })));
+        runAction(engine::Sequence::create(
+            engine::MoveTo::create(kGlideSeconds, WBVisibleFit::getDesignPoint(savedPosition)),
+            engine::CallBack::create([this]() { finishBounceBack(); })));
     }
     if (touchListener) touchListener->touchEnded(this, getTag());
 }

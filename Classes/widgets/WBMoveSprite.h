@@ -22,7 +22,7 @@ class onTouchListener;
 namespace wbSprite {
 
 class MoveSprite : public engine::Sprite {
-public:
+  public:
     using BounceBackCallback = std::function<void(MoveSprite* sprite)>;
 
     /// Null when the picture cannot be loaded.
@@ -54,7 +54,7 @@ public:
 
     static constexpr float kGlideSeconds = 0.3f;
 
-protected:
+  protected:
     void finishBounceBack();
 
     engine::Rect limitRect;
@@ -67,7 +67,7 @@ protected:
     onTouchListener* touchListener = nullptr;
     BounceBackCallback bounceBackListener;
 
-private:
+  private:
     engine::EventListenerTouchOneByOne* m_listener = nullptr;
 };
 

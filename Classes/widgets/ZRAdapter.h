@@ -10,7 +10,7 @@ class Node;
 }  // namespace engine
 
 class ZRAdapter : public engine::Ref {
-public:
+  public:
     ~ZRAdapter() override = default;
     virtual int getCount() = 0;
     virtual bool isEmpty() = 0;

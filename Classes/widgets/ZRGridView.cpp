@@ -37,7 +37,8 @@ bool ZRGridView::initWithSize(const engine::Size& size) {
     // The grid feeds the menu and the scroll view by hand: their own listeners go.
     m_menu = engine::Menu::create();
     m_menu->setPosition(0, 0);
-    if (m_menu->getTouchListener()) engine::EventDispatcher::instance().removeListener(m_menu->getTouchListener());
+    if (m_menu->getTouchListener())
+        engine::EventDispatcher::instance().removeListener(m_menu->getTouchListener());
 
     m_container = engine::Layer::create();
     m_scrollView = ScrollView::create(size, m_container);
@@ -52,24 +53,32 @@ bool ZRGridView::initWithSize(const engine::Size& size) {
     m_touchLayer->setPosition(0, 0);
     addChild(m_touchLayer, 0);
 
-    m_listener = OwnTouchListener::make<ZRGridView>(this, &ZRGridView::TouchBegan, &ZRGridView::TouchMoved,
-                                                    &ZRGridView::TouchEnded, &ZRGridView::TouchCancelled, true);
+    m_listener =
+        OwnTouchListener::make<ZRGridView>(this, &ZRGridView::TouchBegan, &ZRGridView::TouchMoved,
+                                           &ZRGridView::TouchEnded, &ZRGridView::TouchCancelled, true);
     engine::EventDispatcher::instance().addListener(m_listener, m_touchLayer);
 
     m_container->addChild(m_menu);
     return true;
 }
 
-void ZRGridView::setDirection(ScrollView::Direction direction) { m_scrollView->setDirection(direction); }
+void ZRGridView::setDirection(ScrollView::Direction direction) {
+    m_scrollView->setDirection(direction);
+}
 
-bool ZRGridView::isHorizontal() const { return m_scrollView->getDirection() == ScrollView::Direction::HORIZONTAL; }
+bool ZRGridView::isHorizontal() const {
+    return m_scrollView->getDirection() == ScrollView::Direction::HORIZONTAL;
+}
 
 float ZRGridView::offsetAlong() const {
     const Vec2 offset = m_scrollView->getContentOffset();
     switch (m_scrollView->getDirection()) {
-        case ScrollView::Direction::HORIZONTAL: return offset.x;
-        case ScrollView::Direction::VERTICAL: return offset.y;
-        default: return 0;
+        case ScrollView::Direction::HORIZONTAL:
+            return offset.x;
+        case ScrollView::Direction::VERTICAL:
+            return offset.y;
+        default:
+            return 0;
     }
 }
 
@@ -163,7 +172,8 @@ void ZRGridView::layoutView() {
 bool ZRGridView::TouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!isVisible()) return false;
     const engine::Size& size = m_touchLayer->getContentSize();
-    if (!engine::Rect(0, 0, size.width, size.height).containsPoint(m_touchLayer->convertTouchToNodeSpace(touch)))
+    if (!engine::Rect(0, 0, size.width, size.height)
+             .containsPoint(m_touchLayer->convertTouchToNodeSpace(touch)))
         return false;
     m_touchBeganPoint = touch->getLocation();
     m_beganOffset = offsetAlong();
@@ -267,8 +277,8 @@ void ZRGridView::stepBy(float delta, bool canMove) {
     if (!canMove) return;
     m_locked = true;
     const Vec2 offset = m_scrollView->getContentOffset();
-    m_scrollView->setContentOffsetAnimated(isHorizontal() ? Vec2(offset.x + delta, 0) : Vec2(0, offset.y + delta),
-                                           kStepMoveSeconds);
+    m_scrollView->setContentOffsetAnimated(
+        isHorizontal() ? Vec2(offset.x + delta, 0) : Vec2(0, offset.y + delta), kStepMoveSeconds);
     runAction(engine::Sequence::create(engine::Delay::create(kStepMoveSeconds),
                                        engine::CallBack::create([this]() { unlock(); })));
 }
@@ -283,9 +293,13 @@ void ZRGridView::movePreStep() {
     stepBy(m_step, isHorizontal() ? offset.x < 0 : offset.y < 0);
 }
 
-bool ZRGridView::isNearToLeftTopSide() const { return offsetAlong() >= 0; }
+bool ZRGridView::isNearToLeftTopSide() const {
+    return offsetAlong() >= 0;
+}
 
-bool ZRGridView::isNearToRightBottomSide() const { return offsetAlong() <= minOffsetAlong(); }
+bool ZRGridView::isNearToRightBottomSide() const {
+    return offsetAlong() <= minOffsetAlong();
+}
 
 void ZRGridView::menuCallback(engine::Ref* sender) {
     auto* cell = dynamic_cast<engine::MenuItem*>(sender);

@@ -28,7 +28,7 @@ class ZRAdapter;
 class ZRGridViewScrollCallback;
 
 class ZRGridView : public engine::Layer, public engine::ScrollViewDelegate {
-public:
+  public:
     using ClickCallback = std::function<void(int gridTag, engine::MenuItem* cell, int index)>;
 
     /// Null when the layer cannot be initialised.
@@ -83,7 +83,7 @@ public:
     int m_columns = 0;
     int m_rows = 0;
 
-protected:
+  protected:
     void layoutView();
     /// Snaps to a whole step after a drag that moved the content by d.
     void adjustScrollView(float d);
@@ -115,6 +115,6 @@ protected:
     float m_minOffsetY = 0, m_minOffsetX = 0;
     bool m_autoStep = true;
 
-private:
+  private:
     engine::EventListenerTouchOneByOne* m_listener = nullptr;
 };

@@ -4,10 +4,10 @@
 // owners as a further base; empty defaults.
 
 class ZRGridViewScrollCallback {
-public:
+  public:
     virtual void onScrolling(float x, float y) { (void)x, (void)y; }
     virtual void onScrollEnd(float x, float y) { (void)x, (void)y; }
 
-protected:
+  protected:
     virtual ~ZRGridViewScrollCallback() = default;
 };

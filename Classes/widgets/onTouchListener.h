@@ -7,12 +7,12 @@ class MoveSprite;
 }
 
 class onTouchListener {
-public:
+  public:
     onTouchListener() = default;
     virtual void touchBegan(wbSprite::MoveSprite* sprite, int tag) { (void)sprite, (void)tag; }
     virtual void touchMoved(wbSprite::MoveSprite* sprite, int tag) { (void)sprite, (void)tag; }
     virtual void touchEnded(wbSprite::MoveSprite* sprite, int tag) { (void)sprite, (void)tag; }
 
-protected:
+  protected:
     virtual ~onTouchListener() = default;
 };

@@ -68,7 +68,8 @@ std::string AssetWriter::particleList(bool continuous) {
 
 // Plain writes are enough: the files go into a staging folder that replaces
 // the asset root only once every file is complete.
-bool AssetWriter::writeBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) const {
+bool AssetWriter::writeBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+                             std::string& error) const {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     out.close();
@@ -92,8 +93,10 @@ bool AssetWriter::writeAll(const std::vector<ManifestEntry>& entries, const std:
     std::vector<const ManifestEntry*> pictures;
     for (const ManifestEntry& e : entries) {
         if (!makeFolder(e, error)) return false;
-        if (e.kind == AssetKind::Picture) pictures.push_back(&e);
-        else if (!writeFile(e, error)) return false;
+        if (e.kind == AssetKind::Picture)
+            pictures.push_back(&e);
+        else if (!writeFile(e, error))
+            return false;
     }
 
     // Reference counting is single-threaded: the workers make and release
@@ -109,7 +112,8 @@ bool AssetWriter::writeAll(const std::vector<ManifestEntry>& entries, const std:
             engine::Image* image = nullptr;
             if (!pixels.empty()) {
                 std::lock_guard<std::mutex> lock(refs);
-                image = engine::Image::newWithPixels(e.width, e.height, std::move(pixels), false, !e.isJpeg());
+                image =
+                    engine::Image::newWithPixels(e.width, e.height, std::move(pixels), false, !e.isJpeg());
             }
             std::vector<uint8_t> bytes;
             if (image) bytes = e.isJpeg() ? image->encodeJpeg() : image->encodePng(true);

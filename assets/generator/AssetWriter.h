@@ -16,7 +16,7 @@ class Font;
 namespace assets {
 
 class AssetWriter {
-public:
+  public:
     /// root: the folder to fill; handWritten: the repository's assets/files.
     AssetWriter(std::string root, std::string handWritten)
         : root_(std::move(root)), handWritten_(std::move(handWritten)) {}
@@ -36,7 +36,7 @@ public:
     /// The 8x8 white disc every particle list names.
     static constexpr const char* kParticleTexture = "particleDot.png";
 
-private:
+  private:
     std::string pathOf(const ManifestEntry& entry) const { return root_ + "/" + entry.path; }
     bool makeFolder(const ManifestEntry& entry, std::string& error) const;
     bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) const;

@@ -77,7 +77,8 @@ void PictureMaker::roundedRect(Canvas& canvas, int x, int y, int w, int h, int r
     }
 }
 
-void PictureMaker::label(Canvas& canvas, const std::string& text, int x, int y, int w, int h, Color3 fill) const {
+void PictureMaker::label(Canvas& canvas, const std::string& text, int x, int y, int w, int h,
+                         Color3 fill) const {
     if (!font_ || text.empty() || w < 8 || h < 8) return;
     int chars = int(engine::TextLayout::decodeUtf8(text).size());
     int size = std::min({h * 45 / 100, w * 17 / (10 * std::max(chars, 1)), 64});

@@ -15,7 +15,7 @@ class Font;
 namespace assets {
 
 class PictureMaker {
-public:
+  public:
     /// Labels are drawn with the font; without one the pictures carry no text.
     explicit PictureMaker(engine::Font* font) : font_(font) {}
 
@@ -24,7 +24,7 @@ public:
     /// each with a font of its own.
     std::vector<uint8_t> draw(const ManifestEntry& entry) const;
 
-private:
+  private:
     struct Canvas {
         int width = 0, height = 0;
         std::vector<uint8_t> rgba;
@@ -37,7 +37,8 @@ private:
     void ellipse(Canvas& canvas, int x, int y, int w, int h, engine::Color4 c) const;
     void roundedRect(Canvas& canvas, int x, int y, int w, int h, int radius, engine::Color4 c) const;
     /// The label centred in the box, as large as fits (nothing when too small).
-    void label(Canvas& canvas, const std::string& text, int x, int y, int w, int h, engine::Color3 fill) const;
+    void label(Canvas& canvas, const std::string& text, int x, int y, int w, int h,
+               engine::Color3 fill) const;
 
     engine::Font* font_;
 };

@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     fs::rename(staging, root, ec);
     if (ec) return fail("cannot move " + staging.string() + " to " + root.string(), staging);
 
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::printf("asset_generator: %zu entries into %s in %lld ms\n", manifest.entries().size(), root.c_str(),
                 static_cast<long long>(ms.count()));
     return 0;

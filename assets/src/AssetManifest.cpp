@@ -108,7 +108,9 @@ bool safeRelative(const std::string& path) {
 
 }  // namespace
 
-bool ManifestEntry::isJpeg() const { return endsWith(path, ".jpg") || endsWith(path, ".jpeg"); }
+bool ManifestEntry::isJpeg() const {
+    return endsWith(path, ".jpg") || endsWith(path, ".jpeg");
+}
 
 std::string AssetManifest::defaultFolder(const std::string& name) {
     if (endsWith(name, ".png") || endsWith(name, ".jpg")) return "juice/image";
@@ -273,7 +275,8 @@ bool AssetManifest::parseLine(const std::string& line, int number, std::string& 
             expanded.push_back(e);
         }
     }
-    for (std::string var = firstVariable(entry.name); !var.empty(); var = firstVariable(expanded.front().name)) {
+    for (std::string var = firstVariable(entry.name); !var.empty();
+         var = firstVariable(expanded.front().name)) {
         auto list = lists_.find(var);
         if (list == lists_.end()) {
             error = "unknown list " + var;
@@ -318,8 +321,8 @@ bool AssetManifest::addEntry(ManifestEntry entry, std::string& error) {
             return false;
         }
         const PixelBox& w = entry.window;
-        if (!w.empty() && (entry.fill != Fill::Background || w.x < 0 || w.y < 0 || w.x + w.width > entry.width ||
-                           w.y + w.height > entry.height)) {
+        if (!w.empty() && (entry.fill != Fill::Background || w.x < 0 || w.y < 0 ||
+                           w.x + w.width > entry.width || w.y + w.height > entry.height)) {
             error = "window outside the picture or not on a background: " + entry.name;
             return false;
         }

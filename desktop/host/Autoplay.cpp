@@ -100,17 +100,23 @@ std::vector<RoadMove> batterMoves() {
         moves.push_back(dragNode(egg, "bowl", 0.3));
         moves.push_back(wait(0.8));
     }
-    for (const RoadMove& m : {dragNode("milk", "bowl", 0.3), tilt(-0.8, 0.2), wait(2.8), dragBy("whisk", -10, 0, 0.02),
-                              dragNode("whisk", "bowl", 2.5),
-                              wait(0.2)})
+    for (const RoadMove& m : {dragNode("milk", "bowl", 0.3), tilt(-0.8, 0.2), wait(2.8),
+                              dragBy("whisk", -10, 0, 0.02), dragNode("whisk", "bowl", 2.5), wait(0.2)})
         moves.push_back(m);
     return moves;
 }
 
 // Flour and sugar (poured by a tilt), then 420 stir moves.
 std::vector<RoadMove> flourMoves() {
-    return {wait(0.7),  dragNode("flour", "bowl", 0.3), wait(0.6), dragNode("sugar", "bowl", 0.3),
-            tilt(-0.8, 0.2), wait(2.3), dragBy("whisk", -10, 0, 0.02), dragNode("whisk", "bowl", 7.0), wait(0.2)};
+    return {wait(0.7),
+            dragNode("flour", "bowl", 0.3),
+            wait(0.6),
+            dragNode("sugar", "bowl", 0.3),
+            tilt(-0.8, 0.2),
+            wait(2.3),
+            dragBy("whisk", -10, 0, 0.02),
+            dragNode("whisk", "bowl", 7.0),
+            wait(0.2)};
 }
 
 // Three pancakes: butter into the pan (the stove the first time), scoop and
@@ -121,8 +127,9 @@ std::vector<RoadMove> fryingMoves() {
     for (int i = 0; i < 3; ++i) {
         moves.push_back(dragNode(butters[i], "pan", 0.3));
         if (i == 0) moves.push_back(tapNode("stove_button"));
-        for (const RoadMove& m : {wait(3.1), dragBy("ladle", -400, 150, 0.5), wait(2.1), dragBy("ladle", -380, 160, 0.5),
-                                  wait(4.1), dragBy("ladle", -380, 160, 0.5), wait(0.4), dragBy("ladle", 10, 0, 0.1)})
+        for (const RoadMove& m :
+             {wait(3.1), dragBy("ladle", -400, 150, 0.5), wait(2.1), dragBy("ladle", -380, 160, 0.5),
+              wait(4.1), dragBy("ladle", -380, 160, 0.5), wait(0.4), dragBy("ladle", 10, 0, 0.1)})
             moves.push_back(m);
         if (i < 2) moves.push_back(wait(2.1));
     }
@@ -139,9 +146,15 @@ const std::vector<RoadStep>& mainRoad() {
         {"pancake batter", true, "PancakeStep1", 10, batterMoves()},
         {"pancake flour and sugar", true, "PancakeStep2", 10, flourMoves()},
         {"pancake frying", true, "PancakeStep3", 10, fryingMoves()},
-        {"pancake decoration", true, "PancakeDecoration", 10,
+        {"pancake decoration",
+         true,
+         "PancakeDecoration",
+         10,
          {wait(0.6), tapNode("tab0"), wait(1.0), tapNode("btn_next")}},
-        {"pancake eat", true, "PancakeEat", 10,
+        {"pancake eat",
+         true,
+         "PancakeEat",
+         10,
          {wait(1.0), tapNode("PancakeEat"), wait(0.8), tapNode("PancakeEat"), wait(0.5)}},
     };
     return road;

@@ -17,7 +17,7 @@ namespace {
 
 /// A node that records when its own touch listener is switched off and on.
 class TouchableNode : public Node, public SlideTouchable {
-public:
+  public:
     ENGINE_CREATE_FUNC(TouchableNode)
     void removeListener() override { calls->push_back("off"); }
     void reAddListner() override { calls->push_back("on"); }
@@ -25,7 +25,7 @@ public:
 };
 
 class CannedActions : public AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         engine::HarnessOptions options;
@@ -101,7 +101,8 @@ TEST_F(CannedActions, HideSlidesOutRemovesThenCallsBack) {
     node->setPosition({300, 200});
     bool calledWhileAttached = true;
     node->retain();
-    ActionHelper::hide(node, ActionHelper::kBottom, [&] { calledWhileAttached = node->getParent() != nullptr; });
+    ActionHelper::hide(node, ActionHelper::kBottom,
+                       [&] { calledWhileAttached = node->getParent() != nullptr; });
     h.advance(0.95);
     EXPECT_EQ(node->getParent(), scene);
     h.advance(0.05);
@@ -182,7 +183,7 @@ TEST_F(CannedActions, PromptCyclesRepeatForever) {
 }
 
 class PictureSwaps : public CannedActions {
-protected:
+  protected:
     engine::Sprite* picture(const std::string& name) {
         writePicture(name);
         return engine::Sprite::create(name);

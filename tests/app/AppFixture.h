@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/WBVisibleFit.h"
 #include "engine/audio/AudioEngine.h"
@@ -22,7 +22,7 @@
 #include "engine/testing/Harness.h"
 
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
                 ("app-" + std::to_string(::getpid()) + "-" +
@@ -69,8 +69,8 @@ protected:
         writeAsset("velaUI/pop_up.csb",
                    "<layout version=\"1\"><node kind=\"Node\" name=\"root\">"
                    "<node kind=\"Text\" name=\"pop_Text\" x=\"480\" y=\"400\" text=\"?\"/>" +
-                       button("btn_yes", 380, 200) + button("btn_no", 580, 200) + button("btn_later", 480, 100) +
-                       "</node>" + timeline + "</layout>");
+                       button("btn_yes", 380, 200) + button("btn_no", 580, 200) +
+                       button("btn_later", 480, 100) + "</node>" + timeline + "</layout>");
         writeAsset("velaUI/pop_ok.csb",
                    "<layout version=\"1\"><node kind=\"Node\" name=\"root\">"
                    "<node kind=\"Node\" name=\"panel\"><node kind=\"Text\" name=\"pop_Text\" x=\"480\" "

@@ -11,10 +11,11 @@ using Ops = std::vector<std::string>;
 namespace {
 
 class Sound : public AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
-        for (const char* name : {"best-day-ever.mp3", "Happy Day.mp3", "next page.mp3", "add.mp3", "eat.mp3"}) {
+        for (const char* name :
+             {"best-day-ever.mp3", "Happy Day.mp3", "next page.mp3", "add.mp3", "eat.mp3"}) {
             writeAsset(name, "mp3");
         }
         audio = AudioUtil::getInstance();
@@ -34,9 +35,9 @@ TEST_F(Sound, GateTable) {
         bool musicPasses, effectPasses;
     };
     const Case cases[] = {
-        {true, true, true, true, true},     {true, true, false, true, false},
-        {true, false, true, false, true},   {true, false, false, false, false},
-        {false, true, true, false, false},  {false, false, false, false, false},
+        {true, true, true, true, true},    {true, true, false, true, false},
+        {true, false, true, false, true},  {true, false, false, false, false},
+        {false, true, true, false, false}, {false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.all << c.music << c.effects);

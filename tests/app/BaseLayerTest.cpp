@@ -19,7 +19,7 @@ namespace {
 
 /// A screen that records what reaches it.
 class RecordingScreen : public BaseLayer {
-public:
+  public:
     static RecordingScreen* create(const std::string& layout) {
         return engine::createObject<RecordingScreen>([&](RecordingScreen* s) { return s->init(layout); });
     }
@@ -35,7 +35,7 @@ public:
 };
 
 class ScreenBase : public AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         // "in" 0-10, "standby" 20-30, "out" 40-50 at 60 fps.
@@ -61,7 +61,8 @@ protected:
     /// Starts a 1 s fade to an empty scene; input is switched back on so taps
     /// reach the dispatcher while the old screen exits.
     void startLeaving() {
-        engine::Director::instance().replaceScene(engine::FadeTransition::create(1.0f, engine::Scene::create()));
+        engine::Director::instance().replaceScene(
+            engine::FadeTransition::create(1.0f, engine::Scene::create()));
         h.step();
         engine::EventDispatcher::instance().setEnabled(true);
     }
@@ -180,7 +181,8 @@ TEST_F(ScreenBase, SetPressActionSwitchesEveryButton) {
     for (const char* name : {"btn_next", "btn_back", "btn_other"}) {
         EXPECT_TRUE(ui::asButton(ui::findByName(screen->getRoot(), name))->isPressedZoom()) << name;
     }
-    EXPECT_TRUE(ui::asButton(ui::findByName(screen->getRoot()->getChildByName("group"), "btn_next"))->isPressedZoom());
+    EXPECT_TRUE(ui::asButton(ui::findByName(screen->getRoot()->getChildByName("group"), "btn_next"))
+                    ->isPressedZoom());
     screen->setPressAction(screen->getRoot(), false);
     EXPECT_FALSE(ui::asButton(screen->getNextButton())->isPressedZoom());
 }

@@ -20,12 +20,13 @@ using Calls = std::vector<std::string>;
 namespace {
 
 class Answers : public onButtonClickListener {
-public:
+  public:
     void onYesClickd(engine::Ref* dialog) override { record("yes", dialog); }
     void onNoClickd(engine::Ref* dialog) override { record("no", dialog); }
     void onOKClickd(engine::Ref* dialog) override { record("ok", dialog); }
     void record(const std::string& what, engine::Ref* dialog) {
-        calls.push_back(what + ":" + std::to_string(static_cast<Node*>(dynamic_cast<Dialog*>(dialog))->getTag()));
+        calls.push_back(what + ":" +
+                        std::to_string(static_cast<Node*>(dynamic_cast<Dialog*>(dialog))->getTag()));
     }
     Calls calls;
 };
@@ -33,7 +34,7 @@ public:
 const Vec2 kYes{380, 200}, kNo{580, 200}, kLater{480, 100};
 
 class Dialogs : public AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         scene = runScene();
@@ -93,10 +94,18 @@ TEST_F(Dialogs, StatesTable) {
         EXPECT_EQ(dialog->isLocked(), c.state != State::Open);
 
         switch (c.act) {
-            case Act::Yes: h.tap(kYes); break;
-            case Act::No: h.tap(kNo); break;
-            case Act::Later: h.tap(kLater); break;
-            case Act::Back: h.back(); break;
+            case Act::Yes:
+                h.tap(kYes);
+                break;
+            case Act::No:
+                h.tap(kNo);
+                break;
+            case Act::Later:
+                h.tap(kLater);
+                break;
+            case Act::Back:
+                h.back();
+                break;
         }
         EXPECT_EQ(answers.calls, c.told);
         EXPECT_EQ(screenAsked, 0) << "the dialog handles every back press";
@@ -128,7 +137,8 @@ TEST_F(Dialogs, ShowsTheMessageAndSitsAtItsZOrder) {
     Dialog* message = Dialog::create(false, "Save failed.");
     screen->addChild(message);
     EXPECT_EQ(message->getLocalZOrder(), 500);
-    EXPECT_EQ(engine::ui::asText(engine::ui::findByName(message->getRoot(), "pop_Text"))->getString(), "Save failed.");
+    EXPECT_EQ(engine::ui::asText(engine::ui::findByName(message->getRoot(), "pop_Text"))->getString(),
+              "Save failed.");
 }
 
 TEST_F(Dialogs, YesThenNoReportsOnlyYesAndClosesOnce) {

@@ -14,7 +14,7 @@
 #include "services/android/AdsManager.h"
 
 class GameFlowTest : public AppTest {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         engine::FileUtils::getInstance().setAssetRoot(KG_ASSET_ROOT);

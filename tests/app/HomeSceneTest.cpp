@@ -14,7 +14,7 @@
 namespace {
 
 class Home : public GameFlowTest {
-protected:
+  protected:
     void SetUp() override {
         GameFlowTest::SetUp();
         app_ = new AppDelegate;  // openURL is the application's
@@ -42,7 +42,9 @@ protected:
             if (child->getLocalZOrder() == HomeScene::kPrivacyZOrder) return child;
         return nullptr;
     }
-    static int androidLines(const std::string& part) { return engine::platform::androidLogCount("from jni", part); }
+    static int androidLines(const std::string& part) {
+        return engine::platform::androidLogCount("from jni", part);
+    }
 
     AppDelegate* app_ = nullptr;
     static std::vector<std::string> opened_;
@@ -97,7 +99,8 @@ TEST_F(Home, PlayStartsTheFirstPancakeStepBehindTheLoadingScreenOnce) {
     EXPECT_TRUE(h.findAllOfType<HomeScene>().empty());
     EXPECT_FALSE(AdLoadingLayerBase::loadingDoneCallback);
     int starts = 0;
-    for (const auto& call : sounds().calls()) starts += call.operation == "playEffect" && call.name == "start.mp3";
+    for (const auto& call : sounds().calls())
+        starts += call.operation == "playEffect" && call.name == "start.mp3";
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(h.liveCount("HomeScene"), 0);
 }

@@ -13,7 +13,7 @@ using engine::Node;
 namespace {
 
 class BackKey : public AppTest {
-protected:
+  protected:
     /// A node at z in parent whose handler records its name and answers `handled`.
     Node* handlerNode(Node* parent, const std::string& name, int z, bool handled) {
         Node* node = Node::create();
@@ -78,7 +78,12 @@ TEST_F(BackKey, CoveredAndOffStageNodesAreSkipped) {
     handlerNode(below, "below", 0, true);
     Node* offStage = Node::create();
     offStage->retain();
-    KeyBackEvent::getInstance()->addBackEvent([this] { asked.push_back("offStage"); return true; }, offStage);
+    KeyBackEvent::getInstance()->addBackEvent(
+        [this] {
+            asked.push_back("offStage");
+            return true;
+        },
+        offStage);
 
     engine::Scene* top = engine::Scene::create();
     engine::Director::instance().pushScene(top);

@@ -20,7 +20,7 @@ struct Report {
 };
 
 class PopUp : public GameFlowTest {
-protected:
+  protected:
     /// A dialog on a running scene, reporting into reports_.
     MyDialog* open(const std::string& noImage = "ui02_btn_no.png", const std::string& text = "Start over?") {
         if (!h.runningScene()) runScene();
@@ -83,10 +83,12 @@ TEST_F(PopUp, CallbackRunsOneFrameAfterThePanelHasShut) {
     h.tapNode(dialog->getBtnYes());
     // Checked between frames: the frame in which the panel shut, and the one in which the report came.
     int shutFrame = -1;
-    ASSERT_TRUE(h.stepUntil([&] {
-        if (shutFrame < 0 && dialog->getPanel()->getScale() == 0) shutFrame = h.frame();
-        return !reports_.empty();
-    }, 60));
+    ASSERT_TRUE(h.stepUntil(
+        [&] {
+            if (shutFrame < 0 && dialog->getPanel()->getScale() == 0) shutFrame = h.frame();
+            return !reports_.empty();
+        },
+        60));
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_EQ(h.frame(), shutFrame + 1);
     EXPECT_EQ(reports_[0].panelScale, 0);
@@ -108,8 +110,8 @@ TEST_F(PopUp, TapsAndBackDuringTheAnimationsAreIgnoredButTheBackKeyIsHandled) {
     h.advance(0.2);
     EXPECT_FALSE(dialog->isLocked());
 
-    h.back();  // open: counts as no
-    h.back();  // closing: ignored, still handled
+    h.back();            // open: counts as no
+    h.back();            // closing: ignored, still handled
     dialog->dismiss(0);  // a second close does nothing
     h.advance(0.3);
     ASSERT_EQ(reports_.size(), 1u);
@@ -148,7 +150,8 @@ TEST_F(PopUp, MissingPicturesFailCleanly) {
 }
 
 TEST_F(PopUp, LongMessagesWrapInsideTheBox) {
-    MyDialog* dialog = open("", "Finish the free juice to earn this one! Finish the free juice to earn this one!");
+    MyDialog* dialog =
+        open("", "Finish the free juice to earn this one! Finish the free juice to earn this one!");
     ASSERT_NE(dialog, nullptr);
     std::vector<engine::Label*> labels;
     for (engine::Node* child : dialog->getPanel()->getChildren())

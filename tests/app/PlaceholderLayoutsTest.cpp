@@ -17,7 +17,7 @@ namespace ui = engine::ui;
 namespace {
 
 class PlaceholderLayouts : public AppTest, public onButtonClickListener {
-protected:
+  protected:
     void SetUp() override {
         AppTest::SetUp();
         engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -60,7 +60,7 @@ TEST_F(PlaceholderLayouts, QuestionAndMessageDialogs) {
 }
 
 class NextCounter : public BaseLayer {
-public:
+  public:
     static NextCounter* create() {
         return engine::createObject<NextCounter>([](NextCounter* s) { return s->init("wash.csb"); });
     }

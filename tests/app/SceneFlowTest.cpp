@@ -14,7 +14,7 @@ namespace {
 
 /// A step scene with both buttons, counting how often the controller shows its next button.
 class StepScene : public BaseScene {
-public:
+  public:
     static StepScene* create(BaseStepLayer* layer = nullptr, bool withButtons = true) {
         StepScene* scene = engine::createObject<StepScene>([&](StepScene* s) {
             s->m_withButtons = withButtons;
@@ -40,7 +40,7 @@ public:
 
 /// A juice step layer that records the back key.
 class StepLayerProbe : public BaseStepLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(StepLayerProbe)
     bool onBack() override {
         ++backs;
@@ -51,7 +51,7 @@ public:
 };
 
 class SceneFlow : public GameFlowTest {
-protected:
+  protected:
     GameControl& control() { return *GameControl::getInstance(); }
     /// A held step scene that is current and running, reached without the fade.
     StepScene* enterFirstStep() {
@@ -72,9 +72,12 @@ TEST_F(SceneFlow, RefusalsAreLoggedAndLeaveNothingSet) {
         const char* line;
     };
     const Case cases[] = {
-        {"change with nothing prepared", [&] { control().change(false, true); }, "nextScene is null or curentScene"},
-        {"null next scene", [&] { control().setNextScene(nullptr); }, "pScene is null or curentScene or nextScene"},
-        {"current as next", [&] { control().setNextScene(first); }, "pScene is null or curentScene or nextScene"},
+        {"change with nothing prepared", [&] { control().change(false, true); },
+         "nextScene is null or curentScene"},
+        {"null next scene", [&] { control().setNextScene(nullptr); },
+         "pScene is null or curentScene or nextScene"},
+        {"current as next", [&] { control().setNextScene(first); },
+         "pScene is null or curentScene or nextScene"},
         {"nothing to go back to", [&] { control().gotoPreScene(true); }, "preScene is null or curentScene"},
     };
     for (const Case& c : cases) {
@@ -204,7 +207,8 @@ TEST_F(SceneFlow, ChangesCutShortDoNotBlockLaterOnes) {
         const char* what;
         bool withFade;
     };
-    for (const Case c : {Case{"fade replaced before its hand-over", true}, Case{"scene replaced before it ran", false}}) {
+    for (const Case c :
+         {Case{"fade replaced before its hand-over", true}, Case{"scene replaced before it ran", false}}) {
         SCOPED_TRACE(c.what);
         enterFirstStep();
         control().setNextScene(StepScene::create());

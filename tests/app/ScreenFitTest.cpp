@@ -26,10 +26,10 @@ TEST_F(ScreenFit, RealDesignSizeAndOffsetByFrame) {
         Size frame, real, offset;
     };
     const Case cases[] = {
-        {{2048, 1536}, {1024, 768}, {32, 64}},   // 4:3, full height
+        {{2048, 1536}, {1024, 768}, {32, 64}},  // 4:3, full height
         {{1024, 768}, {1024, 768}, {32, 64}},
-        {{1136, 768}, {1136, 768}, {88, 64}},    // the area's own ratio
-        {{2560, 1600}, {1136, 710}, {88, 35}},   // 16:10, full width
+        {{1136, 768}, {1136, 768}, {88, 64}},      // the area's own ratio
+        {{2560, 1600}, {1136, 710}, {88, 35}},     // 16:10, full width
         {{1920, 1080}, {1136, 639}, {88, -0.5f}},  // 16:9: the layout is cut a little
         {{960, 640}, {1136, 757.333f}, {88, 58.667f}},
     };
@@ -55,14 +55,11 @@ TEST_F(ScreenFit, PinningKeepsTheDistanceFromAnEdge) {
         Vec2 placed;
     };
     const Case cases[] = {
-        {false, false, false, false, {988, 664}},
-        {true, false, false, false, {988, 728}},
-        {false, true, false, false, {988, 600}},
-        {false, false, true, false, {900, 664}},
-        {false, false, false, true, {1076, 664}},
-        {true, true, false, false, {988, 728}},   // top wins
-        {false, false, true, true, {900, 664}},   // left wins
-        {false, true, false, true, {1076, 600}},  // one of each axis
+        {false, false, false, false, {988, 664}}, {true, false, false, false, {988, 728}},
+        {false, true, false, false, {988, 600}},  {false, false, true, false, {900, 664}},
+        {false, false, false, true, {1076, 664}}, {true, true, false, false, {988, 728}},  // top wins
+        {false, false, true, true, {900, 664}},                                            // left wins
+        {false, true, false, true, {1076, 600}},                                           // one of each axis
     };
     engine::Node* node = engine::Node::create();
     for (const Case& c : cases) {

@@ -5,7 +5,7 @@
 namespace {
 
 class Catalogue : public SingleTon<Catalogue> {
-public:
+  public:
     int reads = 0;
 };
 

@@ -17,7 +17,7 @@
 namespace {
 
 class Startup : public GameFlowTest {
-protected:
+  protected:
     void TearDown() override {
         delete engine::Application::instance();
         engine::platform::resetApplicationForTests();
@@ -33,8 +33,12 @@ protected:
 };
 
 /// Android log lines under the looping sound's tag: each is one attempt to reach its Java player.
-int loopSoundCalls() { return static_cast<int>(engine::platform::androidLogTexts("libLoopSouund").size()); }
-int promoflashCalls() { return engine::platform::androidLogCount("from jni", "doPromoflash"); }
+int loopSoundCalls() {
+    return static_cast<int>(engine::platform::androidLogTexts("libLoopSouund").size());
+}
+int promoflashCalls() {
+    return engine::platform::androidLogCount("from jni", "doPromoflash");
+}
 
 TEST_F(Startup, LaunchFitsTheLayoutAndRunsTheStartUpScreen) {
     struct Case {
@@ -63,13 +67,16 @@ TEST_F(Startup, LaunchFitsTheLayoutAndRunsTheStartUpScreen) {
         engine::FileUtils::getInstance().setSearchPaths({"elsewhere"});
 
         ASSERT_TRUE(launchThroughEntryPoint());
-        EXPECT_EQ(engine::platform::androidLogTexts("main", ANDROID_LOG_DEBUG), std::vector<std::string>{"nativeAppInit"});
+        EXPECT_EQ(engine::platform::androidLogTexts("main", ANDROID_LOG_DEBUG),
+                  std::vector<std::string>{"nativeAppInit"});
         ASSERT_NE(dynamic_cast<AppDelegate*>(engine::Application::instance()), nullptr);
 
         engine::View* view = engine::Director::instance().getView();
         ASSERT_NE(view, nullptr);
-        if (c.platformView) EXPECT_EQ(view, platformView);
-        else EXPECT_EQ(view->getViewName(), "My Game");
+        if (c.platformView)
+            EXPECT_EQ(view, platformView);
+        else
+            EXPECT_EQ(view->getViewName(), "My Game");
         const engine::Size real = visibleFit::WBVisibleFit::getRealDesignSize();
         EXPECT_NEAR(real.width, c.design.width, 0.01);
         EXPECT_NEAR(real.height, c.design.height, 0.01);
@@ -77,7 +84,8 @@ TEST_F(Startup, LaunchFitsTheLayoutAndRunsTheStartUpScreen) {
         EXPECT_FALSE(engine::Director::instance().isShowStats());
         EXPECT_EQ(engine::Director::instance().getAnimationInterval(), 1.0f / 60);
         EXPECT_EQ(engine::FileUtils::getInstance().searchPaths(),
-                  (std::vector<std::string>{"juice", "home", "juice/image", "juice/studio", "juice/sound", "velaUI"}));
+                  (std::vector<std::string>{"juice", "home", "juice/image", "juice/studio", "juice/sound",
+                                            "velaUI"}));
 
         h.step();
         ASSERT_NE(h.runningScene(), nullptr);

@@ -10,14 +10,14 @@
 namespace {
 
 class TestStep : public StepLayer {
-public:
+  public:
     ENGINE_CREATE_FUNC(TestStep)
     using StepLayer::init;
     bool init() override { return StepLayer::init("ignored.csb"); }
 };
 
 class Steps : public GameFlowTest {
-protected:
+  protected:
     /// A step screen running, its next button slid in.
     TestStep* showStep() {
         engine::Director::instance().runScene(sceneWith<TestStep>());
@@ -29,7 +29,8 @@ protected:
     }
     static int played(const std::string& name) {
         int count = 0;
-        for (const auto& call : sounds().calls()) count += call.operation == "playEffect" && call.name == name;
+        for (const auto& call : sounds().calls())
+            count += call.operation == "playEffect" && call.name == name;
         return count;
     }
     /// The start-over question after the back key, open.

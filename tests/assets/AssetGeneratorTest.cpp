@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class AssetGeneratorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/asset_generator_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -53,8 +53,10 @@ TEST_F(AssetGeneratorTest, AGoodRunReplacesTheWholeRoot) {
 TEST_F(AssetGeneratorTest, AFailedRunLeavesThePreviousRootAsItWas) {
     ASSERT_EQ(generate("picture \"kept.png\" 10x10 opaque\nfile \"plist/a.plist\"\n"), 0);
     const char* failing[] = {
-        "picture \"kept.png\" 10x10 opaque\nfile \"plist/a.plist\"\nfile \"plist/missing.plist\"\n",  // no such file
-        "picture \"kept.png\" 10x10 sparkly\nfile \"plist/a.plist\"\n",                                // bad line
+        "picture \"kept.png\" 10x10 opaque\nfile \"plist/a.plist\"\nfile \"plist/missing.plist\"\n",  // no
+                                                                                                      // such
+                                                                                                      // file
+        "picture \"kept.png\" 10x10 sparkly\nfile \"plist/a.plist\"\n",  // bad line
         "picture \"kept.png\" 10x10 opaque\n",  // a hand-written file left out of the manifest
     };
     for (const char* manifest : failing) {

@@ -57,7 +57,7 @@ std::string readFile(const std::string& path) {
 }
 
 class AssetRootTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         FileUtils& files = FileUtils::getInstance();
         files.setAssetRoot(KG_ASSET_ROOT);
@@ -163,11 +163,12 @@ TEST_F(AssetRootTest, PicturesKeepTheSizesTheScreensRelyOn) {
         EXPECT_NE(e, nullptr) << name;
         return e ? *e : ManifestEntry{};
     };
-    for (const char* name : {"adLoading/1136x768.jpg", "Wash_cut/defaul_bg1.png", "choose/choose_bg.jpg",
-                             "choose/choose_bg.png", "pancake/category/bg/bg0.jpg", "pancake/category/bg/bg19.jpg",
-                             "main/category/background/background11.jpg", "eggs/step1/bg1.jpg", "defaul_bg.png",
-                             "main/bg.png", "pancake/0/bg.jpg", "pancake/0/bg0.png", "fruits/apple/repair_bg.jpg",
-                             "fruits/orange/game_bg.jpg"}) {
+    for (const char* name :
+         {"adLoading/1136x768.jpg", "Wash_cut/defaul_bg1.png", "choose/choose_bg.jpg", "choose/choose_bg.png",
+          "pancake/category/bg/bg0.jpg", "pancake/category/bg/bg19.jpg",
+          "main/category/background/background11.jpg", "eggs/step1/bg1.jpg", "defaul_bg.png", "main/bg.png",
+          "pancake/0/bg.jpg", "pancake/0/bg0.png", "fruits/apple/repair_bg.jpg",
+          "fruits/orange/game_bg.jpg"}) {
         ManifestEntry e = entry(name);
         EXPECT_EQ(e.width, 1136) << name;
         EXPECT_EQ(e.height, 768) << name;
@@ -189,7 +190,8 @@ TEST_F(AssetRootTest, PicturesKeepTheSizesTheScreensRelyOn) {
                              "squeeze juice/repair/screwmask(1).png", "pancake/category/drinks/drinks0.png",
                              "repair/tap_fixed.png"})
         EXPECT_EQ(entry(name).fill, Fill::Mask) << name;
-    for (const char* name : {"repair/wire0_a.png", "repair/wire0_b.png", "repair/wire1_a.png", "repair/wire1_b.png"}) {
+    for (const char* name :
+         {"repair/wire0_a.png", "repair/wire0_b.png", "repair/wire1_a.png", "repair/wire1_b.png"}) {
         EXPECT_EQ(entry(name).fill, Fill::Bar) << name;
         EXPECT_GE(entry(name).margin, 4) << name;
     }
@@ -262,7 +264,7 @@ TEST_F(AssetRootTest, TheFruitCatalogueNamesPlayableFruitsAndExistingFiles) {
     ASSERT_GE(names.size(), 6u);
     EXPECT_EQ(names[5].asString(), "orange");
     EXPECT_EQ(fruits.size(), names.size());
-    const std::set<std::string> steps = {"WashLayer",     "CutStepLayer", "RepairStepLayer",
+    const std::set<std::string> steps = {"WashLayer",      "CutStepLayer", "RepairStepLayer",
                                          "FruitGameLayer", "ChooseStep",   "BlendStepLayer"};
     std::set<int> kindsUsed;
     for (const Value& nameValue : names) {
@@ -347,7 +349,8 @@ TEST_F(AssetRootTest, TheDecorationCatalogueNamesEveryItemItCounts) {
         SCOPED_TRACE(key);
         const ValueMap& group = valueAt(root, key).asValueMap();
         ASSERT_EQ(group.size(), 7u);
-        for (const char* field : {"categoryIcon", "categoryIcon_h"}) expectAsset(valueAt(group, field).asString(), field);
+        for (const char* field : {"categoryIcon", "categoryIcon_h"})
+            expectAsset(valueAt(group, field).asString(), field);
         EXPECT_NE(valueAt(group, "position").asString().find(','), std::string::npos);
         EXPECT_EQ(valueAt(group, "zorder").getType(), Value::Type::INTEGER);
         const int last = valueAt(group, "endIndex").asInt();
@@ -383,31 +386,47 @@ struct LayoutCase {
     std::vector<std::string> animations;
 };
 
-bool isButton(Node* n) { return ui::asButton(n) != nullptr; }
-bool isText(Node* n) { return ui::asText(n) != nullptr; }
-bool isLayout(Node* n) { return ui::asLayout(n) != nullptr; }
-bool isScrollView(Node* n) { return ui::asScrollView(n) != nullptr; }
+bool isButton(Node* n) {
+    return ui::asButton(n) != nullptr;
+}
+bool isText(Node* n) {
+    return ui::asText(n) != nullptr;
+}
+bool isLayout(Node* n) {
+    return ui::asLayout(n) != nullptr;
+}
+bool isScrollView(Node* n) {
+    return ui::asScrollView(n) != nullptr;
+}
 
 const std::vector<LayoutCase>& layoutCases() {
     static const std::vector<LayoutCase> cases = {
         {"home.csb", {{"btn_play", isButton}, {"btn_more", isButton}}, {"in", "standby", "out"}},
         {"wash.csb", {{"btn_next", isButton}}, {"in", "standby", "out"}},
         {"decoration2.csb",
-         {{"btn_next", isButton}, {"btn_reset", isButton}, {"icon_scroll", isScrollView}, {"icon_bg", isLayout}},
+         {{"btn_next", isButton},
+          {"btn_reset", isButton},
+          {"icon_scroll", isScrollView},
+          {"icon_bg", isLayout}},
          {"in", "icon2_in", "out"}},
         {"android_eat.csb",
          {{"btn_next", isButton}, {"btn_back", isButton}, {"btn_more", isButton}, {"btn_camera", isButton}},
          {"in", "out"}},
-        {"velaUI/pop_up.csb", {{"pop_Text", isText}, {"btn_yes", isButton}, {"btn_no", isButton}}, {"in", "out"}},
+        {"velaUI/pop_up.csb",
+         {{"pop_Text", isText}, {"btn_yes", isButton}, {"btn_no", isButton}},
+         {"in", "out"}},
         {"velaUI/pop_ok.csb", {{"pop_Text", isText}, {"btn_ok", isButton}}, {"in", "out"}},
     };
     return cases;
 }
 
 TEST_F(AssetRootTest, LayoutsNameOnlyExistingPictures) {
-    const std::set<std::string> pictureAttributes = {"texture", "normal",   "pressed", "disabled",
-                                                     "background", "backgroundSelected", "cross",
-                                                     "backgroundDisabled", "crossDisabled", "bgImage", "font"};
+    const std::set<std::string> pictureAttributes = {"texture",       "normal",
+                                                     "pressed",       "disabled",
+                                                     "background",    "backgroundSelected",
+                                                     "cross",         "backgroundDisabled",
+                                                     "crossDisabled", "bgImage",
+                                                     "font"};
     for (const LayoutCase& c : layoutCases()) {
         SCOPED_TRACE(c.file);
         expectAsset(c.file, "layouts");
@@ -466,7 +485,8 @@ TEST_F(AssetRootTest, LayoutsLoadWithTheirNodesAnimationsAndButtonsOnScreen) {
                 ASSERT_NE(node, nullptr) << name;
                 EXPECT_TRUE(hasKind(node)) << name << " is of the wrong kind";
             }
-            for (const std::string& animation : c.animations) EXPECT_TRUE(l.timeline->hasAnimation(animation)) << animation;
+            for (const std::string& animation : c.animations)
+                EXPECT_TRUE(l.timeline->hasAnimation(animation)) << animation;
             forEachNode(l.root, [&](Node* n) {
                 if (!ui::asButton(n)) return;
                 Rect box = worldBox(n);
@@ -566,17 +586,18 @@ TEST_F(AssetRootTest, ADialogPanelIsCentredAndScalesInAndOut) {
 TEST(AssetManifestTest, ExpandsRangesListsAndDefaultFolders) {
     AssetManifest m;
     std::string error;
-    ASSERT_TRUE(m.parse("# comment\n"
-                        "let S = bear duck\n"
-                        "picture \"a/b%d.png\" 10x20 rounded range=2-3\n"
-                        "picture \"eggs/${S}1.png\" 30x30 disc #ff0000 label=\"${S} one\"\n"
-                        "picture \"popup.png\" 60x40 mask in=velaUI margin=5\n"
-                        "picture \"baking powder0.png\" 8x8 opaque\n"
-                        "sound \"next page.mp3\"\n"
-                        "file \"home.csb\"\n"
-                        "particle \"plist/fry.plist\" continuous\n"
-                        "alias \"sound/drink.mp3\" \"next page.mp3\"\n",
-                        error))
+    ASSERT_TRUE(
+        m.parse("# comment\n"
+                "let S = bear duck\n"
+                "picture \"a/b%d.png\" 10x20 rounded range=2-3\n"
+                "picture \"eggs/${S}1.png\" 30x30 disc #ff0000 label=\"${S} one\"\n"
+                "picture \"popup.png\" 60x40 mask in=velaUI margin=5\n"
+                "picture \"baking powder0.png\" 8x8 opaque\n"
+                "sound \"next page.mp3\"\n"
+                "file \"home.csb\"\n"
+                "particle \"plist/fry.plist\" continuous\n"
+                "alias \"sound/drink.mp3\" \"next page.mp3\"\n",
+                error))
         << error;
     ASSERT_EQ(m.entries().size(), 10u);
     ASSERT_NE(m.find("a/b3.png"), nullptr);
@@ -596,21 +617,21 @@ TEST(AssetManifestTest, ExpandsRangesListsAndDefaultFolders) {
 
 TEST(AssetManifestTest, RefusesLinesThatWouldMakeBadAssets) {
     const char* bad[] = {
-        "picture \"a.png\" 10x10 sparkly",                        // unknown fill
-        "picture \"a.jpg\" 10x10 disc",                           // a JPEG cannot be transparent
-        "picture \"a%d.png\" 10x10 opaque",                       // %d without a range
-        "picture \"a.png\" 10x10 opaque range=0-3",               // a range without %d
-        "picture \"a.png\" 0x10 opaque",                          // empty picture
-        "picture \"a.png\" 10x10 bar margin=5",                   // no interior left
-        "picture \"a.png\" 10x10 opaque window=0,0,4,4",          // window on a non-background
-        "picture \"../a.png\" 10x10 opaque",                      // leaves the root
-        "picture \"${NOPE}.png\" 10x10 opaque",                   // unknown list
-        "sound \"a.mp3\"\nsound \"a.mp3\"",                       // duplicate name
-        "sound \"x/a.mp3\"\nsound \"a.mp3\" in=x",                // two entries, one file
-        "alias \"b.mp3\" \"a.mp3\"",                              // alias of nothing
-        "particle \"a.plist\" sometimes",                         // neither burst nor continuous
-        "picture \"a.png 10x10 opaque",                           // unclosed quote
-        "draw \"a.png\"",                                         // unknown line kind
+        "picture \"a.png\" 10x10 sparkly",                // unknown fill
+        "picture \"a.jpg\" 10x10 disc",                   // a JPEG cannot be transparent
+        "picture \"a%d.png\" 10x10 opaque",               // %d without a range
+        "picture \"a.png\" 10x10 opaque range=0-3",       // a range without %d
+        "picture \"a.png\" 0x10 opaque",                  // empty picture
+        "picture \"a.png\" 10x10 bar margin=5",           // no interior left
+        "picture \"a.png\" 10x10 opaque window=0,0,4,4",  // window on a non-background
+        "picture \"../a.png\" 10x10 opaque",              // leaves the root
+        "picture \"${NOPE}.png\" 10x10 opaque",           // unknown list
+        "sound \"a.mp3\"\nsound \"a.mp3\"",               // duplicate name
+        "sound \"x/a.mp3\"\nsound \"a.mp3\" in=x",        // two entries, one file
+        "alias \"b.mp3\" \"a.mp3\"",                      // alias of nothing
+        "particle \"a.plist\" sometimes",                 // neither burst nor continuous
+        "picture \"a.png 10x10 opaque",                   // unclosed quote
+        "draw \"a.png\"",                                 // unknown line kind
     };
     for (const char* text : bad) {
         AssetManifest m;

@@ -22,7 +22,8 @@ TEST(RepairToolListTest, MarginAndSpacingFollowTheToolCount) {
         int margin;
         float spacing;
     };
-    for (Case c : {Case{1, 640, 256, 15}, Case{2, 640, 128, 128}, Case{4, 640, 80, 15}, Case{0, 600, 236, 15}}) {
+    for (Case c :
+         {Case{1, 640, 256, 15}, Case{2, 640, 128, 128}, Case{4, 640, 80, 15}, Case{0, 600, 236, 15}}) {
         int margin = 0;
         float spacing = 0;
         RepairStepLayer::toolListLayout(c.n, c.height, margin, spacing);

@@ -1,11 +1,11 @@
 #include "RecipeFixture.h"
 #include "app/HomeScene.h"
+#include "engine/render/MenuItem.h"
 #include "recipes/PancakeDecoration.h"
 #include "recipes/PancakeEat.h"
 #include "recipes/PancakeStep1.h"
 #include "recipes/PancakeStep2.h"
 #include "services/AdsLoadingLayer.h"
-#include "engine/render/MenuItem.h"
 #include "widgets/ShadeSprite.h"
 #include "widgets/ZRGridView.h"
 
@@ -17,7 +17,7 @@ using engine::Vec2;
 // The player's road from the home screen to eating, by touches and tilts on
 // the manual clock.
 class MainRoad : public RecipeTest {
-protected:
+  protected:
     void drag(const char* node, const char* target, int frames = 18) {
         engine::Node* from = Harness::find(node);
         engine::Node* to = Harness::find(target);

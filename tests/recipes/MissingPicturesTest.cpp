@@ -17,14 +17,20 @@ namespace fs = std::filesystem;
 // The steps over an asset set that lacks some of their pictures and particle
 // files: what is missing is left out, never dereferenced, and the play goes on.
 class MissingPictures : public RecipeTest {
-protected:
+  protected:
     void SetUp() override {
         RecipeTest::SetUp();
-        const std::vector<std::string> gone = {
-            "home/hand.png",          "home/turn.png",       "pancake/0/eggs0_2.png",
-            "pancake/0/milk1.png",    "plist/milk.plist",    "plist/sugarParticle.plist",
-            "pancake/1/pan_1.png",    "pancake/1/fire0.png", "pancake/1/oil0.png",
-            "pancake/0/tablecloth.png", "pancake/2/drinks1_under.png"};
+        const std::vector<std::string> gone = {"home/hand.png",
+                                               "home/turn.png",
+                                               "pancake/0/eggs0_2.png",
+                                               "pancake/0/milk1.png",
+                                               "plist/milk.plist",
+                                               "plist/sugarParticle.plist",
+                                               "pancake/1/pan_1.png",
+                                               "pancake/1/fire0.png",
+                                               "pancake/1/oil0.png",
+                                               "pancake/0/tablecloth.png",
+                                               "pancake/2/drinks1_under.png"};
         const fs::path from(KG_ASSET_ROOT);
         const fs::path to = root_ / "assets";
         for (const auto& entry : fs::recursive_directory_iterator(from)) {
@@ -32,7 +38,8 @@ protected:
             const std::string rel = fs::relative(entry.path(), from).generic_string();
             bool missing = false;
             for (const std::string& g : gone)
-                missing = missing || (rel.size() >= g.size() && rel.compare(rel.size() - g.size(), g.size(), g) == 0);
+                missing = missing ||
+                          (rel.size() >= g.size() && rel.compare(rel.size() - g.size(), g.size(), g) == 0);
             if (missing) continue;
             fs::create_directories((to / rel).parent_path());
             fs::create_symlink(entry.path(), to / rel);

@@ -20,7 +20,7 @@ using engine::Harness;
 using engine::Vec2;
 
 class Decoration : public DecorationScreenTest<RecipeTest, PancakeDecoration> {
-protected:
+  protected:
     void SetUp() override {
         RecipeTest::SetUp();
         PancakeDecoration::pan_Plate = PancakeDecoration::kStartPlate;
@@ -57,7 +57,8 @@ TEST_F(Decoration, DrinkNodesByBand) {
     const struct {
         int drink;
         int cup;
-    } bands[] = {{0, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 3}, {14, 3}, {15, 4}, {19, 4}, {20, 5}, {24, 5}, {25, 6}, {29, 6}};
+    } bands[] = {{0, 1},  {4, 1},  {5, 2},  {9, 2},  {10, 3}, {14, 3},
+                 {15, 4}, {19, 4}, {20, 5}, {24, 5}, {25, 6}, {29, 6}};
     DrinkMode* mode = DrinkMode::getInstance();
     for (const auto& b : bands) {
         SCOPED_TRACE(b.drink);

@@ -11,12 +11,12 @@ using engine::Harness;
 using engine::Vec2;
 
 class Eating : public RecipeTest {
-protected:
+  protected:
     /// The eat screen with the drink (or none for -1), after its first frames.
     PancakeEat* open(int drink) {
         DrinkMode::getInstance()->createDinkNode(drink);
-        PancakeEat* eat = PancakeEat::create("pancake/0/bg.jpg", "PNG/show/tap_to_eat.png", "pancake/2/plate1.png",
-                                             "pancake/0/tablecloth.png", "");
+        PancakeEat* eat = PancakeEat::create("pancake/0/bg.jpg", "PNG/show/tap_to_eat.png",
+                                             "pancake/2/plate1.png", "pancake/0/tablecloth.png", "");
         EXPECT_NE(eat, nullptr);
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(eat);

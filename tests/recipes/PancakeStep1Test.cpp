@@ -11,7 +11,7 @@ using engine::Harness;
 using engine::Vec2;
 
 class BatterStep : public RecipeTest {
-protected:
+  protected:
     /// The step with the bowl and the ingredients in place (1.0 s of slides).
     PancakeStep1* arrive() {
         PancakeStep1* step = runStep<PancakeStep1>();
@@ -105,7 +105,8 @@ TEST_F(BatterStep, TiltTableOnTheDroppedCarton) {
         bool pours;
     };
     const Case cases[] = {
-        {0.3, 0, false}, {-0.5, -45, false}, {0.3, -45, false}, {-0.69, -62.1f, false}, {double(-0.7f), 0, true},
+        {0.3, 0, false},        {-0.5, -45, false},       {0.3, -45, false},
+        {-0.69, -62.1f, false}, {double(-0.7f), 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

@@ -9,7 +9,7 @@ using engine::Harness;
 using engine::Vec2;
 
 class FlourStep : public RecipeTest {
-protected:
+  protected:
     PancakeStep2* arrive() {
         PancakeStep2* step = runStep<PancakeStep2>();
         h.advance(0.55);
@@ -56,8 +56,10 @@ TEST_F(FlourStep, SugarPoursInThreeFramesAndLandsAfter1500ms) {
         double at;
         const char* picture;
         int powderSounds;
-    } frames[] = {{0.45, "pancake/0/sugar1.png", 0}, {0.55, "pancake/0/sugar2.png", 1},
-                  {1.05, "pancake/0/sugar3.png", 2}, {1.45, "pancake/0/sugar3.png", 2}};
+    } frames[] = {{0.45, "pancake/0/sugar1.png", 0},
+                  {0.55, "pancake/0/sugar2.png", 1},
+                  {1.05, "pancake/0/sugar3.png", 2},
+                  {1.45, "pancake/0/sugar3.png", 2}};
     double t = 0;
     for (const auto& f : frames) {
         SCOPED_TRACE(f.at);
@@ -94,13 +96,14 @@ TEST_F(FlourStep, StirringChangesTheBatterEvery120AndEndsAt360) {
     const struct {
         int moves;
         const char* batter;
-    } stages[] = {{1, "pancake/0/batter2_bowl0.png"},  {119, "pancake/0/batter2_bowl0.png"},
+    } stages[] = {{1, "pancake/0/batter2_bowl0.png"},   {119, "pancake/0/batter2_bowl0.png"},
                   {120, "pancake/0/batter3_bowl0.png"}, {240, "pancake/0/batter4_bowl0.png"},
                   {359, "pancake/0/batter4_bowl0.png"}, {360, "pancake/0/batter5_bowl0.png"}};
     h.touchMove(0, at += Vec2(-5, 0));
     for (const auto& s : stages) {
         SCOPED_TRACE(s.moves);
-        while (step->getStirMoves() < s.moves) h.touchMove(0, at += Vec2(step->getStirMoves() % 2 ? 1 : -1, 0));
+        while (step->getStirMoves() < s.moves)
+            h.touchMove(0, at += Vec2(step->getStirMoves() % 2 ? 1 : -1, 0));
         EXPECT_EQ(step->getStirMoves(), s.moves);
         EXPECT_TRUE(shows(step->getBatter(), s.batter));
     }

@@ -9,10 +9,12 @@ namespace {
 using engine::Harness;
 using engine::Vec2;
 
-int loopSoundCalls() { return static_cast<int>(engine::platform::androidLogTexts("libLoopSouund").size()); }
+int loopSoundCalls() {
+    return static_cast<int>(engine::platform::androidLogTexts("libLoopSouund").size());
+}
 
 class FryingStep : public RecipeTest {
-protected:
+  protected:
     static Vec2 mid(const engine::Rect& r) { return Vec2(r.getMidX(), r.getMidY()); }
     /// Drags the picture so that its position lands on `to`, then lets go.
     void dragPositionTo(engine::Node* node, const Vec2& to) {
@@ -92,7 +94,6 @@ TEST_F(FryingStep, TheStoveReactsOnceAndLeavingStopsTheLoop) {
     h.step(2);
     EXPECT_FALSE(PancakeStep3::isplaying);
     EXPECT_GT(loopSoundCalls(), calls) << "the loop stopped";
-
 }
 
 TEST_F(FryingStep, WrongPlacesChangeNothing) {

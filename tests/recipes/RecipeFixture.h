@@ -5,10 +5,10 @@
 // frying flag, the settings store and the Android log fresh as well, and the
 // helpers the step tests share.
 
+#include <string>
 #include "../dish/DishFixture.h"
 #include "engine/io/Settings.h"
 #include "engine/jni/AndroidLogRecords.h"
-#include <string>
 
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
@@ -17,7 +17,7 @@
 #include "widgets/ZRGridView.h"
 
 class RecipeTest : public DishTest {
-protected:
+  protected:
     void SetUp() override {
         DishTest::SetUp();
         engine::Settings::getInstance().reloadFromDisk();
@@ -74,7 +74,7 @@ protected:
 /// switch its tabs and pick from its item strip.
 template <class Base, class Screen>
 class DecorationScreenTest : public Base {
-protected:
+  protected:
     Screen* open() {
         screen = this->template runStep<Screen>();
         this->h.advance(0.5);

@@ -23,7 +23,9 @@ engine::Texture* shown(engine::Node* picture) {
     return sprite ? sprite->getTexture() : nullptr;
 }
 
-engine::Texture* textureOf(const std::string& path) { return engine::TextureCache::getInstance().get(path); }
+engine::Texture* textureOf(const std::string& path) {
+    return engine::TextureCache::getInstance().get(path);
+}
 
 template <class A>
 struct Held {

@@ -15,7 +15,7 @@ using Calls = std::vector<std::string>;
 namespace {
 
 class Owner : public onTouchListener {
-public:
+  public:
     void touchBegan(MoveSprite*, int tag) override { calls->push_back("began:" + std::to_string(tag)); }
     void touchMoved(MoveSprite*, int tag) override { calls->push_back("moved:" + std::to_string(tag)); }
     void touchEnded(MoveSprite*, int tag) override { calls->push_back("ended:" + std::to_string(tag)); }
@@ -26,7 +26,7 @@ public:
 constexpr Vec2 kAt{300, 300};
 
 class BoundedDrag : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();

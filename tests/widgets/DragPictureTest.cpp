@@ -18,7 +18,7 @@ constexpr Vec2 kHome{200, 200};
 constexpr Vec2 kHomeWorld{300, 250};
 
 class DragPicture : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();

@@ -4,8 +4,8 @@
 #include "WidgetsFixture.h"
 #include "engine/render/ClipNode.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
@@ -18,7 +18,7 @@ namespace {
 
 // Food whose crumbs come from a file that never stops emitting.
 class EndlessCrumbs : public EatSprite {
-public:
+  public:
     static EndlessCrumbs* create() {
         return engine::createObject<EndlessCrumbs>([](EndlessCrumbs* s) {
             s->m_crumbsFile = "plist/milk.plist";
@@ -28,7 +28,7 @@ public:
 };
 
 class EatFood : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();
@@ -39,8 +39,8 @@ protected:
     static engine::Sprite* food(int w, int h, const Vec2& centre) {
         std::vector<uint8_t> px(size_t(w) * h * 4, 255);
         engine::Image* img = engine::Image::fromRaw(px.data(), px.size(), w, h);
-        engine::Texture* tex =
-            engine::TextureCache::getInstance().add(img, "food" + std::to_string(w) + "x" + std::to_string(h));
+        engine::Texture* tex = engine::TextureCache::getInstance().add(
+            img, "food" + std::to_string(w) + "x" + std::to_string(h));
         engine::Sprite* s = engine::Sprite::createWithTexture(tex);
         s->setPosition(centre);
         return s;
@@ -75,7 +75,8 @@ protected:
     }
     static int crumbs(engine::Node* parent) {
         int n = 0;
-        for (engine::Node* c : parent->getChildren()) n += dynamic_cast<engine::ParticleSystem*>(c) != nullptr;
+        for (engine::Node* c : parent->getChildren())
+            n += dynamic_cast<engine::ParticleSystem*>(c) != nullptr;
         return n;
     }
 
@@ -135,9 +136,9 @@ TEST_F(EatFood, DarkerCopiesAreShadedAndShowAsTheRimOfABite) {
     engine::RenderTexture* rt = engine::RenderTexture::create(960, 640);
     rt->render(eat);
     engine::Image* picture = rt->readImage();
-    EXPECT_EQ(picture->pixel(300, 320).a, 0);                 // the bite's middle: nothing
-    EXPECT_EQ(picture->pixel(300 + 29, 320).r, 204);          // the rim: the darker copy
-    EXPECT_EQ(picture->pixel(300 + 40, 320).r, 255);          // beyond the bite: the food
+    EXPECT_EQ(picture->pixel(300, 320).a, 0);         // the bite's middle: nothing
+    EXPECT_EQ(picture->pixel(300 + 29, 320).r, 204);  // the rim: the darker copy
+    EXPECT_EQ(picture->pixel(300 + 40, 320).r, 255);  // beyond the bite: the food
     picture->release();
 }
 

@@ -18,7 +18,7 @@ using Calls = std::vector<std::string>;
 namespace {
 
 class Observer : public ZRGridViewScrollCallback {
-public:
+  public:
     void onScrolling(float, float) override { ++scrolling; }
     void onScrollEnd(float x, float y) override { ends.push_back(Vec2(x, y)); }
     int scrolling = 0;
@@ -28,7 +28,7 @@ public:
 // A 300 x 111 strip centred at (480, 320) (x 330 ... 630) over cells of
 // "home/lock@2x.png" (100 x 100): the step is 100.
 class GridView : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();
@@ -217,7 +217,7 @@ TEST_F(GridView, EmptyAdapterEmptiesTheGridButKeepsItsContentAndTheSameAdapterSu
 
     a->setNewItem({"home/lock@2x.png", "home/lock@2x.png"}, {});
     adapters.pop_back();
-    a->release();  // only the grid holds it now
+    a->release();      // only the grid holds it now
     g->setAdapter(a);  // the same adapter again: laid out anew, still alive
     EXPECT_EQ(a->getReferenceCount(), 1u);
     EXPECT_EQ(g->m_cells.size(), 2u);

@@ -20,7 +20,7 @@ namespace {
 
 // A component with a listener-less repeating timer, to watch the pause rules.
 class TickingComponent : public PXComponent {
-public:
+  public:
     static TickingComponent* create() {
         return engine::createObject<TickingComponent>([](TickingComponent* c) { return c->init(); });
     }
@@ -31,7 +31,7 @@ public:
 };
 
 class NodeComponents : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();
@@ -221,7 +221,7 @@ TEST_F(NodeComponents, TouchMoveComponentDragsItsOwner) {
 }
 
 class EditFrame : public NodeComponents {
-protected:
+  protected:
     void SetUp() override {
         NodeComponents::SetUp();
         frame = TouchScaleRoteComponent::create();
@@ -292,18 +292,16 @@ TEST_F(EditFrame, HandleScalesWithinLimitsAndTurnsWithTheFinger) {
         float scale;
     };
     const Case cases[] = {
-        {{480 + 141.42136f, 320}, 1.0f},
-        {{485, 320}, 0.5f},
-        {{480 + 70.71068f, 320}, 0.5f},
-        {{480 + 176.7767f, 320}, 1.25f},
-        {{1900, 320}, 1.5f},
+        {{480 + 141.42136f, 320}, 1.0f}, {{485, 320}, 0.5f},  {{480 + 70.71068f, 320}, 0.5f},
+        {{480 + 176.7767f, 320}, 1.25f}, {{1900, 320}, 1.5f},
     };
     for (const Case& c : cases) {
         h.touchMove(0, c.to);
         EXPECT_NEAR(deco->getScale(), c.scale, 1e-3) << c.to.x;
     }
     h.touchUp(0, {1900, 320});
-    EXPECT_NEAR(deco->getRotation(), -45, 1e-2);  // the finger turned 45 degrees counter-clockwise from the handle
+    EXPECT_NEAR(deco->getRotation(), -45,
+                1e-2);  // the finger turned 45 degrees counter-clockwise from the handle
 
     // A quarter turn counter-clockwise about the centre turns it 90 degrees back.
     h.tap({480, 320});

@@ -21,7 +21,7 @@ constexpr const char* kBrush = "home/brush.png";                  // 64 x 64 dis
 constexpr Vec2 kCentre{480, 320};
 
 class Painting : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();
@@ -155,7 +155,7 @@ TEST_F(Painting, TouchNodesPaintFromTouchesWithOrWithoutAnOffset) {
 TEST_F(Painting, ShapeNodePaintsOnlyInsideItsShape) {
     ScribbleShapeNode* node = ScribbleShapeNode::create({400, 300});
     node->useBrush("scaleroteui/controlTip_bg.png");  // a wide brush
-    ASSERT_TRUE(node->useShape(kBrush));                // a 64-point disc in the middle
+    ASSERT_TRUE(node->useShape(kBrush));              // a 64-point disc in the middle
     node->useTargetColor(engine::Color3(255, 0, 0));
     node->setPosition(kCentre);
     scene->addChild(node);

@@ -35,21 +35,21 @@ TEST_F(PictureHelpers, TintIsExactToTheByte) {
         Color4 out;
     };
     const Case cases[] = {
-        {{255, 0, 0, 255}, 120, 0, 0, {0, 255, 0, 255}},     // red to green
-        {{255, 0, 0, 200}, -120, 0, 0, {0, 0, 255, 200}},    // red to blue, alpha kept
-        {{200, 100, 50, 90}, 0, -100, 0, {125, 125, 125, 90}},  // s -100: every channel its L
-        {{10, 20, 30, 77}, 0, 0, 100, {255, 255, 255, 77}},  // b +100: white
-        {{10, 20, 30, 77}, 40, 30, -100, {0, 0, 0, 77}},     // b -100: black
-        {{0, 0, 0, 128}, 120, 50, 50, {0, 0, 0, 128}},       // black untouched by anything
-        {{100, 100, 100, 255}, 90, 40, 0, {100, 100, 100, 255}},  // grey keeps hue and saturation
+        {{255, 0, 0, 255}, 120, 0, 0, {0, 255, 0, 255}},           // red to green
+        {{255, 0, 0, 200}, -120, 0, 0, {0, 0, 255, 200}},          // red to blue, alpha kept
+        {{200, 100, 50, 90}, 0, -100, 0, {125, 125, 125, 90}},     // s -100: every channel its L
+        {{10, 20, 30, 77}, 0, 0, 100, {255, 255, 255, 77}},        // b +100: white
+        {{10, 20, 30, 77}, 40, 30, -100, {0, 0, 0, 77}},           // b -100: black
+        {{0, 0, 0, 128}, 120, 50, 50, {0, 0, 0, 128}},             // black untouched by anything
+        {{100, 100, 100, 255}, 90, 40, 0, {100, 100, 100, 255}},   // grey keeps hue and saturation
         {{100, 100, 100, 255}, 90, 40, 50, {177, 177, 177, 255}},  // ... but follows brightness
         // A hue below 0 after a -360 shift wraps fully: -372 -> 348 (identity).
         {{255, 0, 51, 255}, -360, 0, 0, {255, 0, 51, 255}},
         {{0, 51, 255, 255}, 360, 0, 0, {0, 51, 255, 255}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b) << " h" << c.h
-                                        << " s" << c.s << " b" << c.b);
+        SCOPED_TRACE(testing::Message() << int(c.in.r) << "," << int(c.in.g) << "," << int(c.in.b) << " h"
+                                        << c.h << " s" << c.s << " b" << c.b);
         const Color4 got = tinted(c.in, c.h, c.s, c.b);
         EXPECT_EQ(got, c.out) << int(got.r) << "," << int(got.g) << "," << int(got.b) << "," << int(got.a);
     }
@@ -110,8 +110,9 @@ TEST_F(PictureHelpers, Parsers) {
         const char* text;
         Vec2 point;
     };
-    const PointCase points[] = {{"5", {5, 0}},     {"1,2,3", {1, 2}}, {"1,,2", {1, 2}}, {",3.5,4,", {3.5f, 4}},
-                                {"", {0, 0}},      {"x,7", {0, 7}},   {"-2.5,1e1", {-2.5f, 10}}};
+    const PointCase points[] = {
+        {"5", {5, 0}}, {"1,2,3", {1, 2}}, {"1,,2", {1, 2}},         {",3.5,4,", {3.5f, 4}},
+        {"", {0, 0}},  {"x,7", {0, 7}},   {"-2.5,1e1", {-2.5f, 10}}};
     for (const PointCase& c : points) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(VelaHelper::stringToPoint(c.text, ","), c.point);

@@ -15,13 +15,15 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kItem = "home/lock@2x.png";  // 100 x 100
+constexpr const char* kItem = "home/lock@2x.png";               // 100 x 100
 constexpr const char* kOther = "scaleroteui/dec_btn_zoom.png";  // 60 x 60
 
-std::vector<std::string> pictures(int n) { return std::vector<std::string>(size_t(n), kItem); }
+std::vector<std::string> pictures(int n) {
+    return std::vector<std::string>(size_t(n), kItem);
+}
 
 class ScrollList : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();
@@ -38,9 +40,13 @@ protected:
         return v;
     }
     // A 176 x 300 column of three: items at world (480, 420), (480, 310), (480, 200).
-    MyScollView* column(MyBaseAdapter* adapter) { return list(adapter, ScrollView::Direction::VERTICAL, 176, 300); }
+    MyScollView* column(MyBaseAdapter* adapter) {
+        return list(adapter, ScrollView::Direction::VERTICAL, 176, 300);
+    }
     // A 300 x 100 row of four: items at world x 380, 500, 620 and 740 (outside the view), y 320.
-    MyScollView* row(MyBaseAdapter* adapter) { return list(adapter, ScrollView::Direction::HORIZONTAL, 300, 100); }
+    MyScollView* row(MyBaseAdapter* adapter) {
+        return list(adapter, ScrollView::Direction::HORIZONTAL, 300, 100);
+    }
 
     engine::Scene* scene = nullptr;
     std::vector<int> taps;
@@ -76,7 +82,8 @@ TEST_F(ScrollList, RowsAndColumnsLayOutWithTheirGapsAndStartAtTheFirstItem) {
         ScrollView::Direction d;
         engine::Size content;
     };
-    for (Case k : {Case{ScrollView::Direction::VERTICAL, {100, 40}}, Case{ScrollView::Direction::BOTH, {40, 100}}}) {
+    for (Case k :
+         {Case{ScrollView::Direction::VERTICAL, {100, 40}}, Case{ScrollView::Direction::BOTH, {40, 100}}}) {
         MyScollView* e = MyScollView::create(100, 100);
         e->setDirection(k.d);
         e->setSpace(10);
@@ -121,8 +128,8 @@ TEST_F(ScrollList, DragAnglesFreeTheItemOrScrollTheList) {
     for (const Case& k : cases) {
         scene->removeAllChildren();
         bool isColumn = k.d == ScrollView::Direction::VERTICAL;
-        MyScollView* v = isColumn ? column(DragBtnAdapter::create(pictures(3)))
-                                  : row(DragBtnAdapter::create(pictures(4)));
+        MyScollView* v =
+            isColumn ? column(DragBtnAdapter::create(pictures(3))) : row(DragBtnAdapter::create(pictures(4)));
         EventSprite* item = v->items.at(1);
         Vec2 start = isColumn ? Vec2(480, 310) : Vec2(500, 320);
         Vec2 before = item->getPosition();
@@ -159,7 +166,8 @@ TEST_F(ScrollList, ClippingDecidesWhetherThePartOutsideTheViewTakesTouches) {
 TEST_F(ScrollList, StaleItemsReportNothingAndChangeAdapterRebuilds) {
     MyScollView* v = row(MyBaseAdapter::create(pictures(3)));
     v->setAdapter(MyBaseAdapter::create(pictures(1)));  // the old three stay on screen
-    v->getAdapter()->setItemClick([this](EventSprite*, int index, MyScollView*) { taps.push_back(10 + index); });
+    v->getAdapter()->setItemClick(
+        [this](EventSprite*, int index, MyScollView*) { taps.push_back(10 + index); });
     h.tap({620, 320});  // an item of the first layout
     EXPECT_TRUE(taps.empty());
     h.tap({380, 320});  // the new item over the old first one
@@ -219,7 +227,7 @@ TEST_F(ScrollList, ASecondFingerNeverZoomsAndTheFirstScrollsOn) {
 
 // Keeps one item selected with the other picture.
 class Picker : public ChangeBtnAdapter {
-public:
+  public:
     static Picker* create() {
         return engine::createObject<Picker>([](Picker* p) {
             p->filePath = pictures(3);

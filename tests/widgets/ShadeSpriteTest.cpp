@@ -10,7 +10,7 @@ constexpr const char* kLiquid = "scaleroteui/controlTip_bg.png";  // 200 x 200, 
 constexpr const char* kVessel = "home/brush.png";                 // 64 x 64 white disc
 
 class Liquid : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();

@@ -17,7 +17,7 @@ namespace {
 // 100 x 100 boxes 120 apart (centres at x 60 ... 540), a panel holding one box
 // nested deeper, and the tabs' selector.
 class TabSelector : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();
@@ -45,7 +45,9 @@ protected:
         return b;
     }
     /// Taps the box with that index when it shows (content scrolled to 0).
-    void tapTab(int i) { h.tap(strip->getInnerContainer()->convertToWorldSpace(boxes[size_t(i)]->getPosition())); }
+    void tapTab(int i) {
+        h.tap(strip->getInnerContainer()->convertToWorldSpace(boxes[size_t(i)]->getPosition()));
+    }
     std::vector<bool> selected() const {
         std::vector<bool> out;
         for (CheckBox* b : boxes) out.push_back(b->isSelected());

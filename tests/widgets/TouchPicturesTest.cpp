@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "WidgetsFixture.h"
 #include <algorithm>
+#include "WidgetsFixture.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -22,14 +22,15 @@ constexpr Vec2 kCentre{480, 320};  // the 100 x 100 picture covers 430 ... 530, 
 constexpr Vec2 kOutside{600, 320};
 
 class TouchPictures : public WidgetsTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();
     }
     /// A 100 x 100 picture at the centre whose callbacks write into `calls`.
     template <class T = EventSprite>
-    T* picture(const std::string& name, bool began = true, bool moved = true, bool in = true, bool out = true) {
+    T* picture(const std::string& name, bool began = true, bool moved = true, bool in = true,
+               bool out = true) {
         T* s = T::create("home/lock@2x.png");
         s->setPosition(kCentre);
         auto note = [this, name](const char* what) {
@@ -109,8 +110,8 @@ TEST_F(TouchPictures, EndInsideOrOutsideReachesOnlyTheMatchingCallback) {
         Calls want;
     };
     const Case cases[] = {
-        {true, true, 0, {"s:in:7"}},   {true, true, 1, {"s:out:7"}},  {true, true, 2, {"s:out:7"}},
-        {false, true, 0, {}},          {false, true, 1, {"s:out:7"}}, {true, false, 1, {}},
+        {true, true, 0, {"s:in:7"}}, {true, true, 1, {"s:out:7"}},  {true, true, 2, {"s:out:7"}},
+        {false, true, 0, {}},        {false, true, 1, {"s:out:7"}}, {true, false, 1, {}},
         {true, false, 2, {}},
     };
     for (const Case& c : cases) {
@@ -227,7 +228,8 @@ TEST_F(TouchPictures, TransparentButtonProbesThePixelUnderTheTouch) {
     std::vector<uint8_t> px(20 * 20 * 4, 0);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 10; ++x) px[(y * 20 + x) * 4 + 0] = 255, px[(y * 20 + x) * 4 + 3] = 255;
-    engine::Texture* texture = engine::Texture::fromImage(engine::Image::fromRaw(px.data(), px.size(), 20, 20));
+    engine::Texture* texture =
+        engine::Texture::fromImage(engine::Image::fromRaw(px.data(), px.size(), 20, 20));
     TranslantEventBtn* b = TranslantEventBtn::createWithTex(texture);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getPixelAt({8, 10}), 255);

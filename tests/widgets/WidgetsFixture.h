@@ -13,7 +13,7 @@
 #include "engine/testing/Harness.h"
 
 class WidgetsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::HarnessOptions options;
         options.frameSize = {960, 640};

@@ -63,7 +63,7 @@ struct ManifestEntry {
 };
 
 class AssetManifest {
-public:
+  public:
     /// Parses the file; false with a message naming the line on any error.
     bool load(const std::string& path, std::string& error);
     bool parse(const std::string& text, std::string& error);
@@ -76,13 +76,13 @@ public:
     /// "juice/image", layouts "juice/studio", sounds "juice/sound", else the root.
     static std::string defaultFolder(const std::string& name);
 
-private:
+  private:
     bool parseLine(const std::string& line, int number, std::string& error);
     bool addEntry(ManifestEntry entry, std::string& error);
 
     std::vector<ManifestEntry> entries_;
     std::unordered_map<std::string, size_t> byName_;
-    std::unordered_set<std::string> paths_;  // files written, to refuse two writers
+    std::unordered_set<std::string> paths_;                            // files written, to refuse two writers
     std::unordered_map<std::string, std::vector<std::string>> lists_;  // "let" lists
 };
 

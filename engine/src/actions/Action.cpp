@@ -6,13 +6,19 @@
 
 namespace engine {
 
-Action* Action::reverse() const { return noReverse(); }
+Action* Action::reverse() const {
+    return noReverse();
+}
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+}
 
 void Action::update(double) {}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 std::nullptr_t Action::noReverse() const {
     log("reverse: action %s has no reverse", typeid(*this).name());

@@ -8,7 +8,9 @@ ActionEase::ActionEase(FiniteTimeAction* inner) : ActionInterval(inner->getDurat
     inner_->retain();
 }
 
-ActionEase::~ActionEase() { inner_->release(); }
+ActionEase::~ActionEase() {
+    inner_->release();
+}
 
 bool ActionEase::checkInner(const FiniteTimeAction* inner) {
     if (!inner) log("Ease: a null action was given");
@@ -20,7 +22,9 @@ void ActionEase::startWithTarget(Node* target) {
     inner_->startWithTarget(target);
 }
 
-void ActionEase::update(double t) { inner_->update(ease(t)); }
+void ActionEase::update(double t) {
+    inner_->update(ease(t));
+}
 
 void ActionEase::stop() {
     if (target_) inner_->stop();

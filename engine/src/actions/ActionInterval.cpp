@@ -14,6 +14,8 @@ void ActionInterval::step(double dt) {
     update(isDone() ? 1.0 : elapsed_ / duration_);
 }
 
-bool ActionInterval::isDone() const { return elapsed_ >= duration_ - Scheduler::kTimeTolerance; }
+bool ActionInterval::isDone() const {
+    return elapsed_ >= duration_ - Scheduler::kTimeTolerance;
+}
 
 }  // namespace engine

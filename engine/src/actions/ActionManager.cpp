@@ -140,14 +140,18 @@ struct ActionManager::Impl {
     }
 };
 
-ActionManager::ActionManager() : impl_(new Impl) { Ref::addDestroyHook(&ActionManager::onRefDestroyed); }
+ActionManager::ActionManager() : impl_(new Impl) {
+    Ref::addDestroyHook(&ActionManager::onRefDestroyed);
+}
 
 ActionManager& ActionManager::instance() {
     static auto* m = new ActionManager;  // immortal: never destroyed, not even at exit
     return *m;
 }
 
-void ActionManager::onRefDestroyed(Ref* r) { instance().impl_->forget(r); }
+void ActionManager::onRefDestroyed(Ref* r) {
+    instance().impl_->forget(r);
+}
 
 void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target) {
@@ -187,15 +191,18 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    impl_->removeIf(target, [tag](const Action* a) { return a->getTag() == tag; }, true);
+    impl_->removeIf(
+        target, [tag](const Action* a) { return a->getTag() == tag; }, true);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    impl_->removeIf(target, [tag](const Action* a) { return a->getTag() == tag; }, false);
+    impl_->removeIf(
+        target, [tag](const Action* a) { return a->getTag() == tag; }, false);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    impl_->removeIf(target, [](const Action*) { return true; }, false);
+    impl_->removeIf(
+        target, [](const Action*) { return true; }, false);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -209,7 +216,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Element* e = impl_->find(target);
     if (!e) return 0;
-    return static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
+    return static_cast<size_t>(
+        std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
 }
 
 size_t ActionManager::runningActionCount() const {

@@ -13,6 +13,8 @@ double EaseBackIn::ease(double t) const {
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
-ActionEase* EaseBackIn::reverse() const { return reversedAs<EaseBackOut>(); }
+ActionEase* EaseBackIn::reverse() const {
+    return reversedAs<EaseBackOut>();
+}
 
 }  // namespace engine

@@ -14,6 +14,8 @@ double EaseBackOut::ease(double t) const {
     return t * t * ((kOvershoot + 1) * t + kOvershoot) + 1;
 }
 
-ActionEase* EaseBackOut::reverse() const { return reversedAs<EaseBackIn>(); }
+ActionEase* EaseBackOut::reverse() const {
+    return reversedAs<EaseBackIn>();
+}
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-double EaseBounceIn::ease(double t) const { return 1 - EaseBounceOut::bounce(1 - t); }
+double EaseBounceIn::ease(double t) const {
+    return 1 - EaseBounceOut::bounce(1 - t);
+}
 
-ActionEase* EaseBounceIn::reverse() const { return reversedAs<EaseBounceOut>(); }
+ActionEase* EaseBounceIn::reverse() const {
+    return reversedAs<EaseBounceOut>();
+}
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-double EaseBounceOut::ease(double t) const { return bounce(t); }
+double EaseBounceOut::ease(double t) const {
+    return bounce(t);
+}
 
 double EaseBounceOut::bounce(double t) {
     if (t <= 0) return 0;
@@ -22,6 +24,8 @@ double EaseBounceOut::bounce(double t) {
     return 7.5625 * t * t + 0.984375;
 }
 
-ActionEase* EaseBounceOut::reverse() const { return reversedAs<EaseBounceIn>(); }
+ActionEase* EaseBounceOut::reverse() const {
+    return reversedAs<EaseBounceIn>();
+}
 
 }  // namespace engine

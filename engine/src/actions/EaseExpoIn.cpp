@@ -6,8 +6,12 @@
 
 namespace engine {
 
-double EaseExpoIn::ease(double t) const { return t <= 0 ? 0 : t >= 1 ? 1 : std::pow(2.0, 10 * (t - 1)); }
+double EaseExpoIn::ease(double t) const {
+    return t <= 0 ? 0 : t >= 1 ? 1 : std::pow(2.0, 10 * (t - 1));
+}
 
-ActionEase* EaseExpoIn::reverse() const { return reversedAs<EaseExpoOut>(); }
+ActionEase* EaseExpoIn::reverse() const {
+    return reversedAs<EaseExpoOut>();
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-ActionInstant* Hide::reverse() const { return Show::create(); }
+ActionInstant* Hide::reverse() const {
+    return Show::create();
+}
 
 void Hide::update(double) {
     if (target_) target_->setVisible(false);

@@ -15,8 +15,8 @@ void MoveBy::update(double t) {
     // Whatever moved the target since our last update (a drag, another move)
     // shifts our path instead of being undone.
     start_ += target_->getPosition() - previous_;
-    Vec2 p = (t == 1.0 && start_ == origin_) ? landing_
-                                             : start_ + delta_ * static_cast<float>(t) + offsetAt(t);
+    Vec2 p =
+        (t == 1.0 && start_ == origin_) ? landing_ : start_ + delta_ * static_cast<float>(t) + offsetAt(t);
     target_->setPosition(p);
     previous_ = p;
 }

@@ -20,16 +20,22 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned times)
     inner_->retain();
 }
 
-Repeat::~Repeat() { inner_->release(); }
+Repeat::~Repeat() {
+    inner_->release();
+}
 
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+Repeat* Repeat::clone() const {
+    return create(inner_->clone(), times_);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* r = inner_->reverse();
     return r ? create(r, times_) : nullptr;
 }
 
-bool Repeat::zeroLengthInner() const { return inner_->getDuration() < Scheduler::kTimeTolerance; }
+bool Repeat::zeroLengthInner() const {
+    return inner_->getDuration() < Scheduler::kTimeTolerance;
+}
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -54,7 +60,8 @@ void Repeat::step(double dt) {
 void Repeat::update(double t) {
     const double inner = inner_->getDuration();
     const double now = t * duration_;
-    while (cycle_ < times_ && (zeroLengthInner() || now >= (cycle_ + 1) * inner - Scheduler::kTimeTolerance)) finishCycle();
+    while (cycle_ < times_ && (zeroLengthInner() || now >= (cycle_ + 1) * inner - Scheduler::kTimeTolerance))
+        finishCycle();
     if (cycle_ < times_) inner_->update(std::max(0.0, now - cycle_ * inner) / inner);
 }
 
@@ -63,6 +70,8 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-bool Repeat::isDone() const { return zeroLengthInner() ? cycle_ >= times_ : ActionInterval::isDone(); }
+bool Repeat::isDone() const {
+    return zeroLengthInner() ? cycle_ >= times_ : ActionInterval::isDone();
+}
 
 }  // namespace engine

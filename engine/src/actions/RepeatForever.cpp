@@ -15,11 +15,17 @@ RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
     return makeAction<RepeatForever>(action);
 }
 
-RepeatForever::RepeatForever(FiniteTimeAction* action) : inner_(action) { inner_->retain(); }
+RepeatForever::RepeatForever(FiniteTimeAction* action) : inner_(action) {
+    inner_->retain();
+}
 
-RepeatForever::~RepeatForever() { inner_->release(); }
+RepeatForever::~RepeatForever() {
+    inner_->release();
+}
 
-RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return create(inner_->clone());
+}
 
 RepeatForever* RepeatForever::reverse() const {
     FiniteTimeAction* r = inner_->reverse();

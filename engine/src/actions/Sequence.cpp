@@ -28,7 +28,9 @@ Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionInterv
     }
 }
 
-Sequence* Sequence::clone() const { return createFromList(detail::cloneAll(children_)); }
+Sequence* Sequence::clone() const {
+    return createFromList(detail::cloneAll(children_));
+}
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed = detail::reverseAll(children_);

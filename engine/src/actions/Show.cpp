@@ -5,7 +5,9 @@
 
 namespace engine {
 
-ActionInstant* Show::reverse() const { return Hide::create(); }
+ActionInstant* Show::reverse() const {
+    return Hide::create();
+}
 
 void Show::update(double) {
     if (target_) target_->setVisible(true);

@@ -23,7 +23,9 @@ Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions) : ActionInterval(lon
     for (FiniteTimeAction* a : actions) children_.pushBack(a);
 }
 
-Spawn* Spawn::clone() const { return createFromList(detail::cloneAll(children_)); }
+Spawn* Spawn::clone() const {
+    return createFromList(detail::cloneAll(children_));
+}
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> reversed = detail::reverseAll(children_);

@@ -13,7 +13,9 @@ namespace {
 
 constexpr unsigned kInvalidId = std::numeric_limits<unsigned>::max();
 
-float clampVolume(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clampVolume(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 std::string resolve(const std::string& name, const char* operation) {
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
@@ -128,7 +130,9 @@ void AudioEngine::setEffectState(unsigned id, AudioState from, AudioState to) {
     effect->state = to;
 }
 
-void AudioEngine::pauseEffect(unsigned id) { setEffectState(id, AudioState::Playing, AudioState::Paused); }
+void AudioEngine::pauseEffect(unsigned id) {
+    setEffectState(id, AudioState::Playing, AudioState::Paused);
+}
 
 void AudioEngine::resumeEffect(unsigned id) {
     setEffectState(id, AudioState::Paused, AudioState::Playing);

@@ -6,8 +6,8 @@ namespace {
 constexpr double kDefaultDuration = 1.0;
 }
 
-void RecordingAudioBackend::record(const std::string& operation, const std::string& name, bool loop, unsigned id,
-                                   float pitch, float pan, float gain) {
+void RecordingAudioBackend::record(const std::string& operation, const std::string& name, bool loop,
+                                   unsigned id, float pitch, float pan, float gain) {
     calls_.push_back({now_, operation, name, loop, id, pitch, pan, gain});
 }
 
@@ -66,7 +66,9 @@ void RecordingAudioBackend::rewindMusic() {
     music_.played = 0;
 }
 
-void RecordingAudioBackend::preloadMusic(const std::string& name, const std::string&) { record("preloadMusic", name); }
+void RecordingAudioBackend::preloadMusic(const std::string& name, const std::string&) {
+    record("preloadMusic", name);
+}
 
 void RecordingAudioBackend::setMusicVolume(float volume) {
     record("setMusicVolume", "", false, 0, 1, 0, volume);
@@ -99,9 +101,13 @@ void RecordingAudioBackend::resumeEffect(unsigned id) {
     setEffectState(id, AudioState::Paused, AudioState::Playing);
 }
 
-void RecordingAudioBackend::preloadEffect(const std::string& name, const std::string&) { record("preloadEffect", name); }
+void RecordingAudioBackend::preloadEffect(const std::string& name, const std::string&) {
+    record("preloadEffect", name);
+}
 
-void RecordingAudioBackend::unloadEffect(const std::string& name, const std::string&) { record("unloadEffect", name); }
+void RecordingAudioBackend::unloadEffect(const std::string& name, const std::string&) {
+    record("unloadEffect", name);
+}
 
 void RecordingAudioBackend::setEffectsVolume(float volume) {
     record("setEffectsVolume", "", false, 0, 1, 0, volume);
@@ -125,6 +131,8 @@ std::vector<unsigned> RecordingAudioBackend::update(double now) {
     return ended;
 }
 
-void RecordingAudioBackend::reset() { *this = RecordingAudioBackend(); }
+void RecordingAudioBackend::reset() {
+    *this = RecordingAudioBackend();
+}
 
 }  // namespace engine

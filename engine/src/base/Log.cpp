@@ -1,11 +1,11 @@
 #include "engine/base/Log.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <mutex>
 
 namespace engine {
@@ -39,12 +39,15 @@ std::vector<std::string> LogSink::lines() const {
     return state_->lines;
 }
 
-bool LogSink::contains(const std::string& text) const { return count(text) > 0; }
+bool LogSink::contains(const std::string& text) const {
+    return count(text) > 0;
+}
 
 int LogSink::count(const std::string& text) const {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    return static_cast<int>(std::count_if(state_->lines.begin(), state_->lines.end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return static_cast<int>(
+        std::count_if(state_->lines.begin(), state_->lines.end(),
+                      [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 void LogSink::clear() {

@@ -52,8 +52,10 @@ void exitProcess(int status) {
         std::lock_guard<std::mutex> lock(state().mutex);
         handler = state().exitHandler;
     }
-    if (handler) handler(status);
-    else std::exit(status);
+    if (handler)
+        handler(status);
+    else
+        std::exit(status);
 }
 
 void setExitHandler(ExitHandler handler) {

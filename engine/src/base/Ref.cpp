@@ -35,7 +35,9 @@ std::string typeNameOf(const Ref* r) {
 
 }  // namespace
 
-Ref::Ref() { liveSet().insert(this); }
+Ref::Ref() {
+    liveSet().insert(this);
+}
 
 Ref::~Ref() {
     liveSet().erase(this);
@@ -59,9 +61,13 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-void Ref::addDestroyHook(DestroyHook hook) { destroyHooks().push_back(hook); }
+void Ref::addDestroyHook(DestroyHook hook) {
+    destroyHooks().push_back(hook);
+}
 
-int Ref::liveCount() { return static_cast<int>(liveSet().size()); }
+int Ref::liveCount() {
+    return static_cast<int>(liveSet().size());
+}
 
 std::map<std::string, int> Ref::liveCountsByType() {
     std::map<std::string, int> counts;
@@ -81,7 +87,9 @@ AutoreleasePool& AutoreleasePool::instance() {
     return *pool;
 }
 
-void AutoreleasePool::addObject(Ref* obj) { objects_.push_back(obj); }
+void AutoreleasePool::addObject(Ref* obj) {
+    objects_.push_back(obj);
+}
 
 void AutoreleasePool::drain() {
     std::vector<Ref*> batch;

@@ -37,8 +37,14 @@ int RefString::intValue() const {
     return static_cast<int>(v);
 }
 
-float RefString::floatValue() const { return std::strtof(text_.c_str(), nullptr); }
-double RefString::doubleValue() const { return std::strtod(text_.c_str(), nullptr); }
-bool RefString::boolValue() const { return !(text_.empty() || text_ == "0" || text_ == "false"); }
+float RefString::floatValue() const {
+    return std::strtof(text_.c_str(), nullptr);
+}
+double RefString::doubleValue() const {
+    return std::strtod(text_.c_str(), nullptr);
+}
+bool RefString::boolValue() const {
+    return !(text_.empty() || text_ == "0" || text_ == "false");
+}
 
 }  // namespace engine

@@ -33,18 +33,34 @@ std::string shortest(T v) {
 const Value Value::Null;
 
 Value::Value() = default;
-Value::Value(bool v) : type_(Type::BOOLEAN) { num_.b = v; }
-Value::Value(int v) : type_(Type::INTEGER) { num_.i = v; }
-Value::Value(std::int64_t v) : type_(Type::INTEGER) { num_.i = v; }
-Value::Value(unsigned v) : type_(Type::UNSIGNED) { num_.u = v; }
-Value::Value(float v) : type_(Type::FLOAT) { num_.f = v; }
-Value::Value(double v) : type_(Type::DOUBLE) { num_.d = v; }
+Value::Value(bool v) : type_(Type::BOOLEAN) {
+    num_.b = v;
+}
+Value::Value(int v) : type_(Type::INTEGER) {
+    num_.i = v;
+}
+Value::Value(std::int64_t v) : type_(Type::INTEGER) {
+    num_.i = v;
+}
+Value::Value(unsigned v) : type_(Type::UNSIGNED) {
+    num_.u = v;
+}
+Value::Value(float v) : type_(Type::FLOAT) {
+    num_.f = v;
+}
+Value::Value(double v) : type_(Type::DOUBLE) {
+    num_.d = v;
+}
 Value::Value(const char* v) : type_(Type::STRING), text_(v ? v : "") {}
 Value::Value(std::string v) : type_(Type::STRING), text_(std::move(v)) {}
 Value::Value(ValueVector v) : type_(Type::VECTOR), vector_(std::make_unique<ValueVector>(std::move(v))) {}
 Value::Value(ValueMap v) : type_(Type::MAP), map_(std::make_unique<ValueMap>(std::move(v))) {}
-Value::Value(const Value& other) { copyFrom(other); }
-Value::Value(Value&& other) noexcept { moveFrom(other); }
+Value::Value(const Value& other) {
+    copyFrom(other);
+}
+Value::Value(Value&& other) noexcept {
+    moveFrom(other);
+}
 Value::~Value() = default;
 
 Value& Value::operator=(const Value& other) {
@@ -85,17 +101,23 @@ void Value::moveFrom(Value& other) noexcept {
 
 std::int64_t Value::asInt64() const {
     switch (type_) {
-        case Type::BOOLEAN: return num_.b ? 1 : 0;
-        case Type::INTEGER: return num_.i;
-        case Type::UNSIGNED: return num_.u;
-        case Type::FLOAT: return saturateReal(num_.f);
-        case Type::DOUBLE: return saturateReal(num_.d);
+        case Type::BOOLEAN:
+            return num_.b ? 1 : 0;
+        case Type::INTEGER:
+            return num_.i;
+        case Type::UNSIGNED:
+            return num_.u;
+        case Type::FLOAT:
+            return saturateReal(num_.f);
+        case Type::DOUBLE:
+            return saturateReal(num_.d);
         case Type::STRING: {
             std::int64_t v;
             parseIntegerPrefix(text_, v);
             return v;
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -108,25 +130,34 @@ int Value::asInt() const {
 
 double Value::asDouble() const {
     switch (type_) {
-        case Type::BOOLEAN: return num_.b ? 1.0 : 0.0;
-        case Type::INTEGER: return static_cast<double>(num_.i);
-        case Type::UNSIGNED: return num_.u;
-        case Type::FLOAT: return num_.f;
-        case Type::DOUBLE: return num_.d;
+        case Type::BOOLEAN:
+            return num_.b ? 1.0 : 0.0;
+        case Type::INTEGER:
+            return static_cast<double>(num_.i);
+        case Type::UNSIGNED:
+            return num_.u;
+        case Type::FLOAT:
+            return num_.f;
+        case Type::DOUBLE:
+            return num_.d;
         case Type::STRING: {
             double v;
             parseRealPrefix(text_, v);
             return v;
         }
-        default: return 0.0;
+        default:
+            return 0.0;
     }
 }
 
-float Value::asFloat() const { return type_ == Type::FLOAT ? num_.f : static_cast<float>(asDouble()); }
+float Value::asFloat() const {
+    return type_ == Type::FLOAT ? num_.f : static_cast<float>(asDouble());
+}
 
 bool Value::asBool() const {
     switch (type_) {
-        case Type::BOOLEAN: return num_.b;
+        case Type::BOOLEAN:
+            return num_.b;
         case Type::STRING: {
             if (text_ == "true" || text_ == "yes") return true;
             double v;
@@ -137,38 +168,59 @@ bool Value::asBool() const {
             double v = asDouble();
             return v != 0 && !std::isnan(v);
         }
-        default: return asInt64() != 0;
+        default:
+            return asInt64() != 0;
     }
 }
 
 std::string Value::asString() const {
     switch (type_) {
-        case Type::BOOLEAN: return num_.b ? "true" : "false";
-        case Type::INTEGER: return std::to_string(num_.i);
-        case Type::UNSIGNED: return std::to_string(num_.u);
-        case Type::FLOAT: return shortest(num_.f);
-        case Type::DOUBLE: return shortest(num_.d);
-        case Type::STRING: return text_;
-        default: return std::string();
+        case Type::BOOLEAN:
+            return num_.b ? "true" : "false";
+        case Type::INTEGER:
+            return std::to_string(num_.i);
+        case Type::UNSIGNED:
+            return std::to_string(num_.u);
+        case Type::FLOAT:
+            return shortest(num_.f);
+        case Type::DOUBLE:
+            return shortest(num_.d);
+        case Type::STRING:
+            return text_;
+        default:
+            return std::string();
     }
 }
 
-const ValueVector& Value::asValueVector() const { return vector_ ? *vector_ : kEmptyVector; }
+const ValueVector& Value::asValueVector() const {
+    return vector_ ? *vector_ : kEmptyVector;
+}
 
-const ValueMap& Value::asValueMap() const { return map_ ? *map_ : kEmptyMap; }
+const ValueMap& Value::asValueMap() const {
+    return map_ ? *map_ : kEmptyMap;
+}
 
 bool Value::operator==(const Value& other) const {
     if (type_ != other.type_) return false;
     switch (type_) {
-        case Type::NONE: return true;
-        case Type::BOOLEAN: return num_.b == other.num_.b;
-        case Type::INTEGER: return num_.i == other.num_.i;
-        case Type::UNSIGNED: return num_.u == other.num_.u;
-        case Type::FLOAT: return num_.f == other.num_.f;
-        case Type::DOUBLE: return num_.d == other.num_.d;
-        case Type::STRING: return text_ == other.text_;
-        case Type::VECTOR: return asValueVector() == other.asValueVector();
-        case Type::MAP: return asValueMap() == other.asValueMap();
+        case Type::NONE:
+            return true;
+        case Type::BOOLEAN:
+            return num_.b == other.num_.b;
+        case Type::INTEGER:
+            return num_.i == other.num_.i;
+        case Type::UNSIGNED:
+            return num_.u == other.num_.u;
+        case Type::FLOAT:
+            return num_.f == other.num_.f;
+        case Type::DOUBLE:
+            return num_.d == other.num_.d;
+        case Type::STRING:
+            return text_ == other.text_;
+        case Type::VECTOR:
+            return asValueVector() == other.asValueVector();
+        case Type::MAP:
+            return asValueMap() == other.asValueMap();
     }
     return false;
 }

@@ -5,7 +5,11 @@ namespace {
 bool accelerometerOn = false;
 }
 
-void Device::setAccelerometerEnabled(bool on) { accelerometerOn = on; }
-bool Device::isAccelerometerEnabled() { return accelerometerOn; }
+void Device::setAccelerometerEnabled(bool on) {
+    accelerometerOn = on;
+}
+bool Device::isAccelerometerEnabled() {
+    return accelerometerOn;
+}
 
 }  // namespace engine

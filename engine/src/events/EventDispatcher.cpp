@@ -52,7 +52,8 @@ struct EventDispatcher::Impl {
                             std::vector<EventListener*>& out) const {
         const auto& children = node->getChildren().raw();
         size_t i = children.size();
-        while (i > 0 && children[i - 1]->getLocalZOrder() >= 0) collectFrontToBack(children[--i], type, name, out);
+        while (i > 0 && children[i - 1]->getLocalZOrder() >= 0)
+            collectFrontToBack(children[--i], type, name, out);
         auto it = byNode.find(node);
         if (it != byNode.end()) {
             for (EventListener* l : it->second)
@@ -88,7 +89,8 @@ struct EventDispatcher::Impl {
             log("EventDispatcher: listener already registered");
             return false;
         }
-        if (!l->checkAvailable()) log("EventDispatcher: listener without its required callback is never called");
+        if (!l->checkAvailable())
+            log("EventDispatcher: listener without its required callback is never called");
         l->registered_ = true;
         l->node_ = node;
         l->nodeKey_ = node;
@@ -123,7 +125,9 @@ struct EventDispatcher::Impl {
     void unregister(EventListener* l) {
         if (!l || !l->registered_) return;
         l->registered_ = false;
-        auto drop = [l](std::vector<EventListener*>& v) { v.erase(std::remove(v.begin(), v.end(), l), v.end()); };
+        auto drop = [l](std::vector<EventListener*>& v) {
+            v.erase(std::remove(v.begin(), v.end(), l), v.end());
+        };
         drop(listeners);
         drop(pending);
         if (l->nodeKey_) {
@@ -202,9 +206,13 @@ struct EventDispatcher::Impl {
 // A destroyed node takes its listeners and its pause with it, so nothing
 // keeps a pointer to freed memory even when the node's own teardown skipped
 // the removal. The object is only a Ref by now: it is used as a key alone.
-void EventDispatcher::forgetDestroyed(Ref* obj) { instance().impl_->forget(obj); }
+void EventDispatcher::forgetDestroyed(Ref* obj) {
+    instance().impl_->forget(obj);
+}
 
-EventDispatcher::EventDispatcher() : impl_(new Impl) { Ref::addDestroyHook(&forgetDestroyed); }
+EventDispatcher::EventDispatcher() : impl_(new Impl) {
+    Ref::addDestroyHook(&forgetDestroyed);
+}
 
 EventDispatcher& EventDispatcher::instance() {
     static auto* d = new EventDispatcher;
@@ -235,7 +243,9 @@ EventListenerCustom* EventDispatcher::addCustomListener(const std::string& event
     return l && addListener(l, 1) ? l : nullptr;
 }
 
-void EventDispatcher::removeListener(EventListener* listener) { impl_->unregister(listener); }
+void EventDispatcher::removeListener(EventListener* listener) {
+    impl_->unregister(listener);
+}
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
@@ -271,10 +281,16 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
     Impl::forSubtree(target, recursive, [&](Node* n) { impl_->paused.erase(n); });
 }
 
-bool EventDispatcher::isTargetPaused(const Node* target) const { return impl_->paused.count(target) > 0; }
+bool EventDispatcher::isTargetPaused(const Node* target) const {
+    return impl_->paused.count(target) > 0;
+}
 
-void EventDispatcher::setEnabled(bool on) { impl_->enabled = on; }
-bool EventDispatcher::isEnabled() const { return impl_->enabled; }
+void EventDispatcher::setEnabled(bool on) {
+    impl_->enabled = on;
+}
+bool EventDispatcher::isEnabled() const {
+    return impl_->enabled;
+}
 
 // ---- dispatch ---------------------------------------------------------------
 
@@ -338,8 +354,12 @@ bool EventDispatcher::dispatchKey(int code, bool pressed) {
     return true;
 }
 
-bool EventDispatcher::dispatchKeyPressed(int code) { return dispatchKey(code, true); }
-bool EventDispatcher::dispatchKeyReleased(int code) { return dispatchKey(code, false); }
+bool EventDispatcher::dispatchKeyPressed(int code) {
+    return dispatchKey(code, true);
+}
+bool EventDispatcher::dispatchKeyReleased(int code) {
+    return dispatchKey(code, false);
+}
 
 bool EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
     if (!impl_->enabled) return false;
@@ -371,7 +391,9 @@ std::vector<EventListener*> EventDispatcher::listenersInDispatchOrder(EventListe
     return out;
 }
 
-size_t EventDispatcher::listenerCount() const { return impl_->listeners.size() + impl_->pending.size(); }
+size_t EventDispatcher::listenerCount() const {
+    return impl_->listeners.size() + impl_->pending.size();
+}
 
 Touch* EventDispatcher::findTouch(int touchId) const {
     auto it = impl_->touches.find(touchId);
@@ -387,7 +409,9 @@ int EventDispatcher::claimCount(int touchId) const {
     return n;
 }
 
-bool EventDispatcher::isDispatching() const { return impl_->depth > 0; }
+bool EventDispatcher::isDispatching() const {
+    return impl_->depth > 0;
+}
 
 void EventDispatcher::resetForTests() {
     removeAllListeners();

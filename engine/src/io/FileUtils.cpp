@@ -3,21 +3,23 @@
 #include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 
 namespace {
 
-bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 std::string withSlash(std::string path) {
     if (path.empty() || path.back() != '/') path += '/';
@@ -52,8 +54,12 @@ bool statIs(const std::string& path, mode_t kind) {
     return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
 }
 
-bool isRegularFile(const std::string& path) { return statIs(path, S_IFREG); }
-bool isFolder(const std::string& path) { return statIs(path, S_IFDIR); }
+bool isRegularFile(const std::string& path) {
+    return statIs(path, S_IFREG);
+}
+bool isFolder(const std::string& path) {
+    return statIs(path, S_IFDIR);
+}
 
 std::string defaultWritablePath() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -106,7 +112,9 @@ FileUtils& FileUtils::getInstance() {
     return *instance;
 }
 
-FileUtils::FileUtils() { resetForTests(); }
+FileUtils::FileUtils() {
+    resetForTests();
+}
 
 void FileUtils::resetForTests() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -172,11 +180,17 @@ std::string FileUtils::resolve(const std::string& name, bool folder) const {
     return std::string();
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const { return resolve(name, false); }
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    return resolve(name, false);
+}
 
-bool FileUtils::isFile(const std::string& name) const { return !resolve(name, false).empty(); }
+bool FileUtils::isFile(const std::string& name) const {
+    return !resolve(name, false).empty();
+}
 
-bool FileUtils::isDirectory(const std::string& path) const { return !resolve(path, true).empty(); }
+bool FileUtils::isDirectory(const std::string& path) const {
+    return !resolve(path, true).empty();
+}
 
 std::int64_t FileUtils::fileSize(const std::string& name) const {
     std::string path = resolve(name, false);
@@ -307,9 +321,12 @@ std::vector<FileUtils::DirectoryEntry> FileUtils::listDirectory(const std::strin
         struct stat st;
         EntryType type = EntryType::Other;
         if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (S_ISREG(st.st_mode)) type = EntryType::File;
-            else if (S_ISDIR(st.st_mode)) type = EntryType::Directory;
-            else if (S_ISLNK(st.st_mode)) type = EntryType::Link;
+            if (S_ISREG(st.st_mode))
+                type = EntryType::File;
+            else if (S_ISDIR(st.st_mode))
+                type = EntryType::Directory;
+            else if (S_ISLNK(st.st_mode))
+                type = EntryType::Link;
         }
         entries.push_back({std::move(name), type});
     }
@@ -364,14 +381,15 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
 ValueMap FileUtils::readValueMap(const std::string& name) const {
     std::vector<std::uint8_t> bytes = readData(name);
     if (bytes.empty()) return ValueMap();
-    return PropertyList::parseMap(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), name);
+    return PropertyList::parseMap(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                  name);
 }
 
 ValueVector FileUtils::readValueVector(const std::string& name) const {
     std::vector<std::uint8_t> bytes = readData(name);
     if (bytes.empty()) return ValueVector();
-    return PropertyList::parseVector(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                     name);
+    return PropertyList::parseVector(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), name);
 }
 
 bool FileUtils::writeValueMap(const ValueMap& map, const std::string& path) const {

@@ -131,9 +131,15 @@ struct Reader {
 void escapeInto(std::string& out, const std::string& text) {
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
             default:
                 // Control bytes in keys as references, so a carriage return
                 // survives the reader's line-end normalisation.
@@ -161,7 +167,8 @@ std::string encodeBase64(const std::string& bytes) {
     std::string out;
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+        unsigned v = (static_cast<unsigned char>(bytes[i]) << 16) |
+                     (static_cast<unsigned char>(bytes[i + 1]) << 8) |
                      static_cast<unsigned char>(bytes[i + 2]);
         out += digits[(v >> 18) & 63];
         out += digits[(v >> 12) & 63];
@@ -182,12 +189,19 @@ std::string encodeBase64(const std::string& bytes) {
 void writeValue(std::string& out, const Value& value, int indent) {
     std::string pad(static_cast<size_t>(indent), '\t');
     switch (value.getType()) {
-        case Value::Type::NONE: return;
-        case Value::Type::BOOLEAN: out += pad + (value.asBool() ? "<true/>\n" : "<false/>\n"); return;
+        case Value::Type::NONE:
+            return;
+        case Value::Type::BOOLEAN:
+            out += pad + (value.asBool() ? "<true/>\n" : "<false/>\n");
+            return;
         case Value::Type::INTEGER:
-        case Value::Type::UNSIGNED: out += pad + "<integer>" + value.asString() + "</integer>\n"; return;
+        case Value::Type::UNSIGNED:
+            out += pad + "<integer>" + value.asString() + "</integer>\n";
+            return;
         case Value::Type::FLOAT:
-        case Value::Type::DOUBLE: out += pad + "<real>" + value.asString() + "</real>\n"; return;
+        case Value::Type::DOUBLE:
+            out += pad + "<real>" + value.asString() + "</real>\n";
+            return;
         case Value::Type::STRING:
             if (needsData(value.asString())) {
                 out += pad + "<data>" + encodeBase64(value.asString()) + "</data>\n";
@@ -229,7 +243,8 @@ Value PropertyList::parse(std::string_view bytes, const std::string& source) {
         return Value();
     }
     pugi::xml_document doc;
-    pugi::xml_parse_result result = doc.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+    pugi::xml_parse_result result =
+        doc.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
     if (!result) {
         reader.fail(result.description());
         return Value();
@@ -266,12 +281,15 @@ ValueVector PropertyList::parseVector(std::string_view bytes, const std::string&
     return rootOfType(bytes, source, Value::Type::VECTOR, "an array").asValueVector();
 }
 
-std::string PropertyList::decodeBase64(const std::string& text) { return engine::decodeBase64(text); }
+std::string PropertyList::decodeBase64(const std::string& text) {
+    return engine::decodeBase64(text);
+}
 
 std::string PropertyList::serialize(const ValueMap& map) {
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n";
     writeValue(out, Value(map), 0);
     out += "</plist>\n";

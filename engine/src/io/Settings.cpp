@@ -5,7 +5,6 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 
-
 namespace engine {
 
 namespace {
@@ -17,9 +16,13 @@ bool numberOf(const Value& v, double& out) {
         case Value::Type::INTEGER:
         case Value::Type::UNSIGNED:
         case Value::Type::FLOAT:
-        case Value::Type::DOUBLE: out = v.asDouble(); return true;
-        case Value::Type::STRING: return parseRealPrefix(v.asString(), out);
-        default: return false;
+        case Value::Type::DOUBLE:
+            out = v.asDouble();
+            return true;
+        case Value::Type::STRING:
+            return parseRealPrefix(v.asString(), out);
+        default:
+            return false;
     }
 }
 
@@ -28,8 +31,10 @@ bool isKept(const Value& v) {
         case Value::Type::BOOLEAN:
         case Value::Type::INTEGER:
         case Value::Type::DOUBLE:
-        case Value::Type::STRING: return true;
-        default: return false;
+        case Value::Type::STRING:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -40,7 +45,9 @@ Settings& Settings::getInstance() {
     return *instance;
 }
 
-std::string Settings::filePath() { return FileUtils::getInstance().writablePath() + "settings.plist"; }
+std::string Settings::filePath() {
+    return FileUtils::getInstance().writablePath() + "settings.plist";
+}
 
 void Settings::loadIfNeeded() {
     if (!loaded_) load();
@@ -55,8 +62,8 @@ void Settings::load() {
     if (!files.isFile(path)) return;
 
     std::vector<std::uint8_t> bytes = files.readData(path);
-    Value root = PropertyList::parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                     path);
+    Value root = PropertyList::parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
     if (root.getType() != Value::Type::MAP) {
         // Keep the bad file for inspection, out of the way of the next flush.
         log("settings: load failed: %s", path.c_str());
@@ -110,6 +117,8 @@ bool Settings::flush() {
     return true;
 }
 
-void Settings::reloadFromDisk() { load(); }
+void Settings::reloadFromDisk() {
+    load();
+}
 
 }  // namespace engine

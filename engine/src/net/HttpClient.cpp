@@ -40,7 +40,8 @@ HttpClient& HttpClient::getInstance() {
     return *instance;
 }
 
-HttpClient::HttpClient() : shared_(std::make_shared<Shared>()), backend_(std::make_unique<FakeHttpBackend>()) {
+HttpClient::HttpClient()
+    : shared_(std::make_shared<Shared>()), backend_(std::make_unique<FakeHttpBackend>()) {
     shared_->client = this;
 }
 
@@ -79,7 +80,9 @@ void HttpClient::setBackend(std::unique_ptr<HttpBackend> backend) {
     backend_ = std::move(backend);
 }
 
-bool HttpClient::isShutDown() const { return shared_->shutDown; }
+bool HttpClient::isShutDown() const {
+    return shared_->shutDown;
+}
 
 void HttpClient::post(const std::shared_ptr<Shared>& shared, Task task) {
     Poster poster;
@@ -103,11 +106,14 @@ void HttpClient::send(HttpRequest* request) {
     request->retain();
     auto transfer = std::make_shared<Transfer>();
     transfer->request = request;
-    transfer->settings = {request->getUrl(), request->getTag(), connectTimeout_, readTimeout_, maxResponseBytes_};
+    transfer->settings = {request->getUrl(), request->getTag(), connectTimeout_, readTimeout_,
+                          maxResponseBytes_};
     if (!Url::parse(request->getUrl(), transfer->url) || transfer->url.scheme != "https") {
         // Refused without any traffic; still answered from the queue, not from here.
         std::shared_ptr<Shared> shared = shared_;
-        post(shared, [shared, transfer]() { deliver(shared, transfer, HttpResult{"unsupported url", 0, "", {}}); });
+        post(shared, [shared, transfer]() {
+            deliver(shared, transfer, HttpResult{"unsupported url", 0, "", {}});
+        });
         return;
     }
     start(transfer);
@@ -118,7 +124,8 @@ void HttpClient::start(const std::shared_ptr<Transfer>& transfer) {
     backend_->start(transfer->settings, [shared, transfer](HttpResult result) {
         // Any thread: move on to the main thread before touching anything.
         post(shared, [shared, transfer, result = std::move(result)]() mutable {
-            if (!shared->shutDown && result.error.empty() && isRedirect(result.status) && !result.location.empty()) {
+            if (!shared->shutDown && result.error.empty() && isRedirect(result.status) &&
+                !result.location.empty()) {
                 Url next;
                 if (!Url::resolve(transfer->url, result.location, next) || next.scheme != "https") {
                     result = HttpResult{"unsupported url", result.status, "", {}};
@@ -159,7 +166,9 @@ void HttpClient::deliver(const std::shared_ptr<Shared>& shared, const std::share
     request->release();
 }
 
-void HttpClient::update(double dt) { backend_->update(dt); }
+void HttpClient::update(double dt) {
+    backend_->update(dt);
+}
 
 void HttpClient::shutdown() {
     shared_->shutDown = true;

@@ -12,6 +12,8 @@ HttpResponse::HttpResponse(HttpRequest* request, bool succeeded, int statusCode,
     request_->retain();
 }
 
-HttpResponse::~HttpResponse() { request_->release(); }
+HttpResponse::~HttpResponse() {
+    request_->release();
+}
 
 }  // namespace engine

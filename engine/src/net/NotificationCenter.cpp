@@ -9,7 +9,8 @@ NotificationCenter& NotificationCenter::getInstance() {
     return *instance;
 }
 
-void NotificationCenter::addObserver(const void* target, const std::string& name, Handler handler, Ref* sender) {
+void NotificationCenter::addObserver(const void* target, const std::string& name, Handler handler,
+                                     Ref* sender) {
     for (const auto& o : observers_) {
         if (o->target == target && o->name == name) return;
     }

@@ -9,7 +9,8 @@ bool Url::parse(const std::string& text, Url& out) {
         if (c <= 0x20 || c == 0x7F) return false;
     }
     size_t colon = text.find("://");
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0])))
+        return false;
     Url url;
     for (size_t i = 0; i < colon; ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);

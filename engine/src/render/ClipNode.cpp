@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ClipNode* ClipNode::create() { return create(nullptr); }
+ClipNode* ClipNode::create() {
+    return create(nullptr);
+}
 
 ClipNode* ClipNode::create(Node* stencil) {
     return createObject<ClipNode>([&](ClipNode* c) {

@@ -15,7 +15,8 @@ Font* Font::load(const std::string& name) {
         if (path.empty() || !renderfiles::readAll(path, f->bytes_) || f->bytes_.empty()) return false;
         FT_Library lib = freeTypeLibrary();
         FT_Face face = nullptr;
-        if (!lib || FT_New_Memory_Face(lib, f->bytes_.data(), FT_Long(f->bytes_.size()), 0, &face) != 0) return false;
+        if (!lib || FT_New_Memory_Face(lib, f->bytes_.data(), FT_Long(f->bytes_.size()), 0, &face) != 0)
+            return false;
         f->face_ = face;
         f->name_ = name;
         return FT_IS_SCALABLE(face) != 0;

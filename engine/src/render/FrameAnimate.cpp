@@ -27,7 +27,9 @@ FrameAnimate::~FrameAnimate() {
     if (original_) original_->release();
 }
 
-FrameAnimate* FrameAnimate::clone() const { return makeAction<FrameAnimate>(animation_); }
+FrameAnimate* FrameAnimate::clone() const {
+    return makeAction<FrameAnimate>(animation_);
+}
 
 FrameAnimate* FrameAnimate::reverse() const {
     Vector<SpriteFrame*> frames;
@@ -68,8 +70,10 @@ void FrameAnimate::update(double t) {
         return;
     }
     const auto& frames = animation_->getFrames();
-    if (original_) show(original_, -1);
-    else show(frames.back(), long(frames.size()) - 1);
+    if (original_)
+        show(original_, -1);
+    else
+        show(frames.back(), long(frames.size()) - 1);
 }
 
 void FrameAnimate::stop() {

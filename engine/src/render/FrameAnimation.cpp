@@ -7,12 +7,15 @@
 
 namespace engine {
 namespace {
-bool validLoops(int loops) { return loops >= 1 || loops == FrameAnimation::kEndless; }
+bool validLoops(int loops) {
+    return loops >= 1 || loops == FrameAnimation::kEndless;
+}
 }  // namespace
 
 FrameAnimation* FrameAnimation::create(const Vector<SpriteFrame*>& frames, float delayPerFrame, int loops) {
     if (frames.empty() || !(delayPerFrame > 0) || !validLoops(loops)) {
-        log("FrameAnimation: create failed: %zu frames, delay %g, loops %d", frames.size(), delayPerFrame, loops);
+        log("FrameAnimation: create failed: %zu frames, delay %g, loops %d", frames.size(), delayPerFrame,
+            loops);
         return nullptr;
     }
     return createObject<FrameAnimation>([&](FrameAnimation* a) {
@@ -38,8 +41,10 @@ FrameAnimation* FrameAnimation::createWithFiles(const std::vector<std::string>& 
 }
 
 void FrameAnimation::setLoops(int loops) {
-    if (validLoops(loops)) loops_ = loops;
-    else log("FrameAnimation: setLoops failed: %d", loops);
+    if (validLoops(loops))
+        loops_ = loops;
+    else
+        log("FrameAnimation: setLoops failed: %d", loops);
 }
 
 double FrameAnimation::getDuration() const {

@@ -47,7 +47,9 @@ Image* FrameRenderer::capture(Node* root, int width, int height) {
     return target.readImage();
 }
 
-void FrameRenderer::captureInto(Node* root, RenderTarget& target) { instance().renderInto(target, root); }
+void FrameRenderer::captureInto(Node* root, RenderTarget& target) {
+    instance().renderInto(target, root);
+}
 
 bool FrameRenderer::renderFrame() {
     const View* view = Director::instance().getView();
@@ -68,7 +70,9 @@ bool FrameRenderer::renderFrame() {
     return renderInto(*frame_, Director::instance().getRunningScene());
 }
 
-Image* FrameRenderer::captureFrame() const { return frame_ ? frame_->readImage() : nullptr; }
+Image* FrameRenderer::captureFrame() const {
+    return frame_ ? frame_->readImage() : nullptr;
+}
 
 void FrameRenderer::setRenderEveryFrame(bool on) {
     if (on)

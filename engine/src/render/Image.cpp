@@ -31,10 +31,12 @@ std::string lowerExtension(const std::string& path) {
 }  // namespace
 
 bool Image::sizeAllowed(int64_t width, int64_t height) {
-    return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+    return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide &&
+           width * height <= kMaxPixels;
 }
 
-Image* Image::newWithPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied, bool hadAlpha) {
+Image* Image::newWithPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied,
+                            bool hadAlpha) {
     if (!sizeAllowed(width, height) || pixels.size() != size_t(width) * size_t(height) * 4) return nullptr;
     auto* image = new (std::nothrow) Image;
     if (!image) return nullptr;
@@ -56,8 +58,9 @@ Image* Image::decode(const uint8_t* bytes, size_t len, const std::string& name) 
     } else {
         decoded.error = "not a PNG or JPEG";
     }
-    Image* image = ok ? newWithPixels(decoded.width, decoded.height, std::move(decoded.rgba), false, decoded.hadAlpha)
-                      : nullptr;
+    Image* image =
+        ok ? newWithPixels(decoded.width, decoded.height, std::move(decoded.rgba), false, decoded.hadAlpha)
+           : nullptr;
     if (!image) {
         log("Image: decode failed: %s (%s)", name.c_str(), ok ? "out of memory" : decoded.error.c_str());
         return nullptr;
@@ -76,12 +79,15 @@ Image* Image::loadFile(const std::string& name) {
     return decode(bytes.data(), bytes.size(), name);
 }
 
-Image* Image::loadData(const uint8_t* bytes, size_t len) { return decode(bytes, len, "<memory>"); }
+Image* Image::loadData(const uint8_t* bytes, size_t len) {
+    return decode(bytes, len, "<memory>");
+}
 
 Image* Image::fromRaw(const uint8_t* data, size_t len, int width, int height, int bitsPerComponent,
                       bool premultiplied) {
     Image* image = nullptr;
-    if (data && bitsPerComponent == 8 && sizeAllowed(width, height) && len == size_t(width) * size_t(height) * 4)
+    if (data && bitsPerComponent == 8 && sizeAllowed(width, height) &&
+        len == size_t(width) * size_t(height) * 4)
         image = newWithPixels(width, height, std::vector<uint8_t>(data, data + len), premultiplied, true);
     if (!image) {
         log("Image: fromRaw failed: %dx%d, %d bits, %zu bytes", width, height, bitsPerComponent, len);
@@ -134,8 +140,10 @@ bool Image::save(const std::string& path, bool withAlpha) const {
     std::string ext = lowerExtension(path);
     std::string full = renderfiles::resolveForWrite(path);
     std::vector<uint8_t> bytes;
-    if (ext == ".png") bytes = encodePng(withAlpha);
-    else if (ext == ".jpg" || ext == ".jpeg") bytes = encodeJpeg();
+    if (ext == ".png")
+        bytes = encodePng(withAlpha);
+    else if (ext == ".jpg" || ext == ".jpeg")
+        bytes = encodeJpeg();
     if (full.empty() || bytes.empty() || !renderfiles::writeAtomically(full, bytes)) {
         log("Image: save failed: %s", path.c_str());
         return false;
@@ -151,6 +159,8 @@ int Image::addSaveListener(SaveListener listener) {
     return next;
 }
 
-void Image::removeSaveListener(int id) { saveListeners().erase(id); }
+void Image::removeSaveListener(int id) {
+    saveListeners().erase(id);
+}
 
 }  // namespace engine

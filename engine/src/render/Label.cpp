@@ -62,7 +62,8 @@ void Label::relayout() {
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const uint8_t opacity = getDisplayedOpacity();
     if (bitmap_.coverage.empty() || opacity == 0) return;
-    renderer.drawQuad(bitmap_.quad(nodeToWorld, TextLayout::vertexColor(textColor_, getDisplayedColor(), opacity)));
+    renderer.drawQuad(
+        bitmap_.quad(nodeToWorld, TextLayout::vertexColor(textColor_, getDisplayedColor(), opacity)));
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Menu* Menu::create() { return create({}); }
+Menu* Menu::create() {
+    return create({});
+}
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) {
     return createObject<Menu>([&](Menu* menu) {
@@ -46,7 +48,8 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) const {
     const auto& children = getChildren().raw();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
+            return item;
     }
     return nullptr;
 }

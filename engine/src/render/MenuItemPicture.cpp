@@ -4,7 +4,9 @@
 
 namespace engine {
 namespace {
-Sprite* pictureOrNull(const std::string& file) { return file.empty() ? nullptr : Sprite::create(file); }
+Sprite* pictureOrNull(const std::string& file) {
+    return file.empty() ? nullptr : Sprite::create(file);
+}
 }  // namespace
 
 MenuItemPicture* MenuItemPicture::create(const std::string& normal, const std::string& selected,

@@ -21,7 +21,9 @@ uint64_t particleSeed = 0x5EEDull;
 uint64_t systemsCreated = 0;
 
 constexpr double kPi = 3.14159265358979323846;
-double radians(double degrees) { return degrees * kPi / 180; }
+double radians(double degrees) {
+    return degrees * kPi / 180;
+}
 
 /// Missing keys read 0; integers, reals and numeric strings are all numbers.
 float number(const ValueMap& dict, const char* key) {
@@ -56,7 +58,9 @@ std::string inflateIfCompressed(const std::string& data) {
     return rc == Z_STREAM_END ? out : std::string();
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -69,7 +73,8 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     }
     const std::string full = files.fullPathForFilename(plistFile);
     const std::string folder = full.substr(0, full.find_last_of('/') + 1);
-    return createObject<ParticleSystem>([&](ParticleSystem* p) { return p->initWithDictionary(dict, folder); });
+    return createObject<ParticleSystem>(
+        [&](ParticleSystem* p) { return p->initWithDictionary(dict, folder); });
 }
 
 void ParticleSystem::setRandomSeed(uint64_t seed) {
@@ -93,7 +98,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
 void ParticleSystem::readSettings(const ValueMap& d) {
     const float maxParticles = number(d, "maxParticles");
     maxParticles_ = static_cast<int>(std::clamp(maxParticles, 0.0f, float(kMaxParticlesCap)));
-    if (maxParticles > kMaxParticlesCap) log("ParticleSystem: maxParticles %g capped at %d", maxParticles, kMaxParticlesCap);
+    if (maxParticles > kMaxParticlesCap)
+        log("ParticleSystem: maxParticles %g capped at %d", maxParticles, kMaxParticlesCap);
     duration_ = number(d, "duration");
     mode_ = number(d, "emitterType") == 1 ? Mode::RADIUS : Mode::GRAVITY;
     rotationIsDir_ = number(d, "rotationIsDir") != 0;
@@ -109,8 +115,10 @@ void ParticleSystem::readSettings(const ValueMap& d) {
     static const char* const kChannels[4] = {"Red", "Green", "Blue", "Alpha"};
     for (int i = 0; i < 4; ++i) {
         const std::string c = kChannels[i];
-        startColor_[i] = {number(d, ("startColor" + c).c_str()), number(d, ("startColorVariance" + c).c_str())};
-        endColor_[i] = {number(d, ("finishColor" + c).c_str()), number(d, ("finishColorVariance" + c).c_str())};
+        startColor_[i] = {number(d, ("startColor" + c).c_str()),
+                          number(d, ("startColorVariance" + c).c_str())};
+        endColor_[i] = {number(d, ("finishColor" + c).c_str()),
+                        number(d, ("finishColorVariance" + c).c_str())};
     }
     startSpin_ = {number(d, "rotationStart"), number(d, "rotationStartVariance")};
     endSpin_ = {number(d, "rotationEnd"), number(d, "rotationEndVariance")};
@@ -120,9 +128,12 @@ void ParticleSystem::readSettings(const ValueMap& d) {
     endRadius_ = {number(d, "minRadius"), number(d, "minRadiusVariance")};
     rotatePerSecond_ = {number(d, "rotatePerSecond"), number(d, "rotatePerSecondVariance")};
     if (d.count("blendFuncSource") || d.count("blendFuncDestination"))
-        blend_ = BlendFunc::fromGL(int64_t(number(d, "blendFuncSource")), int64_t(number(d, "blendFuncDestination")));
-    if (d.count("emissionRate")) emissionRate_ = number(d, "emissionRate");
-    else emissionRate_ = life_.value > 0 ? float(maxParticles_) / life_.value : float(maxParticles_);
+        blend_ = BlendFunc::fromGL(int64_t(number(d, "blendFuncSource")),
+                                   int64_t(number(d, "blendFuncDestination")));
+    if (d.count("emissionRate"))
+        emissionRate_ = number(d, "emissionRate");
+    else
+        emissionRate_ = life_.value > 0 ? float(maxParticles_) / life_.value : float(maxParticles_);
 }
 
 bool ParticleSystem::loadTexture(const ValueMap& dict, const std::string& folder) {
@@ -141,15 +152,18 @@ bool ParticleSystem::loadTexture(const ValueMap& dict, const std::string& folder
     it = dict.find("textureImageData");
     if (it == dict.end()) return false;
     const std::string bytes = inflateIfCompressed(PropertyList::decodeBase64(it->second.asString()));
-    Image* image = bytes.empty() ? nullptr
-                                 : Image::loadData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    Image* image = bytes.empty()
+                       ? nullptr
+                       : Image::loadData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     Texture* texture = image ? Texture::fromImage(image) : nullptr;
     if (!texture) return false;
     setTexture(texture);
     return true;
 }
 
-void ParticleSystem::setTexture(Texture* texture) { assignRetained(texture_, texture); }
+void ParticleSystem::setTexture(Texture* texture) {
+    assignRetained(texture_, texture);
+}
 
 void ParticleSystem::stopSystem() {
     active_ = false;

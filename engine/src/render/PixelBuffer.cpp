@@ -13,8 +13,10 @@ bool PixelBuffer::allocate(int width, int height, PixelFormat format) {
     if (!Image::sizeAllowed(width, height)) return false;
     const size_t count = size_t(width) * size_t(height);
     try {
-        if (format == PixelFormat::RGB565) rgb565_.assign(count, 0);
-        else rgba_.assign(count, 0);
+        if (format == PixelFormat::RGB565)
+            rgb565_.assign(count, 0);
+        else
+            rgba_.assign(count, 0);
     } catch (const std::bad_alloc&) {
         *this = PixelBuffer();
         return false;
@@ -36,8 +38,10 @@ PixelBuffer PixelBuffer::fromImage(const Image& image, PixelFormat format) {
         const uint32_t r = pre ? p[0] : mul255(p[0], a);
         const uint32_t g = pre ? p[1] : mul255(p[1], a);
         const uint32_t b = pre ? p[2] : mul255(p[2], a);
-        if (format == PixelFormat::RGB565) buf.rgb565_[i] = packRGB565(r, g, b);
-        else buf.rgba_[i] = packRGBA(r, g, b, a);
+        if (format == PixelFormat::RGB565)
+            buf.rgb565_[i] = packRGB565(r, g, b);
+        else
+            buf.rgba_[i] = packRGBA(r, g, b, a);
     }
     return buf;
 }

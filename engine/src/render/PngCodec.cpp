@@ -21,7 +21,9 @@ struct PngIo {
     char message[160] = {};
 };
 
-PngIo* ioOf(png_structp png) { return static_cast<PngIo*>(png_get_io_ptr(png)); }
+PngIo* ioOf(png_structp png) {
+    return static_cast<PngIo*>(png_get_io_ptr(png));
+}
 
 void onError(png_structp png, png_const_charp msg) {
     auto* io = static_cast<PngIo*>(png_get_error_ptr(png));

@@ -29,7 +29,9 @@ int64_t floorDiv(int64_t a, int64_t b) {  // b > 0
     int64_t q = a / b;
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
-int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+int64_t ceilDiv(int64_t a, int64_t b) {
+    return -floorDiv(-a, b);
+}
 
 int64_t toFixed(double v, double limit) {
     return std::isfinite(v) ? static_cast<int64_t>(std::llround(std::clamp(v, -limit, limit) * kOne)) : 0;
@@ -49,7 +51,9 @@ struct Rgb565Tables {
 };
 const Rgb565Tables kRgb565;
 
-inline uint32_t expand565(uint16_t p) { return kRgb565.hi[p >> 8] | kRgb565.lo[p & 0xFF]; }
+inline uint32_t expand565(uint16_t p) {
+    return kRgb565.hi[p >> 8] | kRgb565.lo[p & 0xFF];
+}
 
 struct TexView {
     const uint32_t* rgba = nullptr;
@@ -61,17 +65,26 @@ struct TexView {
 template <bool k565>
 inline uint32_t fetch(const TexView& t, int x, int y) {
     size_t i = size_t(y) * t.width + x;
-    if constexpr (k565) return expand565(t.rgb565[i]);
-    else return t.rgba[i];
+    if constexpr (k565)
+        return expand565(t.rgb565[i]);
+    else
+        return t.rgba[i];
 }
 
-inline int clampIndex(int64_t v, int size) { return static_cast<int>(std::clamp<int64_t>(v, 0, size - 1)); }
+inline int clampIndex(int64_t v, int size) {
+    return static_cast<int>(std::clamp<int64_t>(v, 0, size - 1));
+}
 
-inline uint64_t laneRB(uint32_t p) { return (p & 0xFFu) | uint64_t(p & 0xFF0000u) << 16; }
-inline uint64_t laneGA(uint32_t p) { return (p >> 8 & 0xFFu) | uint64_t(p >> 24) << 32; }
+inline uint64_t laneRB(uint32_t p) {
+    return (p & 0xFFu) | uint64_t(p & 0xFF0000u) << 16;
+}
+inline uint64_t laneGA(uint32_t p) {
+    return (p >> 8 & 0xFFu) | uint64_t(p >> 24) << 32;
+}
 
 // Per channel (Σ w·t + 32768) >> 16, two channels per 64-bit word.
-inline uint32_t bilinearScalar(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
+inline uint32_t bilinearScalar(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx,
+                               uint32_t fy) {
     const uint64_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
     constexpr uint64_t kRound = 0x0000800000008000ull;
     uint64_t rb = laneRB(t00) * w00 + laneRB(t10) * w10 + laneRB(t01) * w01 + laneRB(t11) * w11 + kRound;
@@ -129,7 +142,8 @@ inline void bilinearPair(const uint32_t* px, size_t w, size_t ia, uint32_t fxa, 
         return;
     }
     // All four weight pairs from one register: lanes 256 − (fxa, fxb, fya, fyb), then fxa, fxb, fya, fyb.
-    const __m128i f = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(fxb << 16 | fxa)), _mm_cvtsi32_si128(int(fyb << 16 | fya)));
+    const __m128i f =
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(fxb << 16 | fxa)), _mm_cvtsi32_si128(int(fyb << 16 | fya)));
     const __m128i weights = _mm_unpacklo_epi64(_mm_sub_epi16(_mm_set1_epi16(256), f), f);
     const __m128i wxa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0x00), 0x00);
     const __m128i wxb = _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0x55), 0x55);
@@ -140,8 +154,10 @@ inline void bilinearPair(const uint32_t* px, size_t w, size_t ia, uint32_t fxa, 
     // Horizontal sums: lanes 0-3 of topA + lanes 4-7, and so on.
     const __m128i tops = _mm_add_epi16(_mm_unpacklo_epi64(topA, topB), _mm_unpackhi_epi64(topA, topB));
     const __m128i bots = _mm_add_epi16(_mm_unpacklo_epi64(botA, botB), _mm_unpackhi_epi64(botA, botB));
-    const __m128i sumA = verticalSum(_mm_unpacklo_epi64(tops, bots), _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0xAA), 0xAA));
-    const __m128i sumB = verticalSum(_mm_unpackhi_epi64(tops, bots), _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0xFF), 0xFF));
+    const __m128i sumA = verticalSum(_mm_unpacklo_epi64(tops, bots),
+                                     _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0xAA), 0xAA));
+    const __m128i sumB = verticalSum(_mm_unpackhi_epi64(tops, bots),
+                                     _mm_shufflehi_epi16(_mm_shufflelo_epi16(weights, 0xFF), 0xFF));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(_mm_packs_epi32(sumA, sumB), zero));
 }
 #else
@@ -151,7 +167,9 @@ inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11,
 #endif
 
 // u − 0.5 rounded to 1/256: whole texel (q >> 8) and fraction (q & 255).
-inline int64_t quantise(int64_t u) { return (u - kHalf + (int64_t(1) << 23)) >> 24; }
+inline int64_t quantise(int64_t u) {
+    return (u - kHalf + (int64_t(1) << 23)) >> 24;
+}
 
 // The four texels around (x0, y0), already inside the texture, blended.
 template <bool k565>
@@ -169,8 +187,9 @@ void sampleClamped(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v,
     for (int i = 0; i < n; ++i, u += du, v += dv) {
         const int64_t qu = quantise(u), qv = quantise(v);
         const int64_t x0 = qu >> 8, y0 = qv >> 8;
-        out[i] = bilinearAt<k565>(t, clampIndex(x0, t.width), clampIndex(x0 + 1, t.width), clampIndex(y0, t.height),
-                                  clampIndex(y0 + 1, t.height), uint32_t(qu & 255), uint32_t(qv & 255));
+        out[i] = bilinearAt<k565>(t, clampIndex(x0, t.width), clampIndex(x0 + 1, t.width),
+                                  clampIndex(y0, t.height), clampIndex(y0 + 1, t.height), uint32_t(qu & 255),
+                                  uint32_t(qv & 255));
     }
 }
 
@@ -182,16 +201,20 @@ void sampleInside(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, 
     const uint32_t* rgba = t.rgba;
     const uint16_t* rgb565 = t.rgb565;
     auto at = [&](size_t i) -> uint32_t {
-        if constexpr (k565) return expand565(rgb565[i]);
-        else return rgba[i];
+        if constexpr (k565)
+            return expand565(rgb565[i]);
+        else
+            return rgba[i];
     };
     int i = 0;
 #if defined(__SSE2__)
     if constexpr (!k565) {
         for (; i + 2 <= n; i += 2, u += 2 * du, v += 2 * dv) {
-            const int64_t qua = quantise(u), qva = quantise(v), qub = quantise(u + du), qvb = quantise(v + dv);
-            bilinearPair(rgba, w, size_t(qva >> 8) * w + size_t(qua >> 8), uint32_t(qua & 255), uint32_t(qva & 255),
-                         size_t(qvb >> 8) * w + size_t(qub >> 8), uint32_t(qub & 255), uint32_t(qvb & 255), out + i);
+            const int64_t qua = quantise(u), qva = quantise(v), qub = quantise(u + du),
+                          qvb = quantise(v + dv);
+            bilinearPair(rgba, w, size_t(qva >> 8) * w + size_t(qua >> 8), uint32_t(qua & 255),
+                         uint32_t(qva & 255), size_t(qvb >> 8) * w + size_t(qub >> 8), uint32_t(qub & 255),
+                         uint32_t(qvb & 255), out + i);
         }
     }
 #endif
@@ -267,8 +290,10 @@ void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, in
     while (first < n && !insideAt(first)) ++first;
     while (last > first && !insideAt(last - 1)) --last;
     sampleClamped<k565>(out, first, t, u, v, du, dv);
-    if (k565 && dv == 0 && last - first >= 2) sampleRows565(out + first, last - first, t, u + du * first, v, du);
-    else sampleInside<k565>(out + first, last - first, t, u + du * first, v + dv * first, du, dv);
+    if (k565 && dv == 0 && last - first >= 2)
+        sampleRows565(out + first, last - first, t, u + du * first, v, du);
+    else
+        sampleInside<k565>(out + first, last - first, t, u + du * first, v + dv * first, du, dv);
     sampleClamped<k565>(out + last, n - last, t, u + du * last, v + dv * last, du, dv);
 }
 
@@ -295,17 +320,28 @@ inline uint32_t modulate(uint32_t t, uint32_t v) {
 
 inline uint32_t factor(uint32_t f, uint32_t sc, uint32_t sa, uint32_t dc, uint32_t da) {
     switch (f) {
-        case BlendFunc::ZERO: return 0;
-        case BlendFunc::ONE: return 255;
-        case BlendFunc::SRC_COLOR: return sc;
-        case BlendFunc::ONE_MINUS_SRC_COLOR: return 255 - sc;
-        case BlendFunc::SRC_ALPHA: return sa;
-        case BlendFunc::ONE_MINUS_SRC_ALPHA: return 255 - sa;
-        case BlendFunc::DST_ALPHA: return da;
-        case BlendFunc::ONE_MINUS_DST_ALPHA: return 255 - da;
-        case BlendFunc::DST_COLOR: return dc;
-        case BlendFunc::ONE_MINUS_DST_COLOR: return 255 - dc;
-        default: return 0;
+        case BlendFunc::ZERO:
+            return 0;
+        case BlendFunc::ONE:
+            return 255;
+        case BlendFunc::SRC_COLOR:
+            return sc;
+        case BlendFunc::ONE_MINUS_SRC_COLOR:
+            return 255 - sc;
+        case BlendFunc::SRC_ALPHA:
+            return sa;
+        case BlendFunc::ONE_MINUS_SRC_ALPHA:
+            return 255 - sa;
+        case BlendFunc::DST_ALPHA:
+            return da;
+        case BlendFunc::ONE_MINUS_DST_ALPHA:
+            return 255 - da;
+        case BlendFunc::DST_COLOR:
+            return dc;
+        case BlendFunc::ONE_MINUS_DST_COLOR:
+            return 255 - dc;
+        default:
+            return 0;
     }
 }
 
@@ -380,8 +416,8 @@ void modulateSpanImpl(uint32_t* px, int n, uint32_t vertex) {
 }
 
 template <BlendKind kKind, bool kTest>
-void blendSpan(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil, uint8_t mask, uint8_t expect,
-               const BlendFunc& f) {
+void blendSpan(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil, uint8_t mask,
+               uint8_t expect, const BlendFunc& f) {
     int i = 0;
 #if defined(__SSE2__)
     if constexpr (kKind == BlendKind::Premultiplied && !kTest) {
@@ -394,8 +430,10 @@ void blendSpan(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil
         }
         const uint32_t s = src[i];
         if constexpr (kKind == BlendKind::Premultiplied) {
-            if (s >= 0xFF000000u) dst[i] = s;
-            else if (s != 0) dst[i] = blendPremultiplied(s, dst[i]);
+            if (s >= 0xFF000000u)
+                dst[i] = s;
+            else if (s != 0)
+                dst[i] = blendPremultiplied(s, dst[i]);
         } else if constexpr (kKind == BlendKind::Replace) {
             dst[i] = s;
         } else {
@@ -405,10 +443,12 @@ void blendSpan(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil
 }
 
 template <BlendKind kKind>
-void blendSpanTested(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil, uint8_t mask, uint8_t expect,
-                     const BlendFunc& f) {
-    if (mask) blendSpan<kKind, true>(dst, src, n, stencil, mask, expect, f);
-    else blendSpan<kKind, false>(dst, src, n, stencil, mask, expect, f);
+void blendSpanTested(uint32_t* dst, const uint32_t* src, int n, const uint8_t* stencil, uint8_t mask,
+                     uint8_t expect, const BlendFunc& f) {
+    if (mask)
+        blendSpan<kKind, true>(dst, src, n, stencil, mask, expect, f);
+    else
+        blendSpan<kKind, false>(dst, src, n, stencil, mask, expect, f);
 }
 
 struct Edge {
@@ -439,18 +479,24 @@ void fetchSpan(const Setup& s, uint32_t* out, int n, int64_t x, int64_t y) {
     }
     if (s.aligned) {
         const int64_t tx = s.alignedX + (x - s.anchorX), ty = s.alignedY + (y - s.anchorY);
-        if (s.k565) copySpan<true>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
-        else copySpan<false>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
+        if (s.k565)
+            copySpan<true>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
+        else
+            copySpan<false>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
         return;
     }
     const int64_t u = s.u0 + (x - s.anchorX) * s.dudx + (y - s.anchorY) * s.dudy;
     const int64_t v = s.v0 + (x - s.anchorX) * s.dvdx + (y - s.anchorY) * s.dvdy;
     if (s.k565) {
-        if (s.nearest) sampleSpan<true, true>(out, n, s.tex, u, v, s.dudx, s.dvdx);
-        else sampleSpan<true, false>(out, n, s.tex, u, v, s.dudx, s.dvdx);
+        if (s.nearest)
+            sampleSpan<true, true>(out, n, s.tex, u, v, s.dudx, s.dvdx);
+        else
+            sampleSpan<true, false>(out, n, s.tex, u, v, s.dudx, s.dvdx);
     } else {
-        if (s.nearest) sampleSpan<false, true>(out, n, s.tex, u, v, s.dudx, s.dvdx);
-        else sampleSpan<false, false>(out, n, s.tex, u, v, s.dudx, s.dvdx);
+        if (s.nearest)
+            sampleSpan<false, true>(out, n, s.tex, u, v, s.dudx, s.dvdx);
+        else
+            sampleSpan<false, false>(out, n, s.tex, u, v, s.dudx, s.dvdx);
     }
 }
 
@@ -482,7 +528,8 @@ void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
         uint32_t* dst = surf.color + rowBase + x;
         switch (s.blendKind) {
             case BlendKind::Premultiplied:
-                blendSpanTested<BlendKind::Premultiplied>(dst, buf, n, st, surf.testMask, surf.testExpect, s.blend);
+                blendSpanTested<BlendKind::Premultiplied>(dst, buf, n, st, surf.testMask, surf.testExpect,
+                                                          s.blend);
                 break;
             case BlendKind::Replace:
                 blendSpanTested<BlendKind::Replace>(dst, buf, n, st, surf.testMask, surf.testExpect, s.blend);
@@ -545,7 +592,9 @@ void blendPremultipliedSpan(uint32_t* dst, const uint32_t* src, int n) {
     blendSpan<BlendKind::Premultiplied, false>(dst, src, n, nullptr, 0, 0, BlendFunc::PREMULTIPLIED);
 }
 
-void modulateSpan(uint32_t* px, int n, uint32_t vertex) { modulateSpanImpl(px, n, vertex); }
+void modulateSpan(uint32_t* px, int n, uint32_t vertex) {
+    modulateSpanImpl(px, n, vertex);
+}
 
 uint32_t bilinearFast(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t fx, uint32_t fy) {
     return bilinear(t00, t10, t01, t11, fx, fy);

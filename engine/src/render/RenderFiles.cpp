@@ -37,8 +37,10 @@ bool readAll(const std::string& fullPath, std::vector<uint8_t>& out) {
         size_t got = 0;
         while (ok && got < out.size()) {
             ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-            if (n <= 0) ok = false;
-            else got += static_cast<size_t>(n);
+            if (n <= 0)
+                ok = false;
+            else
+                got += static_cast<size_t>(n);
         }
     }
     ::close(fd);

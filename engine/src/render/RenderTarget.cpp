@@ -80,7 +80,9 @@ PixelRect RenderTarget::scissor() const {
     return scissors_.empty() ? whole : scissors_.back().intersect(whole);
 }
 
-void RenderTarget::pushScissor(const PixelRect& rect) { scissors_.push_back(rect.intersect(scissor())); }
+void RenderTarget::pushScissor(const PixelRect& rect) {
+    scissors_.push_back(rect.intersect(scissor()));
+}
 
 void RenderTarget::popScissor() {
     if (!scissors_.empty()) scissors_.pop_back();
@@ -98,7 +100,7 @@ bool RenderTarget::beginClip(float alphaThreshold, bool inverted) {
     }
     level.bit = uint8_t(1u << used);
     // Alpha strictly above threshold·255; a threshold of 1 or more takes every covered pixel.
-    level.minAlpha = alphaThreshold >= 1 ? 0
+    level.minAlpha = alphaThreshold >= 1  ? 0
                      : alphaThreshold < 0 ? 0
                                           : static_cast<int>(std::floor(double(alphaThreshold) * 255.0)) + 1;
     clips_.push_back(level);
@@ -134,7 +136,8 @@ void RenderTarget::draw(const Quad& quad) {
     // drawing content tests it.
     ClipLevel* writing = nullptr;
     for (ClipLevel& c : clips_) {
-        if (c.writing) writing = &c;
+        if (c.writing)
+            writing = &c;
         else if (c.bit) {
             surf.testMask |= c.bit;
             if (!c.inverted) surf.testExpect |= c.bit;
@@ -160,11 +163,14 @@ void RenderTarget::draw(const Quad& quad) {
     }
     if (writing && !touched.empty()) {
         PixelRect& t = writing->touched;
-        t = t.empty() ? touched : PixelRect{std::min(t.x0, touched.x0), std::min(t.y0, touched.y0),
-                                            std::max(t.x1, touched.x1), std::max(t.y1, touched.y1)};
+        t = t.empty() ? touched
+                      : PixelRect{std::min(t.x0, touched.x0), std::min(t.y0, touched.y0),
+                                  std::max(t.x1, touched.x1), std::max(t.y1, touched.y1)};
     }
 }
 
-void RenderTarget::execute(const DrawList& list) { list.executeOn(*this); }
+void RenderTarget::execute(const DrawList& list) {
+    list.executeOn(*this);
+}
 
 }  // namespace engine

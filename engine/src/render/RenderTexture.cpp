@@ -16,7 +16,9 @@
 namespace engine {
 namespace {
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+uint8_t channel(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 Color4 premultipliedClear(float r, float g, float b, float a) {
     return premultiply(Color4(channel(r), channel(g), channel(b), channel(a)));
@@ -34,14 +36,15 @@ void closeOpenTargetsEveryFrame() {
 bool endsWith(const std::string& s, const char* suffix) {
     const std::string t(suffix);
     if (s.size() < t.size()) return false;
-    return std::equal(t.rbegin(), t.rend(), s.rbegin(), [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(t.rbegin(), t.rend(), s.rbegin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 }  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, DepthStencil depthStencil) {
-    RenderTexture* rt =
-        createObject<RenderTexture>([&](RenderTexture* r) { return r->init(width, height, format, depthStencil); });
+    RenderTexture* rt = createObject<RenderTexture>(
+        [&](RenderTexture* r) { return r->init(width, height, format, depthStencil); });
     if (!rt) log("RenderTexture: create failed: %dx%d", width, height);
     return rt;
 }
@@ -81,7 +84,9 @@ void RenderTexture::end() {
     if (renderer.currentTarget() == &target_) renderer.endTarget();
 }
 
-void RenderTexture::clear(float r, float g, float b, float a) { target_.clear(premultipliedClear(r, g, b, a)); }
+void RenderTexture::clear(float r, float g, float b, float a) {
+    target_.clear(premultipliedClear(r, g, b, a));
+}
 
 void RenderTexture::render(Node* node) {
     if (!node) return;
@@ -90,7 +95,9 @@ void RenderTexture::render(Node* node) {
     end();
 }
 
-Image* RenderTexture::readImage(bool topRowFirst) const { return target_.readImage(topRowFirst); }
+Image* RenderTexture::readImage(bool topRowFirst) const {
+    return target_.readImage(topRowFirst);
+}
 
 bool RenderTexture::saveFile(const std::string& name, FileFormat format, bool withAlpha,
                              const SaveCallback& callback) {

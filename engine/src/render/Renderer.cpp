@@ -14,10 +14,9 @@ namespace {
 // Colour layers belong to the scene graph, which cannot link the renderer:
 // their fill is drawn through this hook, installed wherever a renderer exists.
 const bool colorLayerFillInstalled = [] {
-    ColorLayer::setFillDrawer([](Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& rect,
-                                 const Color3& color, uint8_t opacity) {
-        renderer.drawRect(nodeToWorld, rect, vertexColor(color, opacity));
-    });
+    ColorLayer::setFillDrawer(
+        [](Renderer& renderer, const AffineTransform& nodeToWorld, const Rect& rect, const Color3& color,
+           uint8_t opacity) { renderer.drawRect(nodeToWorld, rect, vertexColor(color, opacity)); });
     return true;
 }();
 
@@ -32,7 +31,9 @@ AffineTransform Renderer::mainFrameMapping(float scale, float offsetX, float off
     return {scale, 0, 0, -scale, offsetX, designHeight * scale + offsetY};
 }
 
-AffineTransform Renderer::targetMapping(int height) { return {1, 0, 0, -1, 0, float(height)}; }
+AffineTransform Renderer::targetMapping(int height) {
+    return {1, 0, 0, -1, 0, float(height)};
+}
 
 void Renderer::beginTarget(RenderTarget& target, const AffineTransform& worldToPixel) {
     stack_.push_back({&target, worldToPixel});

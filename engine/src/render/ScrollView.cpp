@@ -34,7 +34,9 @@ ScrollView::~ScrollView() {
     if (container_) container_->stopActionByTag(kAnimatedMoveTag);
 }
 
-bool ScrollView::init() { return initWithViewSize(Size(), nullptr); }
+bool ScrollView::init() {
+    return initWithViewSize(Size(), nullptr);
+}
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     if (!Layer::init()) return false;  // window-sized until the view size is set
@@ -52,8 +54,10 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
 // ---- sizes and container --------------------------------------------------------
 
 void ScrollView::setContentSize(const Size& size) {
-    if (container_) container_->setContentSize(size);
-    else Node::setContentSize(size);  // during Layer::init, before a container exists
+    if (container_)
+        container_->setContentSize(size);
+    else
+        Node::setContentSize(size);  // during Layer::init, before a container exists
 }
 
 const Size& ScrollView::getContentSize() const {
@@ -72,10 +76,18 @@ void ScrollView::setContainer(Node* container) {
     Node::addChild(container_, container_->getLocalZOrder());  // the form the other overloads lead to
 }
 
-void ScrollView::addChild(Node* child) { container_->addChild(child); }
-void ScrollView::addChild(Node* child, int z) { container_->addChild(child, z); }
-void ScrollView::addChild(Node* child, int z, int tag) { container_->addChild(child, z, tag); }
-void ScrollView::addChild(Node* child, int z, const std::string& name) { container_->addChild(child, z, name); }
+void ScrollView::addChild(Node* child) {
+    container_->addChild(child);
+}
+void ScrollView::addChild(Node* child, int z) {
+    container_->addChild(child, z);
+}
+void ScrollView::addChild(Node* child, int z, int tag) {
+    container_->addChild(child, z, tag);
+}
+void ScrollView::addChild(Node* child, int z, const std::string& name) {
+    container_->addChild(child, z, name);
+}
 
 // ---- touch listener -------------------------------------------------------------
 
@@ -101,7 +113,9 @@ void ScrollView::setTouchEnabled(bool on) {
 
 // ---- offset -------------------------------------------------------------------
 
-Vec2 ScrollView::getContentOffset() const { return container_->getPosition(); }
+Vec2 ScrollView::getContentOffset() const {
+    return container_->getPosition();
+}
 
 Vec2 ScrollView::minContainerOffset() const {
     const Size& view = getViewSize();
@@ -151,10 +165,14 @@ Rect ScrollView::viewRectInWorld() const {
 
 Vec2 ScrollView::alongDirection(const Vec2& v) const {
     switch (direction_) {
-        case Direction::HORIZONTAL: return {v.x, 0};
-        case Direction::VERTICAL: return {0, v.y};
-        case Direction::BOTH: return v;
-        case Direction::NONE: break;
+        case Direction::HORIZONTAL:
+            return {v.x, 0};
+        case Direction::VERTICAL:
+            return {0, v.y};
+        case Direction::BOTH:
+            return v;
+        case Direction::NONE:
+            break;
     }
     return Vec2::ZERO;
 }
@@ -216,7 +234,9 @@ void ScrollView::onTouchCancelled(Touch* touch, Event*) {
 
 // ---- deceleration ------------------------------------------------------------------
 
-bool ScrollView::isDecelerating() const { return isScheduled(kDecelerationKey); }
+bool ScrollView::isDecelerating() const {
+    return isScheduled(kDecelerationKey);
+}
 
 void ScrollView::decelerate() {
     if (dragging_) {
@@ -235,7 +255,8 @@ void ScrollView::decelerate() {
     const bool scrollsX = direction_ == Direction::HORIZONTAL || direction_ == Direction::BOTH;
     const bool scrollsY = direction_ == Direction::VERTICAL || direction_ == Direction::BOTH;
     const bool slow = std::fabs(scrollStep_.x) <= kStopStep && std::fabs(scrollStep_.y) <= kStopStep;
-    const bool atBound = (scrollsX && (pos.x <= lo.x || pos.x >= hi.x)) || (scrollsY && (pos.y <= lo.y || pos.y >= hi.y));
+    const bool atBound =
+        (scrollsX && (pos.x <= lo.x || pos.x >= hi.x)) || (scrollsY && (pos.y <= lo.y || pos.y >= hi.y));
     if (slow || atBound) {
         unschedule(kDecelerationKey);
         relocate();

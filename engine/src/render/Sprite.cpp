@@ -10,10 +10,14 @@
 namespace engine {
 
 namespace {
-Rect wholeOf(const Texture* t) { return Rect(Vec2::ZERO, t->getContentSize()); }
+Rect wholeOf(const Texture* t) {
+    return Rect(Vec2::ZERO, t->getContentSize());
+}
 }  // namespace
 
-Sprite* Sprite::create() { return createObject<Sprite>([](Sprite* s) { return s->init(); }); }
+Sprite* Sprite::create() {
+    return createObject<Sprite>([](Sprite* s) { return s->init(); });
+}
 
 Sprite* Sprite::create(const std::string& file) {
     Texture* texture = TextureCache::getInstance().get(file);
@@ -44,7 +48,9 @@ Sprite::~Sprite() {
     if (texture_) texture_->release();
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect::ZERO);
+}
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
     if (!Node::init()) return false;
@@ -82,7 +88,9 @@ void Sprite::setFrame(SpriteFrame* frame) {
     setTextureRect(frame->getRect());
 }
 
-SpriteFrame* Sprite::frame() const { return SpriteFrame::createWithTexture(texture_, rect_); }
+SpriteFrame* Sprite::frame() const {
+    return SpriteFrame::createWithTexture(texture_, rect_);
+}
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (!texture_) return;

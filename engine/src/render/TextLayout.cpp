@@ -109,7 +109,8 @@ std::u32string TextLayout::decodeUtf8(const std::string& utf8) {
 }
 
 Color4 TextLayout::vertexColor(const Color4& text, const Color3& node, uint8_t opacity) {
-    const Color3 c(uint8_t(mul255(text.r, node.r)), uint8_t(mul255(text.g, node.g)), uint8_t(mul255(text.b, node.b)));
+    const Color3 c(uint8_t(mul255(text.r, node.r)), uint8_t(mul255(text.g, node.g)),
+                   uint8_t(mul255(text.b, node.b)));
     return engine::vertexColor(c, uint8_t(mul255(text.a, opacity)));
 }
 
@@ -178,7 +179,8 @@ TextBitmap TextLayout::render(Font& font, const std::string& utf8, const TextSty
         FT_Pos pen = 0;
         for (size_t i = ranges[k].begin; i < ranges[k].end; ++i) {
             if (i > ranges[k].begin) pen += shaper.kern(glyphs[i - 1].index, glyphs[i].index);
-            if (glyphs[i].cp != U' ') placed.push_back({line.x + int((pen + 32) >> 6), line.baseline, glyphs[i].index});
+            if (glyphs[i].cp != U' ')
+                placed.push_back({line.x + int((pen + 32) >> 6), line.baseline, glyphs[i].index});
             pen += glyphs[i].advance;
         }
     }
@@ -189,14 +191,16 @@ TextBitmap TextLayout::render(Font& font, const std::string& utf8, const TextSty
         std::vector<uint8_t> alpha;
     };
     std::vector<Ink> inks;
-    int x0 = 0, y0 = 0, x1 = int(std::ceil(out.contentSize.width)), y1 = int(std::ceil(out.contentSize.height));
+    int x0 = 0, y0 = 0, x1 = int(std::ceil(out.contentSize.width)),
+        y1 = int(std::ceil(out.contentSize.height));
     for (const PlacedGlyph& p : placed) {
         if (FT_Load_Glyph(face, p.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
             FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
             continue;
         const FT_Bitmap& bm = face->glyph->bitmap;
         if (bm.width == 0 || bm.rows == 0 || bm.pixel_mode != FT_PIXEL_MODE_GRAY) continue;
-        Ink ink{p.x + face->glyph->bitmap_left, p.y - face->glyph->bitmap_top, int(bm.width), int(bm.rows), {}};
+        Ink ink{
+            p.x + face->glyph->bitmap_left, p.y - face->glyph->bitmap_top, int(bm.width), int(bm.rows), {}};
         ink.alpha.resize(size_t(ink.w) * ink.h);
         for (int r = 0; r < ink.h; ++r)
             std::copy_n(bm.buffer + ptrdiff_t(r) * bm.pitch, ink.w, ink.alpha.data() + size_t(r) * ink.w);

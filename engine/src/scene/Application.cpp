@@ -21,7 +21,9 @@ Duties& duties() {
 }
 }  // namespace
 
-Application* Application::instance() { return current; }
+Application* Application::instance() {
+    return current;
+}
 
 Application::Application() {
     // A second instance would steal the platform's calls from the first.
@@ -59,8 +61,14 @@ void Application::enterForeground() {
     if (current) current->onEnterForeground();
 }
 
-void Application::addBackgroundDuty(Duty duty) { duties().background.push_back(std::move(duty)); }
-void Application::addForegroundDuty(Duty duty) { duties().foreground.push_back(std::move(duty)); }
-void Application::setUrlOpener(UrlOpener opener) { duties().urlOpener = std::move(opener); }
+void Application::addBackgroundDuty(Duty duty) {
+    duties().background.push_back(std::move(duty));
+}
+void Application::addForegroundDuty(Duty duty) {
+    duties().foreground.push_back(std::move(duty));
+}
+void Application::setUrlOpener(UrlOpener opener) {
+    duties().urlOpener = std::move(opener);
+}
 
 }  // namespace engine

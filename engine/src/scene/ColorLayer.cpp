@@ -7,7 +7,9 @@ namespace {
 ColorLayer::FillDrawer fillDrawer = nullptr;
 }  // namespace
 
-void ColorLayer::setFillDrawer(FillDrawer drawer) { fillDrawer = drawer; }
+void ColorLayer::setFillDrawer(FillDrawer drawer) {
+    fillDrawer = drawer;
+}
 
 void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const uint8_t opacity = getDisplayedOpacity();

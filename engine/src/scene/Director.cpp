@@ -18,15 +18,29 @@ Director& Director::instance() {
     return *director;
 }
 
-void Director::setView(View* view) { assignRetained(view_, view); }
+void Director::setView(View* view) {
+    assignRetained(view_, view);
+}
 
-Size Director::getWindowSize() const { return view_ ? view_->getDesignResolutionSize() : Size::ZERO; }
-Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : Size::ZERO; }
-Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2::ZERO; }
+Size Director::getWindowSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size::ZERO;
+}
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size::ZERO;
+}
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2::ZERO;
+}
 
-Scheduler& Director::getScheduler() const { return Scheduler::instance(); }
-ActionManager& Director::getActionManager() const { return ActionManager::instance(); }
-EventDispatcher& Director::getEventDispatcher() const { return EventDispatcher::instance(); }
+Scheduler& Director::getScheduler() const {
+    return Scheduler::instance();
+}
+ActionManager& Director::getActionManager() const {
+    return ActionManager::instance();
+}
+EventDispatcher& Director::getEventDispatcher() const {
+    return EventDispatcher::instance();
+}
 
 // ---- scene stack -------------------------------------------------------------------
 
@@ -76,11 +90,15 @@ void Director::popScene() {
         return;
     }
     stack_.erase(stack_.size() - 1);
-    if (stack_.empty()) end();
-    else pendingSwitch_ = true;
+    if (stack_.empty())
+        end();
+    else
+        pendingSwitch_ = true;
 }
 
-void Director::end() { endPending_ = true; }
+void Director::end() {
+    endPending_ = true;
+}
 
 // ---- frame loop ----------------------------------------------------------------------
 
@@ -90,8 +108,10 @@ void Director::mainLoop(float dt) {
     platform::advanceSimulatedTime(dt);
     Scheduler::instance().update(dt);
     for (const FrameService& service : frameServices_) service(dt);
-    if (endPending_) finishEnd();
-    else if (pendingSwitch_) switchScene();
+    if (endPending_)
+        finishEnd();
+    else if (pendingSwitch_)
+        switchScene();
     if (renderHook_ && running_) renderHook_(running_);
     AutoreleasePool::instance().drain();
     ++frames_;

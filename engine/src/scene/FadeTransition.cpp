@@ -22,7 +22,9 @@ bool FadeTransition::init(float duration, Scene* inScene, const Color3& color) {
     return true;
 }
 
-ColorLayer* FadeTransition::createFadeLayer() const { return ColorLayer::create(Color4(_color, 0)); }
+ColorLayer* FadeTransition::createFadeLayer() const {
+    return ColorLayer::create(Color4(_color, 0));
+}
 
 void FadeTransition::onEnter() {
     Transition::onEnter();

@@ -53,15 +53,33 @@ Node::~Node() {
 
 // ---- properties -------------------------------------------------------------
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
-void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setContentSize(const Size& s) { contentSize_ = s; }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setOpacity(uint8_t o) { opacity_ = o; }
-void Node::setColor(const Color3& c) { color_ = c; }
+void Node::setPosition(const Vec2& p) {
+    position_ = p;
+}
+void Node::setAnchorPoint(const Vec2& a) {
+    anchor_ = a;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
+void Node::setContentSize(const Size& s) {
+    contentSize_ = s;
+}
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
+void Node::setOpacity(uint8_t o) {
+    opacity_ = o;
+}
+void Node::setColor(const Color3& c) {
+    color_ = c;
+}
 
 // A parent that cascades multiplies its own displayed value into its children's.
 uint8_t Node::getDisplayedOpacity() const {
@@ -85,8 +103,10 @@ void Node::setLocalZOrder(int z) {
 // ---- tree -----------------------------------------------------------------------
 
 void Node::addChild(Node* child) {
-    if (child) addChild(child, child->localZ_);
-    else addChild(nullptr, 0);
+    if (child)
+        addChild(child, child->localZ_);
+    else
+        addChild(nullptr, 0);
 }
 
 void Node::addChild(Node* child, int z, int tag) {
@@ -130,7 +150,9 @@ void Node::insertChild(Node* child, int z) {
     sortChildren();
 }
 
-void Node::sortChildren() { std::stable_sort(children_.raw().begin(), children_.raw().end(), drawsBefore); }
+void Node::sortChildren() {
+    std::stable_sort(children_.raw().begin(), children_.raw().end(), drawsBefore);
+}
 
 void Node::reorderChild(Node* child, int z) {
     if (!child || child->parent_ != this) {
@@ -167,13 +189,17 @@ void Node::detachChild(Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
-    else log("removeChildByTag: no child with tag %d", tag);
+    if (Node* c = getChildByTag(tag))
+        removeChild(c, cleanup);
+    else
+        log("removeChildByTag: no child with tag %d", tag);
 }
 
 void Node::removeChildByName(const std::string& name, bool cleanup) {
-    if (Node* c = getChildByName(name)) removeChild(c, cleanup);
-    else log("removeChildByName: no child named %s", name.c_str());
+    if (Node* c = getChildByName(name))
+        removeChild(c, cleanup);
+    else
+        log("removeChildByName: no child named %s", name.c_str());
 }
 
 void Node::removeAllChildren(bool cleanup) {
@@ -222,8 +248,12 @@ AffineTransform Node::getNodeToParentTransform() const {
         sn = std::round(sn);
     }
     // R(-rotation) · S: x' = x cos + y sin, y' = -x sin + y cos.
-    AffineTransform m{static_cast<float>(cs * scaleX_), static_cast<float>(-sn * scaleX_),
-                      static_cast<float>(sn * scaleY_), static_cast<float>(cs * scaleY_), 0, 0};
+    AffineTransform m{static_cast<float>(cs * scaleX_),
+                      static_cast<float>(-sn * scaleX_),
+                      static_cast<float>(sn * scaleY_),
+                      static_cast<float>(cs * scaleY_),
+                      0,
+                      0};
     Vec2 anchorPts = getAnchorPointInPoints();
     Vec2 origin = ignoreAnchor_ ? position_ + anchorPts : position_;
     Vec2 shifted = m.applyVector(anchorPts);
@@ -238,9 +268,15 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return m;
 }
 
-Vec2 Node::convertToWorldSpace(const Vec2& p) const { return getNodeToWorldTransform().apply(p); }
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpaceAR(const Vec2& p) const { return convertToWorldSpace(p + getAnchorPointInPoints()); }
+Vec2 Node::convertToWorldSpace(const Vec2& p) const {
+    return getNodeToWorldTransform().apply(p);
+}
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpaceAR(const Vec2& p) const {
+    return convertToWorldSpace(p + getAnchorPointInPoints());
+}
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
@@ -333,7 +369,9 @@ Component* Node::getComponent(const std::string& name) const {
     return nullptr;
 }
 
-bool Node::removeComponent(const std::string& name) { return removeComponent(getComponent(name)); }
+bool Node::removeComponent(const std::string& name) {
+    return removeComponent(getComponent(name));
+}
 
 bool Node::removeComponent(Component* c) {
     if (!c || c->getOwner() != this || !components_.contains(c)) return false;
@@ -364,24 +402,37 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { ActionManager::instance().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    ActionManager::instance().removeAllActionsFromTarget(this);
+}
 void Node::stopAction(Action* action) {
     if (action) ActionManager::instance().removeAction(action);
 }
-void Node::stopActionByTag(int tag) { ActionManager::instance().removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { ActionManager::instance().removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return ActionManager::instance().getActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    ActionManager::instance().removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    ActionManager::instance().removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return ActionManager::instance().getActionByTag(tag, this);
+}
 size_t Node::getNumberOfRunningActions() const {
     return ActionManager::instance().getNumberOfRunningActionsInTarget(this);
 }
 
 // ---- timers --------------------------------------------------------------------
 
-void Node::scheduleUpdate(int priority) { Scheduler::instance().scheduleUpdate(this, priority); }
-void Node::unscheduleUpdate() { Scheduler::instance().unscheduleUpdate(this); }
+void Node::scheduleUpdate(int priority) {
+    Scheduler::instance().scheduleUpdate(this, priority);
+}
+void Node::unscheduleUpdate() {
+    Scheduler::instance().unscheduleUpdate(this);
+}
 void Node::update(float) {}
 
-void Node::schedule(const TimerCallback& cb, const std::string& key, float interval, unsigned repeat, float delay) {
+void Node::schedule(const TimerCallback& cb, const std::string& key, float interval, unsigned repeat,
+                    float delay) {
     Scheduler& s = Scheduler::instance();
     s.schedule(cb, static_cast<Ref*>(this), interval, repeat, delay, s.isTargetPaused(this), key);
 }
@@ -390,9 +441,15 @@ void Node::scheduleOnce(const TimerCallback& cb, const std::string& key, float d
     schedule(cb, key, 0, 0, delay);
 }
 
-void Node::unschedule(const std::string& key) { Scheduler::instance().unschedule(key, this); }
-void Node::unscheduleAllCallbacks() { Scheduler::instance().unscheduleAllForTarget(this); }
-bool Node::isScheduled(const std::string& key) const { return Scheduler::instance().isScheduled(key, this); }
+void Node::unschedule(const std::string& key) {
+    Scheduler::instance().unschedule(key, this);
+}
+void Node::unscheduleAllCallbacks() {
+    Scheduler::instance().unscheduleAllForTarget(this);
+}
+bool Node::isScheduled(const std::string& key) const {
+    return Scheduler::instance().isScheduled(key, this);
+}
 
 void Node::pause() {
     ActionManager::instance().pauseTarget(this);
@@ -412,7 +469,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     AffineTransform toWorld = parentToWorld * getNodeToParentTransform();
     size_t i = 0;
-    for (; i < children_.size() && children_.at(i)->localZ_ < 0; ++i) children_.at(i)->visit(renderer, toWorld);
+    for (; i < children_.size() && children_.at(i)->localZ_ < 0; ++i)
+        children_.at(i)->visit(renderer, toWorld);
     draw(renderer, toWorld);
     for (; i < children_.size(); ++i) children_.at(i)->visit(renderer, toWorld);
 }

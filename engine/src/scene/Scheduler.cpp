@@ -129,8 +129,8 @@ struct Scheduler::Impl {
         return dead;
     }
 
-    void schedule(const Callback& cb, const Owner& owner, float interval, unsigned repeat, float delay, bool pause,
-                  const std::string& key) {
+    void schedule(const Callback& cb, const Owner& owner, float interval, unsigned repeat, float delay,
+                  bool pause, const std::string& key) {
         if (!cb) {
             log("Scheduler: no callback for key '%s'", key.c_str());
             return;
@@ -240,22 +240,26 @@ struct Scheduler::Impl {
     }
 };
 
-Scheduler::Scheduler() : impl_(new Impl) { Ref::addDestroyHook(&Scheduler::onRefDestroyed); }
+Scheduler::Scheduler() : impl_(new Impl) {
+    Ref::addDestroyHook(&Scheduler::onRefDestroyed);
+}
 
 Scheduler& Scheduler::instance() {
     static auto* s = new Scheduler;  // immortal: never destroyed, not even at exit
     return *s;
 }
 
-void Scheduler::onRefDestroyed(Ref* r) { instance().impl_->forget(r); }
+void Scheduler::onRefDestroyed(Ref* r) {
+    instance().impl_->forget(r);
+}
 
-void Scheduler::schedule(const Callback& cb, Ref* target, float interval, unsigned repeat, float delay, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(const Callback& cb, Ref* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
     impl_->schedule(cb, ownerOf(target), interval, repeat, delay, paused, key);
 }
 
-void Scheduler::schedule(const Callback& cb, void* target, float interval, unsigned repeat, float delay, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(const Callback& cb, void* target, float interval, unsigned repeat, float delay,
+                         bool paused, const std::string& key) {
     Owner o;
     o.key = target;
     impl_->schedule(cb, o, interval, repeat, delay, paused, key);
@@ -305,18 +309,26 @@ void Scheduler::unscheduleUpdate(const void* target) {
     impl_->settle();
 }
 
-bool Scheduler::isUpdateScheduled(const void* target) const { return impl_->findUpdate(target) != nullptr; }
+bool Scheduler::isUpdateScheduled(const void* target) const {
+    return impl_->findUpdate(target) != nullptr;
+}
 
-void Scheduler::pauseTarget(const void* target) { impl_->paused.insert(target); }
+void Scheduler::pauseTarget(const void* target) {
+    impl_->paused.insert(target);
+}
 
 void Scheduler::pauseTarget(const Ref* target) {
     if (target) const_cast<Ref*>(target)->setWatchedByServices();
     pauseTarget(refKey(target));
 }
 
-void Scheduler::resumeTarget(const void* target) { impl_->paused.erase(target); }
+void Scheduler::resumeTarget(const void* target) {
+    impl_->paused.erase(target);
+}
 
-bool Scheduler::isTargetPaused(const void* target) const { return impl_->paused.count(target) != 0; }
+bool Scheduler::isTargetPaused(const void* target) const {
+    return impl_->paused.count(target) != 0;
+}
 
 void Scheduler::performInMainThread(std::function<void()> task) {
     if (!task) return;
@@ -324,10 +336,13 @@ void Scheduler::performInMainThread(std::function<void()> task) {
     impl_->queue.push_back(std::move(task));
 }
 
-bool Scheduler::isMainThread() const { return impl_->mainThread.load() == std::this_thread::get_id(); }
+bool Scheduler::isMainThread() const {
+    return impl_->mainThread.load() == std::this_thread::get_id();
+}
 
 void Scheduler::installMainThreadHandoff() {
-    platform::setMainThreadPoster([](platform::MainThreadTask task) { instance().performInMainThread(std::move(task)); });
+    platform::setMainThreadPoster(
+        [](platform::MainThreadTask task) { instance().performInMainThread(std::move(task)); });
     platform::setMainThreadCheck([] { return instance().isMainThread(); });
 }
 

@@ -87,7 +87,9 @@ void Transition::finish() {
     schedule([this](float dt) { setNewScene(dt); }, kSetNewSceneKey, 0, 0, 0);
 }
 
-void Transition::setNewScene(float) { handOver(); }
+void Transition::setNewScene(float) {
+    handOver();
+}
 
 void Transition::handOver() {
     unscheduleAllCallbacks();

@@ -29,8 +29,8 @@ void View::fit() {
     }
     scale_ = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
     Size fitted = designSize_ * scale_;
-    viewport_ = Rect((frameSize_.width - fitted.width) / 2, (frameSize_.height - fitted.height) / 2, fitted.width,
-                     fitted.height);
+    viewport_ = Rect((frameSize_.width - fitted.width) / 2, (frameSize_.height - fitted.height) / 2,
+                     fitted.width, fitted.height);
 }
 
 Vec2 View::frameToDesign(const Vec2& pixel) const {

@@ -26,7 +26,9 @@
 namespace engine {
 namespace {
 
-EventDispatcher& dispatcher() { return EventDispatcher::instance(); }
+EventDispatcher& dispatcher() {
+    return EventDispatcher::instance();
+}
 
 std::string typeName(const Node* node) {
     int status = 0;
@@ -46,7 +48,8 @@ void dumpNode(const Node* node, int depth, std::string& out) {
     std::snprintf(line, sizeof line, " tag=%d z=%d pos=(%g,%g)%s%s\n", node->getTag(), node->getLocalZOrder(),
                   node->getPositionX(), node->getPositionY(), node->isVisible() ? "" : " hidden",
                   node->isRunning() ? " running" : "");
-    out += std::string(static_cast<size_t>(depth) * 2, ' ') + typeName(node) + " \"" + node->getName() + "\"" + line;
+    out += std::string(static_cast<size_t>(depth) * 2, ' ') + typeName(node) + " \"" + node->getName() +
+           "\"" + line;
     for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, out);
 }
 
@@ -60,9 +63,15 @@ double exactInterval(float interval) {
 
 }  // namespace
 
-Harness::Harness() { start(); }
-Harness::Harness(const HarnessOptions& options) { start(options); }
-Harness::~Harness() { resetEngine(); }
+Harness::Harness() {
+    start();
+}
+Harness::Harness(const HarnessOptions& options) {
+    start(options);
+}
+Harness::~Harness() {
+    resetEngine();
+}
 
 void Harness::resetEngine() {
     Director::instance().resetForTests();
@@ -102,9 +111,13 @@ bool Harness::launch() {
     return Application::launch();
 }
 
-void Harness::enterBackground() { Application::enterBackground(); }
+void Harness::enterBackground() {
+    Application::enterBackground();
+}
 
-void Harness::enterForeground() { Application::enterForeground(); }
+void Harness::enterForeground() {
+    Application::enterForeground();
+}
 
 // ---- time ---------------------------------------------------------------------
 
@@ -118,7 +131,9 @@ void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) stepDt(dt_);
 }
 
-void Harness::advance(double seconds) { step(static_cast<int>(std::ceil(seconds / dt_ - 1e-9))); }
+void Harness::advance(double seconds) {
+    step(static_cast<int>(std::ceil(seconds / dt_ - 1e-9)));
+}
 
 bool Harness::stepUntil(const std::function<bool()>& pred, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -154,7 +169,9 @@ Vec2 Harness::centreOf(const Node* node) {
     return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
 }
 
-void Harness::tapNode(const Node* node) { tap(centreOf(node)); }
+void Harness::tapNode(const Node* node) {
+    tap(centreOf(node));
+}
 
 void Harness::drag(const Vec2& from, const Vec2& to, int steps, bool release) {
     touchDown(0, from);
@@ -168,7 +185,8 @@ void Harness::drag(const Vec2& from, const Vec2& to, int steps, bool release) {
 void Harness::dragPath(const std::vector<Vec2>& path, double seconds, bool release) {
     if (path.empty()) return;
     std::vector<float> lengths{0};  // cumulative length at each point
-    for (size_t i = 1; i < path.size(); ++i) lengths.push_back(lengths.back() + path[i - 1].distance(path[i]));
+    for (size_t i = 1; i < path.size(); ++i)
+        lengths.push_back(lengths.back() + path[i - 1].distance(path[i]));
     auto pointAt = [&](float along) {
         for (size_t i = 1; i < path.size(); ++i) {
             if (along > lengths[i] && i + 1 < path.size()) continue;
@@ -187,8 +205,12 @@ void Harness::dragPath(const std::vector<Vec2>& path, double seconds, bool relea
     if (release) touchUp(0, path.back());
 }
 
-bool Harness::keyPress(int code) { return dispatcher().dispatchKeyPressed(code); }
-bool Harness::keyRelease(int code) { return dispatcher().dispatchKeyReleased(code); }
+bool Harness::keyPress(int code) {
+    return dispatcher().dispatchKeyPressed(code);
+}
+bool Harness::keyRelease(int code) {
+    return dispatcher().dispatchKeyReleased(code);
+}
 
 void Harness::back() {
     keyPress(KeyCode::BACK);
@@ -201,14 +223,18 @@ bool Harness::accelerate(double x, double y, double z) {
 
 // ---- inspection -----------------------------------------------------------------
 
-Scene* Harness::runningScene() { return Director::instance().getRunningScene(); }
+Scene* Harness::runningScene() {
+    return Director::instance().getRunningScene();
+}
 
 std::vector<Scene*> Harness::sceneStack() {
     const auto& stack = Director::instance().getSceneStack();
     return {stack.begin(), stack.end()};
 }
 
-Node* Harness::find(const std::string& name) { return findIn(runningScene(), name); }
+Node* Harness::find(const std::string& name) {
+    return findIn(runningScene(), name);
+}
 
 Node* Harness::findIn(Node* root, const std::string& name) {
     if (!root) return nullptr;
@@ -217,10 +243,11 @@ Node* Harness::findIn(Node* root, const std::string& name) {
 
 std::vector<Node*> Harness::findAll(const std::function<bool(Node*)>& pred) {
     std::vector<Node*> out;
-    if (Scene* root = runningScene()) preOrder(root, [&](Node* n) {
-        if (pred(n)) out.push_back(n);
-        return true;
-    });
+    if (Scene* root = runningScene())
+        preOrder(root, [&](Node* n) {
+            if (pred(n)) out.push_back(n);
+            return true;
+        });
     return out;
 }
 
@@ -233,25 +260,55 @@ std::string Harness::dumpTree(const Node* root) {
 std::vector<EventListener*> Harness::listeners(EventListener::Type type) {
     return dispatcher().listenersInDispatchOrder(type);
 }
-bool Harness::dispatchEnabled() { return dispatcher().isEnabled(); }
-bool Harness::accelerometerEnabled() { return Device::isAccelerometerEnabled(); }
+bool Harness::dispatchEnabled() {
+    return dispatcher().isEnabled();
+}
+bool Harness::accelerometerEnabled() {
+    return Device::isAccelerometerEnabled();
+}
 size_t Harness::runningActions(const Node* target) {
     return ActionManager::instance().getNumberOfRunningActionsInTarget(target);
 }
-size_t Harness::runningActions() { return ActionManager::instance().runningActionCount(); }
-int Harness::timers(const void* target) { return Scheduler::instance().timerCountForTarget(target); }
-int Harness::liveCount() { return Ref::liveCount(); }
-int Harness::liveCount(const std::string& typeName) { return Ref::liveCountOf(typeName); }
-std::map<std::string, int> Harness::liveCounts() { return Ref::liveCountsByType(); }
-size_t Harness::poolSize() { return AutoreleasePool::instance().size(); }
-void Harness::drainPool() { AutoreleasePool::instance().drain(); }
+size_t Harness::runningActions() {
+    return ActionManager::instance().runningActionCount();
+}
+int Harness::timers(const void* target) {
+    return Scheduler::instance().timerCountForTarget(target);
+}
+int Harness::liveCount() {
+    return Ref::liveCount();
+}
+int Harness::liveCount(const std::string& typeName) {
+    return Ref::liveCountOf(typeName);
+}
+std::map<std::string, int> Harness::liveCounts() {
+    return Ref::liveCountsByType();
+}
+size_t Harness::poolSize() {
+    return AutoreleasePool::instance().size();
+}
+void Harness::drainPool() {
+    AutoreleasePool::instance().drain();
+}
 
-int Harness::exitStatus() { return platform::recordedExitStatus(); }
-bool Harness::directorEnded() { return Director::instance().isEnded(); }
+int Harness::exitStatus() {
+    return platform::recordedExitStatus();
+}
+bool Harness::directorEnded() {
+    return Director::instance().isEnded();
+}
 
-std::vector<std::string> Harness::logLines() { return LogSink::instance().lines(); }
-bool Harness::logContains(const std::string& text) { return LogSink::instance().contains(text); }
-int Harness::logCount(const std::string& text) { return LogSink::instance().count(text); }
-void Harness::clearLog() { LogSink::instance().clear(); }
+std::vector<std::string> Harness::logLines() {
+    return LogSink::instance().lines();
+}
+bool Harness::logContains(const std::string& text) {
+    return LogSink::instance().contains(text);
+}
+int Harness::logCount(const std::string& text) {
+    return LogSink::instance().count(text);
+}
+void Harness::clearLog() {
+    LogSink::instance().clear();
+}
 
 }  // namespace engine

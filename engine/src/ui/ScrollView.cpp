@@ -151,7 +151,8 @@ void ScrollView::finishTracking() {
 // The dispatcher holds another touch under the followed id: the followed
 // one's release was dropped while input was off and the id is pressed again.
 void ScrollView::forgetLostTouch() {
-    if (trackedId_ >= 0 && EventDispatcher::instance().findTouch(trackedId_) != trackedTouch_) finishTracking();
+    if (trackedId_ >= 0 && EventDispatcher::instance().findTouch(trackedId_) != trackedTouch_)
+        finishTracking();
 }
 
 void ScrollView::interceptTouch(TouchPhase phase, Widget* sender, Touch* touch) {

@@ -86,8 +86,8 @@ TEST_F(Stage, RotationScaleAndFadeRunFromTheirStartValues) {
     EXPECT_EQ(n->getScaleY(), 1);
     EXPECT_EQ(n->getOpacity(), 70);
 
-    n->runAction(Sequence::create(RotateBy::create(0.5f, -30), ScaleBy::create(0.5f, 0.8f), FadeIn::create(0.5f),
-                                  FadeOut::create(0.5f)));
+    n->runAction(Sequence::create(RotateBy::create(0.5f, -30), ScaleBy::create(0.5f, 0.8f),
+                                  FadeIn::create(0.5f), FadeOut::create(0.5f)));
     ticks(4, 0.5f);
     EXPECT_FLOAT_EQ(n->getRotation(), 690);
     EXPECT_FLOAT_EQ(n->getScaleX(), 0.8f);
@@ -128,12 +128,13 @@ TEST_P(EaseCurves, EndpointsAreExactAndTheMiddleFollowsTheCurve) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EaseCurves,
-    ::testing::Values(EaseCase{"ExpoIn", [](FiniteTimeAction* a) { return EaseExpoIn::create(a); }, 0.5, 0.03125},
-                      EaseCase{"ExpoOut", [](FiniteTimeAction* a) { return EaseExpoOut::create(a); }, 0.5, 0.96875},
-                      EaseCase{"BounceOut", [](FiniteTimeAction* a) { return EaseBounceOut::create(a); }, 0.5, 0.765625},
-                      EaseCase{"BounceIn", [](FiniteTimeAction* a) { return EaseBounceIn::create(a); }, 0.5, 0.234375},
-                      EaseCase{"BackIn", [](FiniteTimeAction* a) { return EaseBackIn::create(a); }, 0.5, -0.0876975},
-                      EaseCase{"BackOut", [](FiniteTimeAction* a) { return EaseBackOut::create(a); }, 0.5, 1.0876975}),
+    ::testing::Values(
+        EaseCase{"ExpoIn", [](FiniteTimeAction* a) { return EaseExpoIn::create(a); }, 0.5, 0.03125},
+        EaseCase{"ExpoOut", [](FiniteTimeAction* a) { return EaseExpoOut::create(a); }, 0.5, 0.96875},
+        EaseCase{"BounceOut", [](FiniteTimeAction* a) { return EaseBounceOut::create(a); }, 0.5, 0.765625},
+        EaseCase{"BounceIn", [](FiniteTimeAction* a) { return EaseBounceIn::create(a); }, 0.5, 0.234375},
+        EaseCase{"BackIn", [](FiniteTimeAction* a) { return EaseBackIn::create(a); }, 0.5, -0.0876975},
+        EaseCase{"BackOut", [](FiniteTimeAction* a) { return EaseBackOut::create(a); }, 0.5, 1.0876975}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stage, EasedScaleEndsExactlyAndAnEasedInstantFiresOnce) {
@@ -149,7 +150,8 @@ TEST_F(Stage, EasedScaleEndsExactlyAndAnEasedInstantFiresOnce) {
 
 TEST_F(Stage, EaseThatPullsBackBeforeAnInstantChildLeavesItWaiting) {
     Node* n = addNode();
-    n->runAction(EaseBackIn::create(Sequence::create(MoveBy::create(0, {10, 0}), MoveBy::create(1, {0, 10}))));
+    n->runAction(
+        EaseBackIn::create(Sequence::create(MoveBy::create(0, {10, 0}), MoveBy::create(1, {0, 10}))));
     for (int i = 0; i < 12; ++i) {
         tick(0.1f);
         ASSERT_FALSE(std::isnan(n->getPositionX())) << "tick " << i;
@@ -159,9 +161,10 @@ TEST_F(Stage, EaseThatPullsBackBeforeAnInstantChildLeavesItWaiting) {
 
 TEST_F(Stage, ReverseOfByActionsAndCompositesUndoesThem) {
     Node* n = addNode({10, 10});
-    auto* there = Sequence::create(MoveBy::create(0.5f, {30, 0}), RotateBy::create(0.5f, 45),
-                                   Spawn::create(ScaleBy::create(0.5f, 0.8f), JumpBy::create(0.5f, {0, 10}, 5, 2)),
-                                   EaseExpoIn::create(MoveBy::create(0.5f, {0, 7})));
+    auto* there =
+        Sequence::create(MoveBy::create(0.5f, {30, 0}), RotateBy::create(0.5f, 45),
+                         Spawn::create(ScaleBy::create(0.5f, 0.8f), JumpBy::create(0.5f, {0, 10}, 5, 2)),
+                         EaseExpoIn::create(MoveBy::create(0.5f, {0, 7})));
     auto* back = there->reverse();
     ASSERT_NE(back, nullptr);
     EXPECT_DOUBLE_EQ(back->getDuration(), there->getDuration());

@@ -17,17 +17,19 @@ using engine::testing_support::Stage;
 
 namespace {
 
-int liveNodes() { return Ref::liveCountOf("engine::Node"); }
+int liveNodes() {
+    return Ref::liveCountOf("engine::Node");
+}
 
 TEST_F(Stage, RemoveSelfWithCleanupStillRunsTheRestOfTheTick) {
     Node* n = addNode();
     const int before = liveNodes();
     std::vector<std::string> calls;
-    n->runAction(Sequence::create(Delay::create(0.1f), RemoveSelf::create(),
-                                  CallBack::create([&](Node* target) {
-                                      calls.push_back(target && !target->getParent() ? "detached" : "attached");
-                                  }),
-                                  Delay::create(0.1f), CallBack::create([&] { calls.push_back("late"); })));
+    n->runAction(
+        Sequence::create(Delay::create(0.1f), RemoveSelf::create(), CallBack::create([&](Node* target) {
+                             calls.push_back(target && !target->getParent() ? "detached" : "attached");
+                         }),
+                         Delay::create(0.1f), CallBack::create([&] { calls.push_back("late"); })));
     n->runAction(RepeatForever::create(MoveBy::create(1, {1, 0})));
     tick(0.15f);
     // The remove-self stopped everything; the call back reached in the same tick still ran.

@@ -40,14 +40,12 @@ TEST_P(ActionCompletion, EndsInTheFirstTickReachingStartPlusDuration) {
     EXPECT_EQ(n->getPosition(), Vec2(100, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ActionCompletion,
-                         ::testing::Values(CompletionCase{1.0f, 1.0f / 60, 0, 60},
-                                           CompletionCase{0.3f, 1.0f / 60, 0, 18},
-                                           CompletionCase{0.5f, 0.1f, 7, 5},
-                                           CompletionCase{0.25f, 0.1f, 3, 3},
-                                           CompletionCase{3.2888889f, 1.0f / 60, 0, 198},
-                                           CompletionCase{0.0f, 1.0f / 60, 0, 1},
-                                           CompletionCase{2.0f, 0.5f, 1, 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ActionCompletion,
+    ::testing::Values(CompletionCase{1.0f, 1.0f / 60, 0, 60}, CompletionCase{0.3f, 1.0f / 60, 0, 18},
+                      CompletionCase{0.5f, 0.1f, 7, 5}, CompletionCase{0.25f, 0.1f, 3, 3},
+                      CompletionCase{3.2888889f, 1.0f / 60, 0, 198}, CompletionCase{0.0f, 1.0f / 60, 0, 1},
+                      CompletionCase{2.0f, 0.5f, 1, 4}));
 
 TEST_F(Stage, InstantCallBackFiresInTheNextTickNeverInsideRunAction) {
     Node* n = addNode();
@@ -71,7 +69,8 @@ TEST_F(Stage, ActionRunDuringATickFirstStepsInTheNext) {
     tick();
     EXPECT_EQ(order, std::vector<std::string>{"first"});
     tick();
-    EXPECT_EQ(order, (std::vector<std::string>{"first", "third", "second"}));  // targets in first-action order
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"first", "third", "second"}));  // targets in first-action order
 }
 
 TEST_F(Stage, SequencePassesLeftoverTimeToTheNextChild) {
@@ -88,7 +87,8 @@ TEST_F(Stage, ConsecutiveInstantsReachedInOneTickAllFireInOrder) {
     Node* n = addNode();
     std::vector<int> fired;
     auto mark = [&](int i) { return CallBack::create([&fired, i] { fired.push_back(i); }); };
-    n->runAction(Sequence::create(mark(1), mark(2), Delay::create(0.1f), mark(3), mark(4), Delay::create(0.1f)));
+    n->runAction(
+        Sequence::create(mark(1), mark(2), Delay::create(0.1f), mark(3), mark(4), Delay::create(0.1f)));
     tick(0.05f);
     EXPECT_EQ(fired, (std::vector<int>{1, 2}));
     tick(0.2f);  // past the first delay and the second one at once
@@ -118,7 +118,8 @@ TEST_F(Stage, RepeatCyclesKeepTheirExactLength) {
 TEST_F(Stage, RepeatCountsCyclesAndLandsExactly) {
     Node* n = addNode();
     int calls = 0;
-    n->runAction(Repeat::create(Sequence::create(MoveBy::create(0.3f, {10, 0}), CallBack::create([&] { ++calls; })), 3));
+    n->runAction(Repeat::create(
+        Sequence::create(MoveBy::create(0.3f, {10, 0}), CallBack::create([&] { ++calls; })), 3));
     ticks(2, 0.25f);  // 0.5 s
     EXPECT_EQ(calls, 1);
     tick(0.5f);  // 1.0 s: both remaining cycles end

@@ -36,7 +36,8 @@ TEST_P(TimerFirings, FireAtTheFramesTheRulesGive) {
     std::vector<int> frames;
     std::vector<float> dts;
     int frame = 0;
-    n->schedule([&](float dt) { frames.push_back(frame), dts.push_back(dt); }, "t", c.interval, c.repeat, c.delay);
+    n->schedule([&](float dt) { frames.push_back(frame), dts.push_back(dt); }, "t", c.interval, c.repeat,
+                c.delay);
     for (frame = 1; frame <= c.frames; ++frame) tick(c.dt);
     EXPECT_EQ(frames, c.firingFrames);
     EXPECT_EQ(dts, c.firingDts);
@@ -79,8 +80,8 @@ TEST_F(Stage, UnscheduleOrRescheduleInsideItsOwnCallbackEndsTheCatchUp) {
     Node* n = addNode();
     int gone = 0, restarted = 0;
     n->schedule([&](float) { ++gone, n->unschedule("gone"); }, "gone", 0.1f);
-    n->schedule([&](float) { ++restarted, n->schedule([&](float) { restarted += 100; }, "again", 0.1f); }, "again",
-                0.1f);
+    n->schedule([&](float) { ++restarted, n->schedule([&](float) { restarted += 100; }, "again", 0.1f); },
+                "again", 0.1f);
     tick(0.5f);
     EXPECT_EQ(gone, 1);
     EXPECT_EQ(restarted, 1);

@@ -14,7 +14,7 @@
 namespace engine::testing_support {
 
 class Stage : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60;
 
     void SetUp() override {

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -18,11 +18,12 @@ namespace fs = std::filesystem;
 
 /// Sound files under a temporary asset root, the recording backend, a fresh engine.
 class AudioEngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("audio-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "juice/sound/sound");
-        for (const char* name : {"bg_music.mp3", "Happy Day.mp3", "fry.mp3", "next page.mp3", "sound/drink.mp3"}) {
+        for (const char* name :
+             {"bg_music.mp3", "Happy Day.mp3", "fry.mp3", "next page.mp3", "sound/drink.mp3"}) {
             std::ofstream(root_ / "juice/sound" / name) << "mp3";
         }
         FileUtils::getInstance().setAssetRoot(root_.string());

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 class PlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::resetForTests(); }
     void TearDown() override { platform::resetForTests(); }
 };

@@ -14,9 +14,9 @@ TEST(RefString, NumberAndTruthConversions) {
         bool b;
     };
     const Case cases[] = {
-        {"  42abc", 42, 42, true}, {"-7", -7, -7, true},     {"+3.5", 3, 3.5, true}, {"abc", 0, 0, true},
-        {"", 0, 0, false},         {"0", 0, 0, false},       {"false", 0, 0, false}, {"true", 0, 0, true},
-        {"99999999999", 2147483647, 99999999999.0, true},
+        {"  42abc", 42, 42, true}, {"-7", -7, -7, true}, {"+3.5", 3, 3.5, true},
+        {"abc", 0, 0, true},       {"", 0, 0, false},    {"0", 0, 0, false},
+        {"false", 0, 0, false},    {"true", 0, 0, true}, {"99999999999", 2147483647, 99999999999.0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

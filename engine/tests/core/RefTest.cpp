@@ -43,7 +43,9 @@ TEST(Ref, RetainedSurvivesDrainUntilReleased) {
 TEST(Ref, AutoreleasedDuringDrainWaitsForNextDrain) {
     struct Chain : Ref {
         Ref* next = nullptr;
-        ~Chain() override { if (next) next->autorelease(); }
+        ~Chain() override {
+            if (next) next->autorelease();
+        }
     };
     Probe::destroyed = 0;
     auto* tail = new Probe;

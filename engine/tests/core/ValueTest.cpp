@@ -65,10 +65,10 @@ TEST(ValueTest, AsRealAndBool) {
         Value value;
         bool expected;
     } cases[] = {
-        {Value(2), true},     {Value(0), false},     {Value(0.0), false},   {Value(0.1), true},
-        {Value("true"), true}, {Value("yes"), true}, {Value("1"), true},    {Value("2.5"), true},
-        {Value("0"), false},  {Value("false"), false}, {Value("no"), false}, {Value(""), false},
-        {Value("TRUE"), false}, {Value(), false},    {Value(1u), true},
+        {Value(2), true},       {Value(0), false},       {Value(0.0), false},  {Value(0.1), true},
+        {Value("true"), true},  {Value("yes"), true},    {Value("1"), true},   {Value("2.5"), true},
+        {Value("0"), false},    {Value("false"), false}, {Value("no"), false}, {Value(""), false},
+        {Value("TRUE"), false}, {Value(), false},        {Value(1u), true},
     };
     for (const Case& c : cases) EXPECT_EQ(c.value.asBool(), c.expected) << c.value.asString();
 }

@@ -17,7 +17,7 @@
 namespace engine {
 
 class EventsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene = Scene::create();
         Director::instance().runScene(scene);
@@ -42,8 +42,12 @@ protected:
             calls.push_back(tag + ":began" + std::to_string(t->getID()));
             return claims;
         };
-        l->onTouchMoved = [this, tag](Touch* t, Event*) { calls.push_back(tag + ":moved" + std::to_string(t->getID())); };
-        l->onTouchEnded = [this, tag](Touch* t, Event*) { calls.push_back(tag + ":ended" + std::to_string(t->getID())); };
+        l->onTouchMoved = [this, tag](Touch* t, Event*) {
+            calls.push_back(tag + ":moved" + std::to_string(t->getID()));
+        };
+        l->onTouchEnded = [this, tag](Touch* t, Event*) {
+            calls.push_back(tag + ":ended" + std::to_string(t->getID()));
+        };
         l->onTouchCancelled = [this, tag](Touch* t, Event*) {
             calls.push_back(tag + ":cancelled" + std::to_string(t->getID()));
         };

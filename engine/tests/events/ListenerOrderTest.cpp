@@ -35,8 +35,9 @@ TEST_F(ListenerOrder, FixedNegativeThenFrontMostThenFixedPositive) {
     // Re-raising a at the same z gives it a fresh arrival: now above b.
     a->setLocalZOrder(0);
     h.touchDown(1, {0, 0});
-    EXPECT_EQ(take(), (Calls{"-5:began1", "-1:began1", "aOver:began1", "a1:began1", "a2:began1", "aUnder:began1",
-                             "b:began1", "back:began1", "+1:began1", "+1':began1", "+3:began1"}));
+    EXPECT_EQ(take(),
+              (Calls{"-5:began1", "-1:began1", "aOver:began1", "a1:began1", "a2:began1", "aUnder:began1",
+                     "b:began1", "back:began1", "+1:began1", "+1':began1", "+3:began1"}));
     EXPECT_EQ(h.listeners(EventListener::Type::TouchOneByOne).size(), 11u);
 }
 
@@ -70,7 +71,8 @@ TEST_F(ListenerOrder, IneligibleListenersAreSkipped) {
     EXPECT_EQ(take(), (Calls{"child:began1", "offStage:began1", "plain:began1", "disabled:began1"}));
     paused->resume();
     h.touchDown(2, {0, 0});
-    EXPECT_EQ(take(), (Calls{"child:began2", "paused:began2", "offStage:began2", "plain:began2", "disabled:began2"}));
+    EXPECT_EQ(take(),
+              (Calls{"child:began2", "paused:began2", "offStage:began2", "plain:began2", "disabled:began2"}));
     offStage->release();
 }
 

@@ -17,7 +17,8 @@ TEST_F(Switches, GlobalSwitchDropsEveryKindAndKeepsClaims) {
     keys->onKeyReleased = [this](int code, Event*) { calls.push_back("key" + std::to_string(code)); };
     dispatcher().addListener(keys, 1);
     dispatcher().addCustomListener("c", [this](CustomEvent*) { calls.push_back("custom"); });
-    dispatcher().addListener(EventListenerAcceleration::create([this](Acceleration*, Event*) { calls.push_back("acc"); }), 1);
+    dispatcher().addListener(
+        EventListenerAcceleration::create([this](Acceleration*, Event*) { calls.push_back("acc"); }), 1);
     Device::setAccelerometerEnabled(true);
 
     h.touchDown(0, {0, 0});

@@ -25,8 +25,8 @@ TEST_F(TouchProtocol, NonSwallowingClaimantsStackAndAllGetTheLaterPhases) {
     EXPECT_EQ(dispatcher().claimCount(0), 2);
     h.touchMove(0, {2, 2});
     h.touchCancel(0);
-    EXPECT_EQ(take(), (Calls{"top:began0", "mid:began0", "low:began0", "top:moved0", "low:moved0", "top:cancelled0",
-                             "low:cancelled0"}));
+    EXPECT_EQ(take(), (Calls{"top:began0", "mid:began0", "low:began0", "top:moved0", "low:moved0",
+                             "top:cancelled0", "low:cancelled0"}));
     EXPECT_EQ(dispatcher().findTouch(0), nullptr);
 }
 
@@ -45,8 +45,8 @@ TEST_F(TouchProtocol, EachFingerHasItsOwnClaimants) {
     h.touchMove(0, {110, 0});
     h.touchUp(1, {910, 0});
     h.touchUp(0, {110, 0});
-    EXPECT_EQ(take(), (Calls{"left:began0", "left:began1", "all:began1", "all:moved1", "left:moved0", "all:ended1",
-                             "left:ended0"}));
+    EXPECT_EQ(take(), (Calls{"left:began0", "left:began1", "all:began1", "all:moved1", "left:moved0",
+                             "all:ended1", "left:ended0"}));
 }
 
 TEST_F(TouchProtocol, TouchKeepsStartPreviousAndDelta) {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 /// A fresh asset root and writable folder under a temporary folder.
 class FileUtilsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base_ = fs::temp_directory_path() / ("fileutils-" + std::to_string(::getpid()) + "-" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -79,8 +79,9 @@ TEST_F(FileUtilsTest, UnsafeNamesAreRefused) {
     asset("inside/x.png");
     asset("secret.txt");
     files().setSearchPaths({"inside"});
-    for (std::string name : {std::string(""), std::string("../secret.txt"), std::string("inside/../secret.txt"),
-                             std::string("x.png\0", 6), std::string("..")}) {
+    for (std::string name :
+         {std::string(""), std::string("../secret.txt"), std::string("inside/../secret.txt"),
+          std::string("x.png\0", 6), std::string("..")}) {
         LogSink::instance().clear();
         EXPECT_EQ(files().fullPathForFilename(name), "") << name;
         EXPECT_TRUE(LogSink::instance().contains("files: fullPath failed")) << name;
@@ -142,7 +143,6 @@ TEST_F(FileUtilsTest, PropertyListsByName) {
     EXPECT_EQ(files().readValueMap(files().writablePath() + "out.plist"), m);
 }
 
-
 TEST_F(FileUtilsTest, WritableFolderIsCreatedAbsoluteWithSlash) {
     std::string w = files().writablePath();
     EXPECT_EQ(w, (base_ / "writable").string() + "/");
@@ -187,7 +187,8 @@ TEST_F(FileUtilsTest, Folders) {
     fs::create_symlink(w + "a/file.txt", w + "a/link");
 
     using E = FileUtils::EntryType;
-    std::vector<FileUtils::DirectoryEntry> expected{{"b", E::Directory}, {"file.txt", E::File}, {"link", E::Link}};
+    std::vector<FileUtils::DirectoryEntry> expected{
+        {"b", E::Directory}, {"file.txt", E::File}, {"link", E::Link}};
     EXPECT_EQ(files().listDirectory("a"), expected);
     EXPECT_TRUE(files().listDirectory("none").empty());
 

@@ -12,7 +12,7 @@ namespace {
 /// tick() first runs what was queued before it, as the engine's queue does,
 /// then drives the backend's clock.
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         client_.setPoster([this](HttpClient::Task t) { queue_.push_back(std::move(t)); });
         LogSink::instance().clear();
@@ -34,7 +34,8 @@ protected:
         r->setTag(tag);
         r->setCallback([this](HttpClient* c, HttpResponse* resp) {
             EXPECT_EQ(c, &client_);
-            responses_.push_back({resp->getTag(), resp->succeeded(), resp->getStatusCode(), resp->getErrorText(),
+            responses_.push_back({resp->getTag(), resp->succeeded(), resp->getStatusCode(),
+                                  resp->getErrorText(),
                                   std::string(resp->getBody().begin(), resp->getBody().end())});
         });
         return r;
@@ -97,11 +98,16 @@ TEST_F(HttpClientTest, FailuresWithTheirReasons) {
         bool ok;
         std::string error;
     } cases[] = {
-        {"http://h/plain", false, "unsupported url"}, {"", false, "unsupported url"},
-        {"ftp://h/x", false, "unsupported url"},      {"https:///nohost", false, "unsupported url"},
-        {"https://h/big", false, "response too large"}, {"https://h/exact", true, ""},
-        {"https://h/slow", false, "timeout"},         {"https://h/404", false, "http status 404"},
-        {"https://h/err", false, "certificate verify failed"}, {"https://h/unknown", false, "connection failed"},
+        {"http://h/plain", false, "unsupported url"},
+        {"", false, "unsupported url"},
+        {"ftp://h/x", false, "unsupported url"},
+        {"https:///nohost", false, "unsupported url"},
+        {"https://h/big", false, "response too large"},
+        {"https://h/exact", true, ""},
+        {"https://h/slow", false, "timeout"},
+        {"https://h/404", false, "http status 404"},
+        {"https://h/err", false, "certificate verify failed"},
+        {"https://h/unknown", false, "connection failed"},
     };
     for (const Case& c : cases) {
         HttpRequest* r = request(c.url, c.url);
@@ -127,7 +133,8 @@ TEST_F(HttpClientTest, RedirectsHttpsOnlyAndAtMostFive) {
     fake().setAnswer("https://b/final", FakeHttpBackend::reply(200, "done"));
     fake().setAnswer("https://a/down", FakeHttpBackend::redirect(302, "http://a/plain"));
     for (int i = 0; i < 6; ++i) {
-        fake().setAnswer("https://c/" + std::to_string(i), FakeHttpBackend::redirect(307, "https://c/" + std::to_string(i + 1)));
+        fake().setAnswer("https://c/" + std::to_string(i),
+                         FakeHttpBackend::redirect(307, "https://c/" + std::to_string(i + 1)));
     }
     fake().setAnswer("https://c/6", FakeHttpBackend::reply(200, "too far"));
     for (const char* url : {"https://a/start", "https://a/down", "https://c/0"}) {

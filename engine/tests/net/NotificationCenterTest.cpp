@@ -10,7 +10,7 @@ namespace {
 struct Thing : Ref {};
 
 class NotificationCenterTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { center().resetForTests(); }
     static NotificationCenter& center() { return NotificationCenter::getInstance(); }
     std::string calls_;
@@ -21,13 +21,17 @@ TEST_F(NotificationCenterTest, RegistrationOrderSendersAndDuplicates) {
     Thing* sender = new Thing;
     Thing* other = new Thing;
     center().addObserver(&a, "kMoreGameLoadSucceed", [&](Ref*) { calls_ += "a"; });
-    center().addObserver(&b, "kMoreGameLoadSucceed", [&](Ref*) { calls_ += "b"; }, sender);
+    center().addObserver(
+        &b, "kMoreGameLoadSucceed", [&](Ref*) { calls_ += "b"; }, sender);
     center().addObserver(&a, "kMoreGameLoadSucceed", [&](Ref*) { calls_ += "A"; });  // ignored
     center().addObserver(&c, "other", [&](Ref*) { calls_ += "c"; });
     center().post("kMoreGameLoadSucceed", sender);
     center().post("kMoreGameLoadSucceed", other);
     center().post("kMoreGameLoadSucceed");
-    EXPECT_EQ(calls_, "ab" "a" "ab");
+    EXPECT_EQ(calls_,
+              "ab"
+              "a"
+              "ab");
 
     EXPECT_EQ(center().removeAllObservers(&a), 1);
     center().removeObserver(&b, "kMoreGameLoadSucceed");
@@ -67,7 +71,8 @@ TEST(UrlOpenerTest, OnlyHttpAndHttpsAreOpened) {
                             "https://x/a b", "https://x/\n--flag", "example.com"}) {
         EXPECT_FALSE(opener.open(bad)) << bad;
     }
-    EXPECT_EQ(opener.openedUrls(), (std::vector<std::string>{"https://www.example.com/privacy.html", "HTTP://example.com"}));
+    EXPECT_EQ(opener.openedUrls(),
+              (std::vector<std::string>{"https://www.example.com/privacy.html", "HTTP://example.com"}));
 
     opener.setLauncher([](const std::string&) { return false; });
     EXPECT_FALSE(opener.open("https://x"));

@@ -18,7 +18,7 @@ using rendertest::rowPattern;
 namespace {
 
 class ClipNodeTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { AutoreleasePool::instance().drain(); }
 
     // A sprite over the 4×1 strip with these straight alphas, lower-left at x.

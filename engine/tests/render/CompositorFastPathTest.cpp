@@ -23,11 +23,16 @@ namespace {
 // One source pixel of each kind the blend tells apart.
 uint32_t sourceOfKind(char kind, int i) {
     switch (kind) {
-        case '.': return 0;                                              // transparent
-        case '#': return packRGBA(uint32_t(i * 37) & 255, 9, 250, 255);  // opaque
-        case 'a': return packRGBA(1, 0, 0, 0);                           // additive: colour without alpha
-        case 'h': return packRGBA(uint32_t(i) & 127, 60, 3, 128);        // half covered
-        default: return packRGBA(0, 0, 0, 1);                            // nearly transparent
+        case '.':
+            return 0;  // transparent
+        case '#':
+            return packRGBA(uint32_t(i * 37) & 255, 9, 250, 255);  // opaque
+        case 'a':
+            return packRGBA(1, 0, 0, 0);  // additive: colour without alpha
+        case 'h':
+            return packRGBA(uint32_t(i) & 127, 60, 3, 128);  // half covered
+        default:
+            return packRGBA(0, 0, 0, 1);  // nearly transparent
     }
 }
 
@@ -37,8 +42,28 @@ TEST(CompositorFastPaths, BlendRunsOfTransparentAndOpaquePixelsEqualTheEquation)
     // Each pattern is a span; groups of four are skipped or copied only when
     // every pixel in them allows it, so mixed groups, tails and offsets matter.
     const char* patterns[] = {
-        "....", "####", "........####....", "...#", "#...", "###.", ".###", "aaaa", "..a.", "###a",
-        "hhhh", "##h#", "..h.", "....#", "####.", "..", "##", "#", ".", "e...", "###e", "....####hh..##a.e",
+        "....",
+        "####",
+        "........####....",
+        "...#",
+        "#...",
+        "###.",
+        ".###",
+        "aaaa",
+        "..a.",
+        "###a",
+        "hhhh",
+        "##h#",
+        "..h.",
+        "....#",
+        "####.",
+        "..",
+        "##",
+        "#",
+        ".",
+        "e...",
+        "###e",
+        "....####hh..##a.e",
     };
     for (const char* pattern : patterns) {
         const int n = int(std::strlen(pattern));
@@ -46,12 +71,14 @@ TEST(CompositorFastPaths, BlendRunsOfTransparentAndOpaquePixelsEqualTheEquation)
             std::vector<uint32_t> src(size_t(n + offset)), dst(src.size()), before(src.size());
             for (int i = 0; i < n + offset; ++i) {
                 src[size_t(i)] = i < offset ? 0 : sourceOfKind(pattern[i - offset], i);
-                before[size_t(i)] = dst[size_t(i)] = packRGBA(uint32_t(i * 11) & 255, 200, uint32_t(i * 3), uint32_t(i * 29) & 255);
+                before[size_t(i)] = dst[size_t(i)] =
+                    packRGBA(uint32_t(i * 11) & 255, 200, uint32_t(i * 3), uint32_t(i * 29) & 255);
             }
             raster::blendPremultipliedSpan(dst.data() + offset, src.data() + offset, n);
             for (int i = 0; i < n + offset; ++i) {
                 const uint32_t want = i < offset ? before[size_t(i)]
-                                                 : raster::blendPixel(src[size_t(i)], before[size_t(i)], BlendFunc::PREMULTIPLIED);
+                                                 : raster::blendPixel(src[size_t(i)], before[size_t(i)],
+                                                                      BlendFunc::PREMULTIPLIED);
                 ASSERT_EQ(dst[size_t(i)], want) << pattern << " offset " << offset << " pixel " << i;
             }
         }
@@ -67,16 +94,19 @@ TEST(CompositorFastPaths, TransparentTapsSampleAsTheFourTapSum) {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             uint32_t p = 0;
-            if ((x / 4 + y / 4) % 3 == 0) p = packRGBA(uint32_t(x * 8), 100, uint32_t(y * 8), 255);
-            else if ((x * 7 + y * 3) % 23 == 0) p = packRGBA(40, 30, 20, 60);
-            else if ((x + y * 5) % 31 == 0) p = packRGBA(2, 0, 1, 0);
+            if ((x / 4 + y / 4) % 3 == 0)
+                p = packRGBA(uint32_t(x * 8), 100, uint32_t(y * 8), 255);
+            else if ((x * 7 + y * 3) % 23 == 0)
+                p = packRGBA(40, 30, 20, 60);
+            else if ((x + y * 5) % 31 == 0)
+                p = packRGBA(2, 0, 1, 0);
             tex.rgba()[size_t(y) * n + size_t(x)] = p;
         }
     // Transforms whose inverse is exact in binary, so the definition below is
     // computed without rounding: shear, scale up, scale down, quarter turn
     // off the pixel grid, mirrored.
     const AffineTransform cases[] = {
-        {1, 0.5f, -0.5f, 0.75f, 40, 10}, {2, 0, 0, -2, 3.25f, 90}, {0.5f, 0, 0, -0.5f, 7, 30},
+        {1, 0.5f, -0.5f, 0.75f, 40, 10}, {2, 0, 0, -2, 3.25f, 90},  {0.5f, 0, 0, -0.5f, 7, 30},
         {0, 1, 1, 0, 5.5f, 3.25f},       {-1.5f, 0, 0, -1, 70, 50},
     };
     const Color4 sentinel{1, 2, 3, 4};
@@ -113,8 +143,8 @@ TEST(CompositorFastPaths, ReadPixelsEqualsTheImageForEveryAlpha) {
     // rows land rowBytes apart and the padding between them stays untouched.
     RenderTarget t;
     ASSERT_TRUE(t.create(5, 3));
-    const Color4 kinds[] = {{10, 20, 30, 255}, {0, 0, 0, 0}, {50, 40, 30, 128}, {1, 0, 0, 0}, {0, 0, 0, 1},
-                            {255, 255, 255, 255}, {7, 7, 7, 8}};
+    const Color4 kinds[] = {{10, 20, 30, 255}, {0, 0, 0, 0},         {50, 40, 30, 128}, {1, 0, 0, 0},
+                            {0, 0, 0, 1},      {255, 255, 255, 255}, {7, 7, 7, 8}};
     Quad q;
     q.rect = Rect(0, 0, 1, 1);
     q.blend = BlendFunc::OPAQUE;
@@ -131,10 +161,12 @@ TEST(CompositorFastPaths, ReadPixelsEqualsTheImageForEveryAlpha) {
         std::vector<uint8_t> out(rowBytes * 3, 0xEE);
         t.readPixels(out.data(), rowBytes, topFirst);
         for (int y = 0; y < 3; ++y) {
-            EXPECT_EQ(0, std::memcmp(out.data() + size_t(y) * rowBytes, image->data() + size_t(y) * 20, 20)) << y;
+            EXPECT_EQ(0, std::memcmp(out.data() + size_t(y) * rowBytes, image->data() + size_t(y) * 20, 20))
+                << y;
             for (size_t i = 20; i < rowBytes; ++i) EXPECT_EQ(out[size_t(y) * rowBytes + i], 0xEE);
             for (int x = 0; x < 5; ++x)
-                EXPECT_EQ(image->pixel(x, y), unpremultiply(t.pixel(x, topFirst ? y : 2 - y))) << x << "," << y;
+                EXPECT_EQ(image->pixel(x, y), unpremultiply(t.pixel(x, topFirst ? y : 2 - y)))
+                    << x << "," << y;
         }
         image->release();
     }
@@ -156,8 +188,9 @@ TEST(CompositorFastPaths, ModulationSpanMultipliesEveryChannelByTheDefinition) {
             raster::modulateSpan(px, n, vertex);
             for (int i = 0; i < n; ++i) {
                 const uint32_t t = (base + uint32_t(i)) & 255;
-                const uint32_t want = packRGBA(mul255(t, v), mul255(255 - t, 255 - v), mul255(t ^ 0xA5, v ^ 0x5A),
-                                               mul255((t * 3) & 255, (v * 7) & 255));
+                const uint32_t want =
+                    packRGBA(mul255(t, v), mul255(255 - t, 255 - v), mul255(t ^ 0xA5, v ^ 0x5A),
+                             mul255((t * 3) & 255, (v * 7) & 255));
                 ASSERT_EQ(px[i], want) << "texel " << t << " vertex " << v;
             }
         }

@@ -21,7 +21,9 @@ namespace {
 
 // Quad space y-up onto a target of height h: (x, y) → (x, h − y), as a
 // render texture maps it.
-AffineTransform flipY(float h) { return {1, 0, 0, -1, 0, h}; }
+AffineTransform flipY(float h) {
+    return {1, 0, 0, -1, 0, h};
+}
 
 Quad solid(const Rect& r, const Color4& c, float targetHeight) {
     Quad q;
@@ -40,7 +42,8 @@ Quad textured(const PixelBuffer& tex, const AffineTransform& t) {
     return q;
 }
 
-PixelBuffer bufferOf(int w, int h, const std::vector<Color4>& straight, PixelFormat f = PixelFormat::RGBA8888) {
+PixelBuffer bufferOf(int w, int h, const std::vector<Color4>& straight,
+                     PixelFormat f = PixelFormat::RGBA8888) {
     std::vector<uint8_t> bytes;
     for (const Color4& c : straight) bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
     Image* img = Image::fromRaw(bytes.data(), bytes.size(), w, h);
@@ -74,11 +77,12 @@ TEST(PixelMath, ConversionsFollowTheRoundingRules) {
     EXPECT_EQ(mul255(255, 128), 128u);
     EXPECT_EQ(mul255(200, 13), 10u);
     EXPECT_EQ(unpremultiplyChannel(0, 0), 0);
-    EXPECT_EQ(unpremultiplyChannel(64, 128), 128);  // (64·255 + 64) / 128 = 128
+    EXPECT_EQ(unpremultiplyChannel(64, 128), 128);   // (64·255 + 64) / 128 = 128
     EXPECT_EQ(unpremultiplyChannel(200, 100), 255);  // clamped
     // Premultiply then un-premultiply is within one level where alpha ≥ 128.
     for (uint32_t a = 128; a < 256; ++a)
-        for (uint32_t c = 0; c < 256; ++c) ASSERT_NEAR(unpremultiplyChannel(premultiplyChannel(c, a), a), int(c), 1);
+        for (uint32_t c = 0; c < 256; ++c)
+            ASSERT_NEAR(unpremultiplyChannel(premultiplyChannel(c, a), a), int(c), 1);
     EXPECT_EQ(vertexColor(Color3(255, 128, 0), 128), Color4(128, 64, 0, 128));
 }
 
@@ -117,7 +121,10 @@ TEST(Compositor, Rgb565TexturesDrawTheirExpansionExactly) {
 
 TEST(Compositor, OpaqueSquareCoversPixelCentresWithTheTopLeftRule) {
     // Rects given straight in target pixels (y down).
-    struct Case { Rect rect; PixelRect expected; } cases[] = {
+    struct Case {
+        Rect rect;
+        PixelRect expected;
+    } cases[] = {
         {Rect(10, 10, 10, 10), {10, 10, 20, 20}},
         // Centres exactly on the left and top edges are in, on the right and bottom out.
         {Rect(10.5f, 10.5f, 10, 10), {10, 10, 20, 20}},
@@ -162,7 +169,8 @@ TEST(Compositor, AdjacentRotatedQuadsNeitherOverlapNorLeaveGaps) {
 
 TEST(Compositor, WholePixelSpriteCopiesItsTexels) {
     std::vector<Color4> px;
-    for (int i = 0; i < 12; ++i) px.push_back({uint8_t(i * 20), uint8_t(255 - i * 7), uint8_t(i), uint8_t(100 + i * 10)});
+    for (int i = 0; i < 12; ++i)
+        px.push_back({uint8_t(i * 20), uint8_t(255 - i * 7), uint8_t(i), uint8_t(100 + i * 10)});
     PixelBuffer tex = bufferOf(4, 3, px);
     for (TextureFilter f : {TextureFilter::Linear, TextureFilter::Nearest}) {
         RenderTarget t = targetOf(10, 10);
@@ -187,8 +195,8 @@ TEST(Compositor, NinetyDegreeRotationMovesTexelsExactly) {
     // Node space y-up, rotated 90° clockwise: (x, y) → (y, −x), then into the
     // target with its top-left corner at pixel (2, 1).
     const AffineTransform cw{0, -1, 1, 0, 0, 0};
-    t.draw(textured(tex, AffineTransform::translation(2, 1) * flipY(0) * AffineTransform::translation(0, 0) * cw *
-                             AffineTransform::translation(0, 0)));
+    t.draw(textured(tex, AffineTransform::translation(2, 1) * flipY(0) * AffineTransform::translation(0, 0) *
+                             cw * AffineTransform::translation(0, 0)));
     // cw maps the quad (0..3, 0..2) to x 0..2, y −3..0; flipped, rows 0..3 from the top.
     const int expected[3][2] = {{3, 0}, {4, 1}, {5, 2}};
     for (int row = 0; row < 3; ++row)
@@ -225,7 +233,9 @@ TEST(Compositor, BilinearWeightsUseSixteenBitRounding) {
     q.rect = Rect(0, 0, 1, 1);
     q.texRect = Rect(0.5f, 0.5f, 1, 1);  // pixel centre → texel (1, 1): between all four
     t.draw(q);
-    auto avg = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return uint8_t((128 * 128 * (a + b + c + d) + 32768) >> 16); };
+    auto avg = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        return uint8_t((128 * 128 * (a + b + c + d) + 32768) >> 16);
+    };
     EXPECT_EQ(t.pixel(0, 0), Color4(avg(0, 255, 0, 1), avg(0, 0, 255, 3), avg(0, 0, 0, 255), 255));
 }
 
@@ -246,7 +256,13 @@ TEST(Compositor, ColourModulationMultipliesTheTexel) {
 
 TEST(Compositor, BlendingTableIsExact) {
     const Color4 white{255, 255, 255, 255};
-    struct Case { const char* what; Color4 target; Color4 fragment; BlendFunc blend; Color4 expected; } cases[] = {
+    struct Case {
+        const char* what;
+        Color4 target;
+        Color4 fragment;
+        BlendFunc blend;
+        Color4 expected;
+    } cases[] = {
         // Black colour layer at 125 over white: 255·130/255.
         {"dim layer", white, {0, 0, 0, 125}, BlendFunc::PREMULTIPLIED, {130, 130, 130, 255}},
         // 50%: premultiplied red at alpha 128 over opaque blue.
@@ -254,14 +270,27 @@ TEST(Compositor, BlendingTableIsExact) {
         // Over a transparent target the fragment is kept as is.
         {"over clear", Color4::TRANSPARENT, {100, 50, 0, 128}, BlendFunc::PREMULTIPLIED, {100, 50, 0, 128}},
         // STRAIGHT multiplies the (particle) colour by its alpha once more.
-        {"straight", white, {200, 100, 0, 128}, BlendFunc::STRAIGHT,
+        {"straight",
+         white,
+         {200, 100, 0, 128},
+         BlendFunc::STRAIGHT,
          {uint8_t((200 * 128 + 255 * 127 + 127) / 255), uint8_t((100 * 128 + 255 * 127 + 127) / 255), 127,
           uint8_t((128 * 128 + 255 * 127 + 127) / 255)}},
-        {"additive saturates", {200, 10, 0, 255}, {100, 100, 100, 255}, BlendFunc::ADDITIVE, {255, 110, 100, 255}},
+        {"additive saturates",
+         {200, 10, 0, 255},
+         {100, 100, 100, 255},
+         BlendFunc::ADDITIVE,
+         {255, 110, 100, 255}},
         {"opaque replaces", white, {10, 20, 30, 40}, BlendFunc::OPAQUE, {10, 20, 30, 40}},
-        {"dst colour", {100, 200, 50, 255}, {128, 255, 0, 255}, {BlendFunc::DST_COLOR, BlendFunc::ZERO},
+        {"dst colour",
+         {100, 200, 50, 255},
+         {128, 255, 0, 255},
+         {BlendFunc::DST_COLOR, BlendFunc::ZERO},
          {50, 200, 0, 255}},
-        {"one minus dst alpha", {10, 10, 10, 100}, {100, 100, 100, 100}, {BlendFunc::ONE_MINUS_DST_ALPHA, BlendFunc::ONE},
+        {"one minus dst alpha",
+         {10, 10, 10, 100},
+         {100, 100, 100, 100},
+         {BlendFunc::ONE_MINUS_DST_ALPHA, BlendFunc::ONE},
          {uint8_t(10 + (100 * 155 + 127) / 255), uint8_t(10 + (100 * 155 + 127) / 255),
           uint8_t(10 + (100 * 155 + 127) / 255), uint8_t(100 + (100 * 155 + 127) / 255)}},
     };
@@ -324,7 +353,8 @@ namespace {
 
 // A 4×1 stencil texture with alphas 0, 12, 13, 255 at 0.05 (alpha ≥ 13 counts).
 struct ClipScene {
-    PixelBuffer mask = bufferOf(4, 1, {{255, 255, 255, 0}, {255, 255, 255, 12}, {255, 255, 255, 13}, {9, 9, 9, 255}});
+    PixelBuffer mask =
+        bufferOf(4, 1, {{255, 255, 255, 0}, {255, 255, 255, 12}, {255, 255, 255, 13}, {9, 9, 9, 255}});
     RenderTarget target = targetOf(4, 1);
 
     void run(bool inverted, float threshold = 0.05f) {
@@ -408,7 +438,9 @@ TEST(Clipping, NestedAndSiblingLevelsCombine) {
     t.endClip();
     const char* expected = "rr..rrgg";
     for (int x = 0; x < 8; ++x) {
-        Color4 want = expected[x] == 'r' ? kRed : expected[x] == 'g' ? Color4(0, 255, 0, 255) : Color4::TRANSPARENT;
+        Color4 want = expected[x] == 'r'   ? kRed
+                      : expected[x] == 'g' ? Color4(0, 255, 0, 255)
+                                           : Color4::TRANSPARENT;
         EXPECT_EQ(t.pixel(x, 0), want) << x;
     }
 }
@@ -483,7 +515,8 @@ TEST(RenderTargetTest, DrawingItsOwnPlaneDrawsTransparent) {
 
 TEST(RenderTargetTest, SoftAlphaSurvivesTextureTargetPngAndBack) {
     std::vector<Color4> px;
-    for (int i = 0; i < 16; ++i) px.push_back({uint8_t(i * 16), uint8_t(255 - i * 16), 77, uint8_t(128 + i * 8)});
+    for (int i = 0; i < 16; ++i)
+        px.push_back({uint8_t(i * 16), uint8_t(255 - i * 16), 77, uint8_t(128 + i * 8)});
     PixelBuffer tex = bufferOf(4, 4, px);
     RenderTarget t = targetOf(4, 4);
     t.draw(textured(tex, flipY(4)));
@@ -518,7 +551,8 @@ TEST(CompositorSpans, FastPremultipliedBlendEqualsTheEquation) {
             }
             raster::blendPremultipliedSpan(dst, src, n);
             for (int i = 0; i < n; ++i)
-                ASSERT_EQ(dst[i], raster::blendPixel(src[i], before[i], BlendFunc::PREMULTIPLIED)) << sc << " " << sa << " " << i;
+                ASSERT_EQ(dst[i], raster::blendPixel(src[i], before[i], BlendFunc::PREMULTIPLIED))
+                    << sc << " " << sa << " " << i;
         }
 }
 
@@ -530,7 +564,8 @@ TEST(CompositorSpans, FastBilinearEqualsTheWeightedSum) {
             for (uint32_t a : texels)
                 for (uint32_t b : texels) {
                     const uint32_t c = a ^ 0x5A5A5A5Au, d = b ^ 0xA5A5A5A5u;
-                    ASSERT_EQ(raster::bilinearFast(a, b, c, d, fx, fy), raster::bilinearReference(a, b, c, d, fx, fy))
+                    ASSERT_EQ(raster::bilinearFast(a, b, c, d, fx, fy),
+                              raster::bilinearReference(a, b, c, d, fx, fy))
                         << fx << " " << fy;
                 }
 }
@@ -539,12 +574,12 @@ TEST(Compositor, AbsurdGeometryNeitherCrashesNorDrawsGarbage) {
     PixelBuffer tex = bufferOf(2, 2, {kRed, kRed, kRed, kRed});
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
     const AffineTransform cases[] = {
-        {1e30f, 0, 0, 1e30f, 0, 0},        // huge scale
-        {1e-30f, 0, 0, 1e-30f, 5, 5},      // vanishing
-        {1, 0, 0, 1, 1e9f, -1e9f},         // far away
-        {1, 0, 0, 1, inf, 0},              // infinite
-        {nan, 0, 0, 1, 0, 0},              // not a number
-        {1, 2, 2, 4, 3, 3},                // singular (zero area)
+        {1e30f, 0, 0, 1e30f, 0, 0},              // huge scale
+        {1e-30f, 0, 0, 1e-30f, 5, 5},            // vanishing
+        {1, 0, 0, 1, 1e9f, -1e9f},               // far away
+        {1, 0, 0, 1, inf, 0},                    // infinite
+        {nan, 0, 0, 1, 0, 0},                    // not a number
+        {1, 2, 2, 4, 3, 3},                      // singular (zero area)
         {3e5f, 1e5f, -2e5f, 4e5f, -7e6f, 9e6f},  // huge, rotated, partly over the target
     };
     for (const AffineTransform& m : cases) {

@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 class FrameAnimateTest : public rendertest::StageTest {
-protected:
+  protected:
     void SetUp() override {
         StageTest::SetUp();
         for (uint8_t c : {10, 20, 30}) {
@@ -83,7 +83,8 @@ TEST_F(FrameAnimateTest, RestoreGoesBackToTheOriginalFrameAtTheEndOnly) {
 }
 
 TEST_F(FrameAnimateTest, EndlessNeverEndsAndARerunStartsAtFrameZero) {
-    FrameAnimate* action = FrameAnimate::create(FrameAnimation::create(frames_, 0.5f, FrameAnimation::kEndless));
+    FrameAnimate* action =
+        FrameAnimate::create(FrameAnimation::create(frames_, 0.5f, FrameAnimation::kEndless));
     action->retain();
     sprite_->runAction(action);
     h_.step(1);

@@ -25,7 +25,7 @@ namespace {
 struct PngSpec {
     int width, height, colorType, depth;
     bool interlaced = false;
-    std::vector<uint8_t> rows;      // packed rows as libpng expects them
+    std::vector<uint8_t> rows;  // packed rows as libpng expects them
     std::vector<png_color> palette = {};
     std::vector<uint8_t> trans = {};  // palette alpha
     bool greyKey = false;             // tRNS key for grey value 0
@@ -58,8 +58,8 @@ std::vector<uint8_t> writePng(const PngSpec& s) {
     return out;
 }
 
-std::vector<uint8_t> writeJpeg(int w, int h, int components, J_COLOR_SPACE space, const std::vector<uint8_t>& px,
-                               bool progressive = false) {
+std::vector<uint8_t> writeJpeg(int w, int h, int components, J_COLOR_SPACE space,
+                               const std::vector<uint8_t>& px, bool progressive = false) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
@@ -86,10 +86,12 @@ std::vector<uint8_t> writeJpeg(int w, int h, int components, J_COLOR_SPACE space
     return out;
 }
 
-Image* decodeBytes(const std::vector<uint8_t>& b) { return Image::loadData(b.data(), b.size()); }
+Image* decodeBytes(const std::vector<uint8_t>& b) {
+    return Image::loadData(b.data(), b.size());
+}
 
 class ImageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         LogSink::instance().clear();
         dir_ = std::filesystem::temp_directory_path() /
@@ -123,8 +125,11 @@ TEST_F(ImageTest, FromRawCopiesAndChecksItsArguments) {
     EXPECT_EQ(img->pixel(2, 0), Color4::TRANSPARENT);
     EXPECT_NE(img->data(), kQuad.data());
 
-    struct Bad { size_t len; int w, h, bits; } cases[] = {
-        {15, 2, 2, 8}, {16, 2, 2, 16}, {0, 0, 0, 8}, {16, 2, 4, 8}, {16, -2, -2, 8}, {16, 8193, 1, 8}};
+    struct Bad {
+        size_t len;
+        int w, h, bits;
+    } cases[] = {{15, 2, 2, 8}, {16, 2, 2, 16},  {0, 0, 0, 8},
+                 {16, 2, 4, 8}, {16, -2, -2, 8}, {16, 8193, 1, 8}};
     for (const Bad& c : cases) {
         LogSink::instance().clear();
         EXPECT_EQ(Image::fromRaw(kQuad.data(), c.len, c.w, c.h, c.bits), nullptr) << c.w << "x" << c.h;
@@ -160,7 +165,8 @@ TEST_F(ImageTest, PremultipliedImagesAreUnpremultipliedForAlphaPng) {
     ASSERT_TRUE(img->save(path("p.png"), true));
     Image* back = Image::loadFile(path("p.png"));
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->pixel(0, 0), Color4(unpremultiplyChannel(64, 128), unpremultiplyChannel(32, 128), 0, 128));
+    EXPECT_EQ(back->pixel(0, 0),
+              Color4(unpremultiplyChannel(64, 128), unpremultiplyChannel(32, 128), 0, 128));
     EXPECT_EQ(back->pixel(0, 0), Color4(128, 64, 0, 128));
 }
 
@@ -223,7 +229,8 @@ TEST_F(ImageTest, SaveTellsTheListenerTheFullPath) {
 TEST_F(ImageTest, FormatIsRecognisedByContent) {
     Image* img = Image::fromRaw(kQuad.data(), kQuad.size(), 2, 2);
     std::vector<uint8_t> png = img->encodePng(true);
-    std::ofstream(path("really-png.jpg"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    std::ofstream(path("really-png.jpg"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), png.size());
     Image* back = Image::loadFile(path("really-png.jpg"));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->pixel(1, 0), Color4(0, 255, 0, 128));
@@ -262,8 +269,8 @@ TEST_F(ImageTest, PngColourTypesAllBecomeRgba) {
     EXPECT_EQ(p->pixel(0, 0), Color4(1, 2, 3, 40));
     EXPECT_EQ(p->pixel(1, 0), Color4(200, 150, 100, 255));
     // 16-bit RGBA scaled with rounding: 0x8100 → 128 (keeping the high byte would give 129).
-    Image* deep =
-        decodeBytes(writePng({1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, false, {0x81, 0x00, 0x80, 0x7F, 0, 0, 0xFF, 0xFF}}));
+    Image* deep = decodeBytes(
+        writePng({1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, false, {0x81, 0x00, 0x80, 0x7F, 0, 0, 0xFF, 0xFF}}));
     ASSERT_NE(deep, nullptr);
     EXPECT_EQ(deep->pixel(0, 0), Color4(128, 128, 0, 255));
 }
@@ -278,7 +285,8 @@ TEST_F(ImageTest, InterlacedPngDecodesLikeAPlainOne) {
     ASSERT_NE(laced, nullptr);
     EXPECT_EQ(std::vector<uint8_t>(plain->data(), plain->data() + plain->dataLen()),
               std::vector<uint8_t>(laced->data(), laced->data() + laced->dataLen()));
-    EXPECT_EQ(plain->pixel(8, 6), Color4(rgb[(6 * 9 + 8) * 3], rgb[(6 * 9 + 8) * 3 + 1], rgb[(6 * 9 + 8) * 3 + 2], 255));
+    EXPECT_EQ(plain->pixel(8, 6),
+              Color4(rgb[(6 * 9 + 8) * 3], rgb[(6 * 9 + 8) * 3 + 1], rgb[(6 * 9 + 8) * 3 + 2], 255));
 }
 
 TEST_F(ImageTest, JpegGreyAndProgressiveDecode) {
@@ -301,11 +309,15 @@ TEST_F(ImageTest, BadDataFailsWithOneLogLine) {
     std::vector<uint8_t> big(64 * 64 * 4, 100);
     std::vector<uint8_t> jpg = Image::fromRaw(big.data(), big.size(), 64, 64)->encodeJpeg();
     std::vector<uint8_t> cmyk = writeJpeg(8, 8, 4, JCS_CMYK, std::vector<uint8_t>(8 * 8 * 4, 50));
-    std::vector<uint8_t> wide = writePng({8193, 1, PNG_COLOR_TYPE_GRAY, 8, false, std::vector<uint8_t>(8193, 1)});
+    std::vector<uint8_t> wide =
+        writePng({8193, 1, PNG_COLOR_TYPE_GRAY, 8, false, std::vector<uint8_t>(8193, 1)});
     std::vector<uint8_t> corrupt = png;
     corrupt[png.size() / 2] ^= 0xFF;
 
-    struct Case { const char* what; std::vector<uint8_t> bytes; } cases[] = {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
         {"empty", {}},
         {"text", {'h', 'e', 'l', 'l', 'o'}},
         {"png signature only", std::vector<uint8_t>(png.begin(), png.begin() + 8)},

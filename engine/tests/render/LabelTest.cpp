@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class LabelTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { AutoreleasePool::instance().drain(); }
     static constexpr const char* kQuestion = "Do you want to start over with a new game?";
 };
@@ -41,11 +41,13 @@ TEST_F(LabelTest, QuestionInItsBoxWrapsCentredInTheTextColour) {
     rt->render(label);
     Image* image = rt->readImage();
     const int ink = rendertest::countPixels(*image, [](const Color4& c) { return c.a != 0; });
-    const int solid = rendertest::countPixels(*image, [](const Color4& c) { return c == Color4(0, 0, 139, 255); });
+    const int solid =
+        rendertest::countPixels(*image, [](const Color4& c) { return c == Color4(0, 0, 139, 255); });
     EXPECT_GT(solid, 500);
     // Every inked pixel carries the text colour (straight after read-back).
-    EXPECT_EQ(rendertest::countPixels(*image, [](const Color4& c) { return c.a != 0 && (c.r != 0 || c.g != 0); }),
-              0);
+    EXPECT_EQ(
+        rendertest::countPixels(*image, [](const Color4& c) { return c.a != 0 && (c.r != 0 || c.g != 0); }),
+        0);
     // The block is centred: as much empty room above the first ink row as below the last.
     int first = -1, last = -1;
     for (int y = 0; y < 160; ++y)

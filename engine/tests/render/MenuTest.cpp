@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 
 class MenuTest : public rendertest::StageTest {
-protected:
+  protected:
     /// A 20×20 item centred at the point whose activations are counted.
     MenuItemSprite* item(const Vec2& at, int* activations) {
         Sprite* normal = Sprite::createWithTexture(rendertest::textureOf({Color4::WHITE}, 1, 1));

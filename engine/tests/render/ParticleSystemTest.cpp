@@ -58,11 +58,12 @@ std::string gzip(const std::vector<uint8_t>& data) {
 }
 
 class ParticleSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = rendertest::freshTempDir();
         const std::vector<uint8_t> white(2 * 2 * 4, 255);
-        ASSERT_TRUE(Image::fromRaw(white.data(), white.size(), 2, 2)->save((dir_ / "spark.png").string(), true));
+        ASSERT_TRUE(
+            Image::fromRaw(white.data(), white.size(), 2, 2)->save((dir_ / "spark.png").string(), true));
         LogSink::instance().clear();
     }
     void TearDown() override {
@@ -72,11 +73,21 @@ protected:
     }
     /// A burst: up to 10 particles in 0.1 s, each living 0.5 s.
     static ValueMap burst() {
-        return {{"maxParticles", 10},         {"duration", 0.1},          {"emissionRate", 1000},
-                {"particleLifespan", 0.5},    {"speed", 100},             {"speedVariance", 50},
-                {"angle", 90},                {"angleVariance", 180},     {"startParticleSize", 4},
-                {"finishParticleSize", -1},   {"startColorRed", 1},       {"startColorAlpha", 1},
-                {"finishColorAlpha", 0},      {"gravityy", -100},         {"textureFileName", "spark.png"},
+        return {{"maxParticles", 10},
+                {"duration", 0.1},
+                {"emissionRate", 1000},
+                {"particleLifespan", 0.5},
+                {"speed", 100},
+                {"speedVariance", 50},
+                {"angle", 90},
+                {"angleVariance", 180},
+                {"startParticleSize", 4},
+                {"finishParticleSize", -1},
+                {"startColorRed", 1},
+                {"startColorAlpha", 1},
+                {"finishColorAlpha", 0},
+                {"gravityy", -100},
+                {"textureFileName", "spark.png"},
                 {"sourcePositionVariancex", 3}};
     }
     std::string write(const ValueMap& map, const std::string& name = "fx.plist") {
@@ -94,7 +105,8 @@ protected:
 TEST_F(ParticleSystemTest, MissingFilesAndNonDictionaryRootsGiveNull) {
     EXPECT_EQ(ParticleSystem::create((dir_ / "missing.plist").string()), nullptr);
     const std::string array = (dir_ / "array.plist").string();
-    std::ofstream(array) << "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><integer>1</integer></array></plist>";
+    std::ofstream(array)
+        << "<?xml version=\"1.0\"?><plist version=\"1.0\"><array><integer>1</integer></array></plist>";
     EXPECT_EQ(ParticleSystem::create(array), nullptr);
     EXPECT_TRUE(LogSink::instance().contains("ParticleSystem: create failed"));
 }
@@ -232,7 +244,8 @@ TEST_F(ParticleSystemTest, FactorsFromTheFileBlendTheColourAsGiven) {
     for (const Case& c : {Case{770, 771, Color4(128, 0, 127, 191)}, Case{770, 1, Color4(128, 0, 255, 255)},
                           Case{1, 771, Color4(128, 0, 127, 255)}}) {
         ValueMap map = burst();
-        for (const char* key : {"speed", "speedVariance", "gravityy", "sourcePositionVariancex", "finishColorAlpha"})
+        for (const char* key :
+             {"speed", "speedVariance", "gravityy", "sourcePositionVariancex", "finishColorAlpha"})
             map[key] = 0;
         map["maxParticles"] = 1;
         map["startColorAlpha"] = 0.5;

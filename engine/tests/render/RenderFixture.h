@@ -48,9 +48,9 @@ inline std::string rowPattern(const engine::Image& image, int y) {
 /// processes).
 inline std::filesystem::path freshTempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      (std::string("kg_") + info->test_suite_name() + "_" + info->name() + "_" +
-                                       std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (std::string("kg_") + info->test_suite_name() + "_" + info->name() + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -58,7 +58,7 @@ inline std::filesystem::path freshTempDir() {
 
 /// A harness (60 frames a second) with an empty scene running.
 class StageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene_ = engine::Scene::create();
         engine::Director::instance().runScene(scene_);

@@ -13,7 +13,8 @@ namespace rendertest {
 
 inline engine::Color4 fourTapSample(const engine::PixelBuffer& tex, double u, double v) {
     using engine::Color4;
-    const int64_t qu = int64_t(std::floor((u - 0.5) * 256 + 0.5)), qv = int64_t(std::floor((v - 0.5) * 256 + 0.5));
+    const int64_t qu = int64_t(std::floor((u - 0.5) * 256 + 0.5)),
+                  qv = int64_t(std::floor((v - 0.5) * 256 + 0.5));
     const int x0 = int(std::floor(qu / 256.0)), y0 = int(std::floor(qv / 256.0));
     const uint32_t fx = uint32_t(qu - int64_t(x0) * 256), fy = uint32_t(qv - int64_t(y0) * 256);
     const Color4 t00 = tex.texel(x0, y0), t10 = tex.texel(x0 + 1, y0), t01 = tex.texel(x0, y0 + 1),

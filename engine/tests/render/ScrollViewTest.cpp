@@ -32,7 +32,7 @@ struct CountingDelegate : ScrollViewDelegate {
 };
 
 class ScrollViewTest : public rendertest::StageTest {
-protected:
+  protected:
     void SetUp() override {
         StageTest::SetUp();
         // A 100×100 view at (0, 0) over 1000×100 content, horizontal.

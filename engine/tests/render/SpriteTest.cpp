@@ -32,7 +32,7 @@ Texture* textureOf(const std::vector<Color4>& px, int w, int h) {
 }
 
 class SpriteTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(target_.create(10, 10));
         LogSink::instance().clear();

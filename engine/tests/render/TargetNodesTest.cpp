@@ -26,7 +26,7 @@ namespace {
 const Color4 kRed{255, 0, 0, 255};
 
 class TargetNodesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { LogSink::instance().clear(); }
     void TearDown() override { AutoreleasePool::instance().drain(); }
 
@@ -118,7 +118,8 @@ TEST_F(TargetNodesTest, RenderTextureSizesAreChecked) {
     EXPECT_EQ(RenderTexture::create(0, 4), nullptr);
     EXPECT_EQ(RenderTexture::create(4, 8193), nullptr);
     EXPECT_TRUE(LogSink::instance().contains("RenderTexture: create failed: 4x8193"));
-    RenderTexture* rt = RenderTexture::create(3, 2, PixelFormat::RGBA8888, RenderTexture::DepthStencil::D24S8);
+    RenderTexture* rt =
+        RenderTexture::create(3, 2, PixelFormat::RGBA8888, RenderTexture::DepthStencil::D24S8);
     ASSERT_NE(rt, nullptr);
     Image* image = rt->readImage();
     EXPECT_EQ(image->width(), 3);
@@ -230,10 +231,11 @@ TEST_F(TargetNodesTest, SaveFileWritesTheWritableFolderAndRefreshesTheCache) {
     rt->clear(1, 0, 0, 1);
     bool told = false;
     std::string toldPath;
-    EXPECT_TRUE(rt->saveFile("temp.png", RenderTexture::FileFormat::PNG, true, [&](bool ok, const std::string& p) {
-        told = ok;
-        toldPath = p;
-    }));
+    EXPECT_TRUE(
+        rt->saveFile("temp.png", RenderTexture::FileFormat::PNG, true, [&](bool ok, const std::string& p) {
+            told = ok;
+            toldPath = p;
+        }));
     EXPECT_TRUE(told);
     EXPECT_EQ(toldPath, FileUtils::getInstance().writablePath() + "temp.png");
     Texture* first = TextureCache::getInstance().get(toldPath);
@@ -251,10 +253,12 @@ TEST_F(TargetNodesTest, SaveFileWritesTheWritableFolderAndRefreshesTheCache) {
 
     for (const char* bad : {"../out.png", "/tmp/out.png", "out.bmp", "out.jpg"}) {
         bool called = false, outcome = true;
-        EXPECT_FALSE(rt->saveFile(bad, RenderTexture::FileFormat::PNG, true, [&](bool ok, const std::string&) {
-            called = true;
-            outcome = ok;
-        })) << bad;
+        EXPECT_FALSE(rt->saveFile(bad, RenderTexture::FileFormat::PNG, true,
+                                  [&](bool ok, const std::string&) {
+                                      called = true;
+                                      outcome = ok;
+                                  }))
+            << bad;
         EXPECT_TRUE(called);
         EXPECT_FALSE(outcome);
     }

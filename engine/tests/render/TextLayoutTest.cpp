@@ -16,7 +16,7 @@ namespace {
 const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         font_ = Font::load(kDejaVu);
         ASSERT_NE(font_, nullptr);
@@ -33,7 +33,9 @@ protected:
     Font* font_ = nullptr;
 };
 
-std::u32string u32(const char* s) { return TextLayout::decodeUtf8(s); }
+std::u32string u32(const char* s) {
+    return TextLayout::decodeUtf8(s);
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ TEST_F(TextLayoutTest, QuestionWrapsOntoCentredLinesInsideTheBox) {
     // Only the spaces at the breaks were dropped.
     EXPECT_EQ(joined, u32("Do you want to start over with a new game?"));
     const int block = t.lineHeight * int(t.lines.size());
-    const TextBitmap topAligned = layout("Do you want to start over with a new game?", {400, 160}, TextHAlign::CENTER);
+    const TextBitmap topAligned =
+        layout("Do you want to start over with a new game?", {400, 160}, TextHAlign::CENTER);
     EXPECT_EQ(t.lines[0].baseline - topAligned.lines[0].baseline, (160 - block) / 2);
     EXPECT_GE(t.lineHeight, 32);
     EXPECT_LE(t.lineHeight, 40);
@@ -81,7 +84,8 @@ TEST_F(TextLayoutTest, LabelDrawsInItsColour) {
     for (int y = 0; y < 160; ++y)
         for (int x = 0; x < 400; ++x) {
             Color4 p = target.pixel(x, y);
-            if (p == Color4(0, 0, 139, 255)) ++solid;
+            if (p == Color4(0, 0, 139, 255))
+                ++solid;
             else if (p != Color4::WHITE) {
                 // Antialiased edges lie between the text colour and white.
                 EXPECT_EQ(p.r, p.g);
@@ -154,6 +158,8 @@ TEST(TextUtf8, MalformedBytesBecomeReplacementCharacters) {
     EXPECT_EQ(TextLayout::decodeUtf8("a\xC3\xA9"), std::u32string(U"a\u00E9"));
     EXPECT_EQ(TextLayout::decodeUtf8("\xF0\x9F\x98\x80"), std::u32string(U"\U0001F600"));
     EXPECT_EQ(TextLayout::decodeUtf8("\xC3"), std::u32string(U"\uFFFD"));
-    EXPECT_EQ(TextLayout::decodeUtf8("\xC0\xAF" "b"), std::u32string(U"\uFFFD\uFFFDb"));
+    EXPECT_EQ(TextLayout::decodeUtf8("\xC0\xAF"
+                                     "b"),
+              std::u32string(U"\uFFFD\uFFFDb"));
     EXPECT_EQ(TextLayout::decodeUtf8("\xED\xA0\x80"), std::u32string(U"\uFFFD\uFFFD\uFFFD"));
 }

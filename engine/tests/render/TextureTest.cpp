@@ -26,10 +26,11 @@ Image* imageOf(const std::vector<Color4>& px, int w, int h) {
 }
 
 class TextureCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("kg-texcache-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("kg-texcache-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "assets" / "home");
         std::filesystem::create_directories(root_ / "writable");

@@ -36,7 +36,7 @@ struct RecordingApp : Application {
 };
 
 class EngineServicesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("services-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -77,7 +77,8 @@ TEST_F(EngineServicesTest, BackgroundRunsTheGameHookFirstAndForegroundLast) {
 
     harness_.enterForeground();
     EXPECT_EQ(AudioEngine::getInstance().effectState(app.loopId), AudioState::Playing);
-    EXPECT_EQ(app.seen, (std::vector<std::string>{"background, effect playing", "foreground, effect playing"}));
+    EXPECT_EQ(app.seen,
+              (std::vector<std::string>{"background, effect playing", "foreground, effect playing"}));
 }
 
 TEST_F(EngineServicesTest, EffectsEndOnTheFrameClock) {
@@ -85,7 +86,8 @@ TEST_F(EngineServicesTest, EffectsEndOnTheFrameClock) {
     harness_.advance(0.5);
     EXPECT_EQ(AudioEngine::getInstance().effectState(id), AudioState::Playing);
     harness_.advance(0.6);
-    EXPECT_NE(AudioEngine::getInstance().effectState(id), AudioState::Playing) << "a 1 s effect is over after 1.1 s";
+    EXPECT_NE(AudioEngine::getInstance().effectState(id), AudioState::Playing)
+        << "a 1 s effect is over after 1.1 s";
 }
 
 TEST_F(EngineServicesTest, DirectorEndShutsHttpDownAndFlushes) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
-#include "SceneFixture.h"
 
 using namespace engine;
 using engine::test::RecorderScene;
@@ -119,8 +119,8 @@ TEST_F(DirectorTest, RequestsDuringTheSwitchWaitAndEndCleansEveryStackScene) {
     take();
     director.end();
     frame();
-    EXPECT_EQ(take(), (Log{"top.exitStart", "top.exit", "top.cleanup", "n.cleanup", "n.destroyed",
-                           "top.destroyed"}));
+    EXPECT_EQ(take(),
+              (Log{"top.exitStart", "top.exit", "top.cleanup", "n.cleanup", "n.destroyed", "top.destroyed"}));
 }
 
 TEST_F(DirectorTest, GeometryRenderHookAndStoppedAnimation) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Scheduler.h"
-#include "SceneFixture.h"
 
 using namespace engine;
 
@@ -11,7 +11,7 @@ namespace {
 
 // A running scene driven by the frame loop, and a node whose timer counts.
 class NodeServicesTest : public engine::test::SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         scene = Scene::create();

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "SceneFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "SceneFixture.h"
 
 using namespace engine;
 using engine::test::Recorder;
@@ -21,7 +21,7 @@ void expectNear(const Vec2& got, const Vec2& want) {
 }
 
 class NodeTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { AutoreleasePool::instance().drain(); }
 };
 
@@ -178,7 +178,6 @@ TEST_F(NodeTest, WorldConversionsAndBoundingBox) {
     EXPECT_NEAR(box.getMidY(), 5, 1e-4);
 }
 
-
 TEST_F(NodeTest, AddAndRemoveOnRunningParentCallHooksAtOnce) {
     std::vector<std::string> log;
     Scene* scene = Scene::create();
@@ -270,7 +269,7 @@ TEST_F(NodeTest, NodesRemovingThemselvesInTheirOwnHooksGetEachHookOnce) {
     };
     const std::vector<Case> cases = {
         {"enter", {"enter", "exitStart", "exit", "cleanup"}},  // added to a running parent
-        {"exit", {"exitStart", "exit", "cleanup"}},           // its scene leaves the stage
+        {"exit", {"exitStart", "exit", "cleanup"}},            // its scene leaves the stage
     };
     for (const Case& c : cases) {
         std::vector<std::string> log;
@@ -350,8 +349,8 @@ TEST_F(NodeTest, ComponentRules) {
     owner->addComponent(make("c"));
     AutoreleasePool::instance().drain();
     owner->onEnter();
-    EXPECT_EQ(log, (std::vector<std::string>{"add", "add", "enter running", "exit", "remove", "exit", "remove",
-                                             "b still alive"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"add", "add", "enter running", "exit", "remove", "exit",
+                                             "remove", "b still alive"}));
     EXPECT_TRUE(owner->getComponents().empty());
     owner->onExit();
     owner->release();

@@ -20,7 +20,7 @@ namespace engine::test {
 /// Logs every hook on entry, before the base runs, so a parent logs before its children.
 template <class Base>
 class RecorderOf : public Base {
-public:
+  public:
     static RecorderOf* create(const std::string& name, std::vector<std::string>* log) {
         RecorderOf* r = createObject<RecorderOf>([](RecorderOf* o) { return o->init(); });
         r->setName(name);
@@ -54,7 +54,7 @@ public:
     /// Runs right after a hook is logged (before the base hook), when set.
     std::function<void(const std::string& hook)> then;
 
-private:
+  private:
     void add(const char* hook) {
         log_->push_back(this->getName() + "." + hook);
         if (then) then(hook);
@@ -67,7 +67,7 @@ using RecorderScene = RecorderOf<Scene>;
 using HookLog = std::vector<std::string>;
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { resetServices(); }
     void TearDown() override { resetServices(); }
     void frame(float dt = 1.0f / 60) { director.mainLoop(dt); }
@@ -82,7 +82,7 @@ protected:
     Director& director = Director::instance();
     HookLog log;
 
-private:
+  private:
     static void resetServices() {
         Director::instance().resetForTests();
         Scheduler::instance().resetForTests();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixture.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/scene/View.h"
-#include "SceneFixture.h"
 
 using namespace engine;
 using engine::test::RecorderScene;
@@ -14,7 +14,7 @@ namespace {
 
 // Scene "a" runs; quarter-second frames are exact, so a 1 s fade ends in the fourth tick.
 class TransitionTest : public engine::test::SceneTest {
-protected:
+  protected:
     void SetUp() override {
         SceneTest::SetUp();
         View* view = View::create("My Game");
@@ -82,8 +82,8 @@ TEST_F(TransitionTest, ReplacingARunningTransitionAbortsItCleanly) {
     director.replaceScene(c);
     frame();
     Log got = take();
-    EXPECT_EQ(got, (Log{"a.exit", "b.exitStart", "b.exit", "a.cleanup", "b.cleanup", "b.destroyed", "a.destroyed",
-                        "c.enter", "c.finish"}));
+    EXPECT_EQ(got, (Log{"a.exit", "b.exitStart", "b.exit", "a.cleanup", "b.cleanup", "b.destroyed",
+                        "a.destroyed", "c.enter", "c.finish"}));
     EXPECT_FALSE(fade == director.getRunningScene());
     EXPECT_EQ(director.getRunningScene(), c);
     EXPECT_TRUE(EventDispatcher::instance().isEnabled());

@@ -99,7 +99,7 @@ TEST(Harness, DrivesTheApplicationAndCapturesTheEnd) {
 }
 
 class HarnessScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene = Scene::create();
         scene->setName("root");
@@ -123,7 +123,8 @@ TEST_F(HarnessScene, FindsNodesByNameAndType) {
     EXPECT_EQ(Harness::find("m"), m1) << "pre-order, first match";
     EXPECT_EQ(Harness::findIn(a, "m"), m1);
     EXPECT_EQ(Harness::find("none"), nullptr);
-    EXPECT_EQ(Harness::findAllOfType<Marker>(), (std::vector<Marker*>{static_cast<Marker*>(m1), static_cast<Marker*>(m2)}));
+    EXPECT_EQ(Harness::findAllOfType<Marker>(),
+              (std::vector<Marker*>{static_cast<Marker*>(m1), static_cast<Marker*>(m2)}));
     EXPECT_EQ(Harness::findAll([](Node* n) { return n->getName() == "m"; }).size(), 2u);
 
     m2->setPosition(3, 4);
@@ -131,7 +132,8 @@ TEST_F(HarnessScene, FindsNodesByNameAndType) {
     m2->setVisible(false);
     std::string dump = Harness::dumpTree(scene);
     EXPECT_NE(dump.find("engine::Scene \"root\""), std::string::npos) << dump;
-    EXPECT_NE(dump.find("  engine::(anonymous namespace)::Marker \"m\" tag=7 z=0 pos=(3,4) hidden running"), std::string::npos)
+    EXPECT_NE(dump.find("  engine::(anonymous namespace)::Marker \"m\" tag=7 z=0 pos=(3,4) hidden running"),
+              std::string::npos)
         << dump;
 }
 

@@ -21,7 +21,7 @@ namespace engine {
 class Node;
 
 class Action : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     /// A deep copy with fresh state (autoreleased).
@@ -45,14 +45,14 @@ public:
     /// True while the action manager holds it.
     bool isRunning() const { return inManager_; }
 
-protected:
+  protected:
     Action() = default;
     /// For kinds without a reverse: logs and returns null.
     std::nullptr_t noReverse() const;
 
     Node* target_ = nullptr;
 
-private:
+  private:
     friend class ActionManager;
     int tag_ = kInvalidTag;
     // Kept by the action manager.

@@ -7,7 +7,7 @@
 namespace engine {
 
 class ActionEase : public ActionInterval {
-public:
+  public:
     ~ActionEase() override;
 
     void startWithTarget(Node* target) override;
@@ -18,7 +18,7 @@ public:
     /// The easing curve; f(0) = 0 and f(1) = 1 exactly.
     virtual double ease(double t) const = 0;
 
-protected:
+  protected:
     explicit ActionEase(FiniteTimeAction* inner);
     /// Builds an ease of kind E around the inner action; null with a log line
     /// when the inner action is null.
@@ -39,12 +39,16 @@ protected:
 
 /// Declares an ease kind: create(action), clone(), and the curve and
 /// reverse() its source file defines.
-#define ENGINE_EASE_KIND(Kind)                                                                     \
-public:                                                                                            \
-    static Kind* create(FiniteTimeAction* inner) { return wrap<Kind>(inner); }                     \
-    explicit Kind(FiniteTimeAction* inner) : ActionEase(inner) {}                                  \
-    Kind* clone() const override { return create(inner_->clone()); }                               \
-    ActionEase* reverse() const override;                                                          \
+#define ENGINE_EASE_KIND(Kind)                                    \
+  public:                                                         \
+    static Kind* create(FiniteTimeAction* inner) {                \
+        return wrap<Kind>(inner);                                 \
+    }                                                             \
+    explicit Kind(FiniteTimeAction* inner) : ActionEase(inner) {} \
+    Kind* clone() const override {                                \
+        return create(inner_->clone());                           \
+    }                                                             \
+    ActionEase* reverse() const override;                         \
     double ease(double t) const override;
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(double dt) override;
     bool isDone() const override { return done_; }
@@ -16,10 +16,10 @@ public:
     /// Null with a log line unless the kind has a reverse.
     ActionInstant* reverse() const override { return noReverse(); }
 
-protected:
+  protected:
     ActionInstant() : FiniteTimeAction(0) {}
 
-private:
+  private:
     bool done_ = false;
 };
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(double dt) override;
     bool isDone() const override;
@@ -23,7 +23,7 @@ public:
     /// Null with a log line unless the kind has a reverse.
     ActionInterval* reverse() const override { return noReverse(); }
 
-protected:
+  protected:
     explicit ActionInterval(double duration) : FiniteTimeAction(duration) {}
     double elapsed_ = 0;
 };

@@ -23,7 +23,7 @@ class Node;
 class Ref;
 
 class ActionManager {
-public:
+  public:
     static ActionManager& instance();
 
     /// Refused with a log line when the action is already running (on any
@@ -47,7 +47,7 @@ public:
     /// Tests only: drops every action and pause mark.
     void resetForTests();
 
-private:
+  private:
     ActionManager();
     static void onRefDestroyed(Ref* r);
     struct Impl;

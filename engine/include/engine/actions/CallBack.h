@@ -9,7 +9,7 @@
 namespace engine {
 
 class CallBack : public ActionInstant {
-public:
+  public:
     using Function = std::function<void()>;
     using NodeFunction = std::function<void(Node*)>;
 
@@ -22,7 +22,7 @@ public:
     CallBack* reverse() const override { return clone(); }
     void update(double t) override;
 
-private:
+  private:
     Function fn_;
     NodeFunction nodeFn_;
 };

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Delay : public ActionInterval {
-public:
+  public:
     static Delay* create(float duration) { return makeAction<Delay>(duration); }
     explicit Delay(double duration) : ActionInterval(duration) {}
 

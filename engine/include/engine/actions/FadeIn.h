@@ -6,7 +6,7 @@
 namespace engine {
 
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(float duration) { return makeAction<FadeIn>(duration); }
     explicit FadeIn(double duration) : FadeTo(duration, 255) {}
     FadeIn* clone() const override { return makeAction<FadeIn>(duration_); }

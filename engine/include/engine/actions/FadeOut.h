@@ -6,7 +6,7 @@
 namespace engine {
 
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(float duration) { return makeAction<FadeOut>(duration); }
     explicit FadeOut(double duration) : FadeTo(duration, 0) {}
     FadeOut* clone() const override { return makeAction<FadeOut>(duration_); }

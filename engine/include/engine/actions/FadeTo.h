@@ -9,7 +9,7 @@
 namespace engine {
 
 class FadeTo : public ActionInterval {
-public:
+  public:
     static FadeTo* create(float duration, uint8_t opacity) { return makeAction<FadeTo>(duration, opacity); }
     FadeTo(double duration, uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
 
@@ -18,7 +18,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
 
-protected:
+  protected:
     uint8_t end_;
     uint8_t start_ = 255;
 };

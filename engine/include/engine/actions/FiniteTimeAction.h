@@ -7,14 +7,14 @@
 namespace engine {
 
 class FiniteTimeAction : public Action {
-public:
+  public:
     double getDuration() const { return duration_; }
 
     FiniteTimeAction* clone() const override = 0;
     /// Null with a log line unless the kind has a reverse.
     FiniteTimeAction* reverse() const override { return noReverse(); }
 
-protected:
+  protected:
     explicit FiniteTimeAction(double duration) : duration_(duration > 0 ? duration : 0) {}
     double duration_;
 };

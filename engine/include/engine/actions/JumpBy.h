@@ -7,7 +7,7 @@
 namespace engine {
 
 class JumpBy : public MoveBy {
-public:
+  public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps) {
         return makeAction<JumpBy>(duration, delta, height, jumps);
     }
@@ -17,10 +17,10 @@ public:
     JumpBy* clone() const override { return makeAction<JumpBy>(duration_, delta_, height_, jumps_); }
     JumpBy* reverse() const override { return makeAction<JumpBy>(duration_, -delta_, height_, jumps_); }
 
-protected:
+  protected:
     Vec2 offsetAt(double t) const override;
 
-private:
+  private:
     float height_;
     int jumps_;
 };

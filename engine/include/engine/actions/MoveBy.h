@@ -10,7 +10,7 @@
 namespace engine {
 
 class MoveBy : public ActionInterval {
-public:
+  public:
     static MoveBy* create(float duration, const Vec2& delta) { return makeAction<MoveBy>(duration, delta); }
     MoveBy(double duration, const Vec2& delta) : ActionInterval(duration), delta_(delta) {}
 
@@ -19,7 +19,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
 
-protected:
+  protected:
     /// Extra displacement at progress t on top of the straight path (jumps).
     virtual Vec2 offsetAt(double) const { return {}; }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class MoveTo : public MoveBy {
-public:
+  public:
     static MoveTo* create(float duration, const Vec2& end) { return makeAction<MoveTo>(duration, end); }
     MoveTo(double duration, const Vec2& end) : MoveBy(duration, Vec2()), end_(end) {}
 
@@ -15,7 +15,7 @@ public:
     MoveTo* reverse() const override { return noReverse(); }
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 end_;
 };
 

@@ -7,14 +7,14 @@
 namespace engine {
 
 class Place : public ActionInstant {
-public:
+  public:
     static Place* create(const Vec2& position) { return makeAction<Place>(position); }
     explicit Place(const Vec2& position) : position_(position) {}
 
     Place* clone() const override { return makeAction<Place>(position_); }
     void update(double t) override;
 
-private:
+  private:
     Vec2 position_;
 };
 

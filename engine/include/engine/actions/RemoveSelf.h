@@ -8,14 +8,14 @@
 namespace engine {
 
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static RemoveSelf* create(bool cleanup = true) { return makeAction<RemoveSelf>(cleanup); }
     explicit RemoveSelf(bool cleanup) : cleanup_(cleanup) {}
 
     RemoveSelf* clone() const override { return makeAction<RemoveSelf>(cleanup_); }
     void update(double t) override;
 
-private:
+  private:
     bool cleanup_;
 };
 

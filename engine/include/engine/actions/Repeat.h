@@ -9,7 +9,7 @@
 namespace engine {
 
 class Repeat : public ActionInterval {
-public:
+  public:
     /// Null with a log line when the action is null.
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     Repeat(FiniteTimeAction* action, unsigned times);
@@ -23,7 +23,7 @@ public:
     void stop() override;
     bool isDone() const override;
 
-private:
+  private:
     bool zeroLengthInner() const;
     void finishCycle();
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class RepeatForever : public Action {
-public:
+  public:
     /// Null with a log line when the action is null.
     static RepeatForever* create(FiniteTimeAction* action);
     explicit RepeatForever(FiniteTimeAction* action);
@@ -22,7 +22,7 @@ public:
     void stop() override;
     bool isDone() const override { return false; }
 
-private:
+  private:
     FiniteTimeAction* inner_;
     double cycleElapsed_ = 0;
 };

@@ -6,7 +6,7 @@
 namespace engine {
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     static RotateBy* create(float duration, float degrees) { return makeAction<RotateBy>(duration, degrees); }
     RotateBy(double duration, float degrees) : ActionInterval(duration), delta_(degrees) {}
 
@@ -15,7 +15,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
 
-private:
+  private:
     float delta_;
     float start_ = 0;
 };

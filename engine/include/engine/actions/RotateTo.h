@@ -7,7 +7,7 @@
 namespace engine {
 
 class RotateTo : public ActionInterval {
-public:
+  public:
     static RotateTo* create(float duration, float degrees) { return makeAction<RotateTo>(duration, degrees); }
     RotateTo(double duration, float degrees) : ActionInterval(duration), end_(degrees) {}
 
@@ -16,7 +16,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
 
-private:
+  private:
     float end_;
     float start_ = 0;
 };

@@ -7,16 +7,18 @@
 namespace engine {
 
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static ScaleBy* create(float duration, float f) { return makeAction<ScaleBy>(duration, f, f); }
-    static ScaleBy* create(float duration, float fx, float fy) { return makeAction<ScaleBy>(duration, fx, fy); }
+    static ScaleBy* create(float duration, float fx, float fy) {
+        return makeAction<ScaleBy>(duration, fx, fy);
+    }
     ScaleBy(double duration, float fx, float fy) : ScaleTo(duration, fx, fy), factorX_(fx), factorY_(fy) {}
 
     ScaleBy* clone() const override { return makeAction<ScaleBy>(duration_, factorX_, factorY_); }
     ScaleBy* reverse() const override { return makeAction<ScaleBy>(duration_, 1 / factorX_, 1 / factorY_); }
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     float factorX_, factorY_;
 };
 

@@ -7,9 +7,11 @@
 namespace engine {
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float duration, float s) { return makeAction<ScaleTo>(duration, s, s); }
-    static ScaleTo* create(float duration, float sx, float sy) { return makeAction<ScaleTo>(duration, sx, sy); }
+    static ScaleTo* create(float duration, float sx, float sy) {
+        return makeAction<ScaleTo>(duration, sx, sy);
+    }
     ScaleTo(double duration, float sx, float sy) : ActionInterval(duration), endX_(sx), endY_(sy) {}
 
     ScaleTo* clone() const override { return makeAction<ScaleTo>(duration_, endX_, endY_); }
@@ -17,7 +19,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(double t) override;
 
-protected:
+  protected:
     float endX_, endY_;
     float startX_ = 1, startY_ = 1;
 };

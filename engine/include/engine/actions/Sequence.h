@@ -13,7 +13,7 @@
 namespace engine {
 
 class Sequence : public ActionInterval {
-public:
+  public:
     /// Sequence::create(a, b, c...); null with a log line when a child is null
     /// or there is none.
     template <class... A>
@@ -30,7 +30,7 @@ public:
     void update(double t) override;
     void stop() override;
 
-private:
+  private:
     Vector<FiniteTimeAction*> children_;
     std::vector<double> ends_;  // cumulative end time of each child
     size_t current_ = 0;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Show : public ActionInstant {
-public:
+  public:
     static Show* create() { return makeAction<Show>(); }
 
     Show* clone() const override { return makeAction<Show>(); }

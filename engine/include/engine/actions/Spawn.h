@@ -10,7 +10,7 @@
 namespace engine {
 
 class Spawn : public ActionInterval {
-public:
+  public:
     /// Spawn::create(a, b, c...); null with a log line when a child is null or
     /// there is none.
     template <class... A>
@@ -27,7 +27,7 @@ public:
     void update(double t) override;
     void stop() override;
 
-private:
+  private:
     Vector<FiniteTimeAction*> children_;
     std::vector<bool> finished_;
 };

@@ -12,7 +12,7 @@ namespace engine {
 enum class AudioState { Playing, Paused, Stopped, Ended };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     /// `name` is the name the game gave, `path` its resolved file.
@@ -25,8 +25,8 @@ public:
     virtual void preloadMusic(const std::string& name, const std::string& path) = 0;
     virtual void setMusicVolume(float volume) = 0;
 
-    virtual void playEffect(unsigned id, const std::string& name, const std::string& path, bool loop, float pitch,
-                            float pan, float gain) = 0;
+    virtual void playEffect(unsigned id, const std::string& name, const std::string& path, bool loop,
+                            float pitch, float pan, float gain) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void pauseEffect(unsigned id) = 0;
     virtual void resumeEffect(unsigned id) = 0;

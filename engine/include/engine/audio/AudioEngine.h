@@ -17,7 +17,7 @@
 namespace engine {
 
 class AudioEngine {
-public:
+  public:
     /// The one engine (recording backend by default); never destroyed.
     static AudioEngine& getInstance();
 
@@ -47,7 +47,8 @@ public:
 
     // --- effects -------------------------------------------------------------
 
-    unsigned playEffect(const std::string& name, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+    unsigned playEffect(const std::string& name, bool loop = false, float pitch = 1, float pan = 0,
+                        float gain = 1);
     void stopEffect(unsigned id);
     void pauseEffect(unsigned id);
     void resumeEffect(unsigned id);
@@ -75,7 +76,7 @@ public:
     /// The id the next effect gets (tests of the wrap-around).
     void setNextIdForTests(unsigned id) { nextId_ = id; }
 
-private:
+  private:
     AudioEngine();
     struct Effect {
         std::string name;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     void playMusic(const std::string&, const std::string&, bool) override {}
     void stopMusic() override {}
     void pauseMusic() override {}

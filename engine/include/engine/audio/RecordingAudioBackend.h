@@ -10,7 +10,7 @@
 namespace engine {
 
 class RecordingAudioBackend : public AudioBackend {
-public:
+  public:
     struct Call {
         double time;
         std::string operation;  // the AudioBackend function's name
@@ -46,8 +46,8 @@ public:
     void rewindMusic() override;
     void preloadMusic(const std::string& name, const std::string& path) override;
     void setMusicVolume(float volume) override;
-    void playEffect(unsigned id, const std::string& name, const std::string& path, bool loop, float pitch, float pan,
-                    float gain) override;
+    void playEffect(unsigned id, const std::string& name, const std::string& path, bool loop, float pitch,
+                    float pan, float gain) override;
     void stopEffect(unsigned id) override;
     void pauseEffect(unsigned id) override;
     void resumeEffect(unsigned id) override;
@@ -57,15 +57,15 @@ public:
     std::vector<unsigned> update(double now) override;
     void reset() override;
 
-private:
+  private:
     struct Sound {
         std::string name;
         bool loop = false;
         AudioState state = AudioState::Stopped;
         double played = 0;  // seconds of play so far
     };
-    void record(const std::string& operation, const std::string& name = "", bool loop = false, unsigned id = 0,
-                float pitch = 1, float pan = 0, float gain = 1);
+    void record(const std::string& operation, const std::string& name = "", bool loop = false,
+                unsigned id = 0, float pitch = 1, float pan = 0, float gain = 1);
     void setEffectState(unsigned id, AudioState from, AudioState to);
 
     std::vector<Call> calls_;

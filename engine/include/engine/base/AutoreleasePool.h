@@ -10,7 +10,7 @@ namespace engine {
 class Ref;
 
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& instance();
 
     void addObject(Ref* obj);
@@ -19,7 +19,7 @@ public:
     size_t size() const { return objects_.size(); }
     bool contains(const Ref* obj) const;
 
-private:
+  private:
     AutoreleasePool() = default;
     std::vector<Ref*> objects_;
 };

@@ -15,7 +15,7 @@ void logv(const char* fmt, va_list args);
 
 /// The capture buffer behind log().
 class LogSink {
-public:
+  public:
     static LogSink& instance();
 
     void write(std::string line);
@@ -28,7 +28,7 @@ public:
     /// Mirrors each line to stderr (on by default outside tests: KG_LOG_STDERR=0 turns it off).
     void setMirrorToStderr(bool on);
 
-private:
+  private:
     LogSink();
     struct State;
     State* state_;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
@@ -32,10 +32,10 @@ public:
     static std::map<std::string, int> liveCountsByType();
     static int liveCountOf(const std::string& typeName);
 
-protected:
+  protected:
     Ref();
 
-private:
+  private:
     unsigned refCount_ = 1;
     bool watched_ = false;
 };
@@ -64,5 +64,7 @@ void assignRetained(T*& slot, T* value) {
 }  // namespace engine
 
 /// Declares `static T* create()` that runs `init()`.
-#define ENGINE_CREATE_FUNC(T) \
-    static T* create() { return ::engine::createObject<T>([](T* o) { return o->init(); }); }
+#define ENGINE_CREATE_FUNC(T)                                             \
+    static T* create() {                                                  \
+        return ::engine::createObject<T>([](T* o) { return o->init(); }); \
+    }

@@ -12,7 +12,7 @@ template <class K, class T>
 class Map {
     static_assert(std::is_pointer_v<T>, "Map holds pointers to Ref objects");
 
-public:
+  public:
     using const_iterator = typename std::map<K, T>::const_iterator;
 
     Map() = default;
@@ -69,7 +69,7 @@ public:
     const_iterator end() const { return data_.end(); }
     const_iterator find(const K& key) const { return data_.find(key); }
 
-private:
+  private:
     std::map<K, T> data_;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class RefString : public Ref {
-public:
+  public:
     static RefString* create(const std::string& text);
     /// printf formatting (C locale); pass outside text as an argument.
     static RefString* format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -26,7 +26,7 @@ public:
     /// strcmp order: negative, zero or positive.
     int compare(const std::string& other) const { return text_.compare(other); }
 
-private:
+  private:
     std::string text_;
 };
 

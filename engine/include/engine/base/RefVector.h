@@ -13,7 +13,7 @@ template <class T>
 class Vector {
     static_assert(std::is_pointer_v<T>, "Vector holds pointers to Ref objects");
 
-public:
+  public:
     using iterator = typename std::vector<T>::iterator;
     using const_iterator = typename std::vector<T>::const_iterator;
 
@@ -99,7 +99,7 @@ public:
     const_iterator begin() const { return data_.begin(); }
     const_iterator end() const { return data_.end(); }
 
-private:
+  private:
     void retainAll() {
         for (T obj : data_) obj->retain();
     }

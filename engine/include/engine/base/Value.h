@@ -22,7 +22,7 @@ using ValueVector = std::vector<Value>;
 using ValueMap = std::map<std::string, Value>;
 
 class Value {
-public:
+  public:
     enum class Type { NONE, BOOLEAN, INTEGER, UNSIGNED, FLOAT, DOUBLE, STRING, VECTOR, MAP };
 
     /// A shared null value (what the checked lookups return for a miss).
@@ -64,7 +64,7 @@ public:
     /// Same type and equal contents.
     bool operator==(const Value& other) const;
 
-private:
+  private:
     void copyFrom(const Value& other);
     void moveFrom(Value& other) noexcept;
 

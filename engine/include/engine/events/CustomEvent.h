@@ -8,14 +8,14 @@
 namespace engine {
 
 class CustomEvent : public Event {
-public:
+  public:
     CustomEvent(std::string name, void* userData)
         : Event(Type::Custom), name_(std::move(name)), userData_(userData) {}
 
     const std::string& getEventName() const { return name_; }
     void* getUserData() const { return userData_; }
 
-private:
+  private:
     std::string name_;
     void* userData_;
 };

@@ -5,7 +5,7 @@
 namespace engine {
 
 class Device {
-public:
+  public:
     static void setAccelerometerEnabled(bool on);
     static bool isAccelerometerEnabled();
 };

@@ -34,7 +34,7 @@ class Node;
 class Touch;
 
 class EventDispatcher {
-public:
+  public:
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
     static EventDispatcher& instance();
@@ -46,7 +46,8 @@ public:
     /// Fixed priority (not 0): lower is called first.
     bool addListener(EventListener* listener, int fixedPriority);
     /// A custom listener at fixed priority 1; returns it (null on failure).
-    EventListenerCustom* addCustomListener(const std::string& eventName, EventListenerCustom::Callback callback);
+    EventListenerCustom* addCustomListener(const std::string& eventName,
+                                           EventListenerCustom::Callback callback);
 
     void removeListener(EventListener* listener);
     /// Every listener bound to the node (and, when recursive, its descendants).
@@ -87,7 +88,7 @@ public:
     /// Tests only: forgets every listener, touch and pause; switch on.
     void resetForTests();
 
-private:
+  private:
     EventDispatcher();
     bool dispatchKey(int code, bool pressed);
     static void forgetDestroyed(Ref* obj);

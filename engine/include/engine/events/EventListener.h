@@ -10,7 +10,7 @@ namespace engine {
 class Node;
 
 class EventListener : public Ref {
-public:
+  public:
     enum class Type { TouchOneByOne, Keyboard, Custom, Acceleration };
 
     Type getType() const { return type_; }
@@ -26,10 +26,10 @@ public:
     /// False when a required callback is missing; such a listener is never called.
     virtual bool checkAvailable() const { return true; }
 
-protected:
+  protected:
     explicit EventListener(Type type) : type_(type) {}
 
-private:
+  private:
     friend class EventDispatcher;
 
     Type type_;

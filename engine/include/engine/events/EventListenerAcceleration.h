@@ -11,14 +11,14 @@ namespace engine {
 class Event;
 
 class EventListenerAcceleration : public EventListener {
-public:
+  public:
     using Callback = std::function<void(Acceleration*, Event*)>;
     static EventListenerAcceleration* create(Callback callback);
     EventListenerAcceleration() : EventListener(Type::Acceleration) {}
 
     bool checkAvailable() const override { return static_cast<bool>(callback_); }
 
-private:
+  private:
     friend class EventDispatcher;
     Callback callback_;
 };

@@ -11,7 +11,7 @@ namespace engine {
 class CustomEvent;
 
 class EventListenerCustom : public EventListener {
-public:
+  public:
     using Callback = std::function<void(CustomEvent*)>;
     static EventListenerCustom* create(const std::string& eventName, Callback callback);
     EventListenerCustom() : EventListener(Type::Custom) {}
@@ -19,7 +19,7 @@ public:
     const std::string& getEventName() const { return eventName_; }
     bool checkAvailable() const override { return static_cast<bool>(callback_); }
 
-private:
+  private:
     friend class EventDispatcher;
     std::string eventName_;
     Callback callback_;

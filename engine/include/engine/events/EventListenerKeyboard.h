@@ -10,7 +10,7 @@ namespace engine {
 class Event;
 
 class EventListenerKeyboard : public EventListener {
-public:
+  public:
     static EventListenerKeyboard* create();
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}
 

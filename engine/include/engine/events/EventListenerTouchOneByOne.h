@@ -15,7 +15,7 @@ class Event;
 class Touch;
 
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static EventListenerTouchOneByOne* create();
     EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}
 
@@ -33,7 +33,7 @@ public:
     /// True while this listener holds the touch with that id.
     bool hasClaimed(int touchId) const;
 
-private:
+  private:
     friend class EventDispatcher;
     void claim(int touchId);
     void dropClaim(int touchId);

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Touch : public Ref {
-public:
+  public:
     /// A touch pressed at a design location.
     static Touch* create(int id, const Vec2& location);
 
@@ -25,8 +25,9 @@ public:
     /// The finger moved: the old location becomes the previous one.
     void moveTo(const Vec2& location);
 
-private:
-    Touch(int id, const Vec2& location) : id_(id), location_(location), previous_(location), start_(location) {}
+  private:
+    Touch(int id, const Vec2& location)
+        : id_(id), location_(location), previous_(location), start_(location) {}
 
     int id_;
     Vec2 location_;

@@ -26,7 +26,7 @@
 namespace engine {
 
 class FileUtils {
-public:
+  public:
     /// The one instance; never destroyed.
     static FileUtils& getInstance();
 
@@ -106,7 +106,7 @@ public:
     /// Back to the defaults (tests).
     void resetForTests();
 
-private:
+  private:
     FileUtils();
 
     // A regular file (or, with folder, a folder) by name; "" when none.

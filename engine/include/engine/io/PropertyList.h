@@ -19,7 +19,7 @@
 namespace engine {
 
 class PropertyList {
-public:
+  public:
     static constexpr std::size_t kMaxInputBytes = 16u * 1024 * 1024;
     static constexpr int kMaxDepth = 64;
 

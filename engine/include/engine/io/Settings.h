@@ -16,7 +16,7 @@
 namespace engine {
 
 class Settings {
-public:
+  public:
     /// The one store; never destroyed.
     static Settings& getInstance();
 
@@ -35,7 +35,7 @@ public:
     /// Where the store lives: the writable folder's "settings.plist".
     static std::string filePath();
 
-private:
+  private:
     Settings() = default;
     void loadIfNeeded();
     void load();

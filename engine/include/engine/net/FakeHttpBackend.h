@@ -11,7 +11,7 @@
 namespace engine {
 
 class FakeHttpBackend : public HttpBackend {
-public:
+  public:
     struct Answer {
         int status = 200;
         std::string body;
@@ -22,9 +22,15 @@ public:
         std::string location;
     };
 
-    static Answer reply(int status, std::string body, double delay = 0) { return {status, std::move(body), delay, "", ""}; }
-    static Answer failure(std::string error, double delay = 0) { return {0, "", delay, std::move(error), ""}; }
-    static Answer redirect(int status, std::string location) { return {status, "", 0, "", std::move(location)}; }
+    static Answer reply(int status, std::string body, double delay = 0) {
+        return {status, std::move(body), delay, "", ""};
+    }
+    static Answer failure(std::string error, double delay = 0) {
+        return {0, "", delay, std::move(error), ""};
+    }
+    static Answer redirect(int status, std::string location) {
+        return {status, "", 0, "", std::move(location)};
+    }
 
     void setAnswer(const std::string& url, Answer answer) { answers_[url] = std::move(answer); }
     const std::vector<HttpTransfer>& requests() const { return requests_; }
@@ -34,7 +40,7 @@ public:
     void update(double dt) override;
     void shutdown() override;
 
-private:
+  private:
     struct Pending {
         double due;
         HttpResult result;

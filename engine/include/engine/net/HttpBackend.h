@@ -31,7 +31,7 @@ struct HttpResult {
 };
 
 class HttpBackend {
-public:
+  public:
     virtual ~HttpBackend() = default;
     virtual void start(const HttpTransfer& transfer, std::function<void(HttpResult)> done) = 0;
     /// Called once per tick on the main thread (the fake's clock).

@@ -17,7 +17,7 @@
 namespace engine {
 
 class HttpClient {
-public:
+  public:
     using Task = std::function<void()>;
     using Poster = std::function<void(Task)>;
 
@@ -55,7 +55,7 @@ public:
     /// Fresh state: not shut down, fake backend, default limits, no poster.
     void resetForTests();
 
-private:
+  private:
     struct Shared;
     struct Transfer;
     void start(const std::shared_ptr<Transfer>& transfer);

@@ -13,7 +13,7 @@ class HttpClient;
 class HttpResponse;
 
 class HttpRequest : public Ref {
-public:
+  public:
     using Callback = std::function<void(HttpClient* client, HttpResponse* response)>;
 
     ENGINE_CREATE_FUNC(HttpRequest)
@@ -28,7 +28,7 @@ public:
     void setCallback(Callback callback) { callback_ = std::move(callback); }
     const Callback& getCallback() const { return callback_; }
 
-private:
+  private:
     std::string url_;
     std::string tag_;
     Callback callback_;

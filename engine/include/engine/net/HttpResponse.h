@@ -13,7 +13,7 @@
 namespace engine {
 
 class HttpResponse : public Ref {
-public:
+  public:
     /// Retains the request.
     HttpResponse(HttpRequest* request, bool succeeded, int statusCode, std::string errorText,
                  std::vector<std::uint8_t> body);
@@ -27,7 +27,7 @@ public:
     const std::string& getErrorText() const { return errorText_; }
     const std::vector<std::uint8_t>& getBody() const { return body_; }
 
-private:
+  private:
     HttpRequest* request_;
     bool succeeded_;
     int statusCode_;

@@ -17,7 +17,7 @@
 namespace engine {
 
 class NotificationCenter {
-public:
+  public:
     using Handler = std::function<void(Ref* object)>;
 
     /// The one centre; never destroyed.
@@ -34,7 +34,7 @@ public:
     int observerCount() const { return static_cast<int>(observers_.size()); }
     void resetForTests() { observers_.clear(); }
 
-private:
+  private:
     struct Observer {
         const void* target;
         std::string name;

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct Url {
-    std::string scheme;  // lower case
+    std::string scheme;     // lower case
     std::string authority;  // host, optional user info and port, as written
     std::string rest;       // path, query and fragment ("" or starting with '/', '?' or '#')
 

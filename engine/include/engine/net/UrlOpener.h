@@ -11,7 +11,7 @@
 namespace engine {
 
 class UrlOpener {
-public:
+  public:
     using Launcher = std::function<bool(const std::string& url)>;
 
     /// The one opener; never destroyed.
@@ -25,7 +25,7 @@ public:
 
     void resetForTests();
 
-private:
+  private:
     Launcher launcher_;
     std::vector<std::string> opened_;
 };

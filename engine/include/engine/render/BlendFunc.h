@@ -25,7 +25,9 @@ struct BlendFunc {
     constexpr bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
     constexpr bool operator!=(const BlendFunc& o) const { return !(*this == o); }
 
-    static constexpr bool isFactor(uint32_t f) { return f <= ONE || (f >= SRC_COLOR && f <= ONE_MINUS_DST_COLOR); }
+    static constexpr bool isFactor(uint32_t f) {
+        return f <= ONE || (f >= SRC_COLOR && f <= ONE_MINUS_DST_COLOR);
+    }
     /// The factors as read from a file; an unknown value gives the default
     /// (PREMULTIPLIED) and one log line.
     static BlendFunc fromGL(int64_t src, int64_t dst);

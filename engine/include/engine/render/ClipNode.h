@@ -15,7 +15,7 @@
 namespace engine {
 
 class ClipNode : public Node {
-public:
+  public:
     static ClipNode* create();
     static ClipNode* create(Node* stencil);
     ClipNode() = default;
@@ -38,7 +38,7 @@ public:
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
-private:
+  private:
     Node* stencil_ = nullptr;
     float alphaThreshold_ = 1;
     bool inverted_ = false;

@@ -15,7 +15,7 @@ namespace engine {
 class RenderTarget;
 
 class DrawList {
-public:
+  public:
     void quad(const Quad& q);
     void clear(const Color4& premultipliedColor);
     void pushScissor(const PixelRect& rect);
@@ -29,7 +29,7 @@ public:
     size_t size() const { return commands_.size(); }
     bool empty() const { return commands_.empty(); }
 
-private:
+  private:
     enum class Kind { Quad, Clear, PushScissor, PopScissor, BeginClip, BeginClipContent, EndClip };
     struct Command {
         Kind kind;

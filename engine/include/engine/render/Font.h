@@ -13,7 +13,7 @@ struct FT_FaceRec_;
 namespace engine {
 
 class Font : public Ref {
-public:
+  public:
     /// The named font file (resolved like every asset name). Autoreleased;
     /// null, with one log line, when it cannot be read or is not a font.
     static Font* load(const std::string& name);
@@ -25,7 +25,7 @@ public:
     Font() = default;
     ~Font() override;
 
-private:
+  private:
     std::string name_;
     std::vector<uint8_t> bytes_;  // FreeType reads the face from here
     FT_FaceRec_* face_ = nullptr;

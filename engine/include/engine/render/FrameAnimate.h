@@ -14,7 +14,7 @@ class Sprite;
 class SpriteFrame;
 
 class FrameAnimate : public ActionInterval {
-public:
+  public:
     /// Null (logged) for a null animation.
     static FrameAnimate* create(FrameAnimation* animation);
     explicit FrameAnimate(FrameAnimation* animation);
@@ -31,7 +31,7 @@ public:
     void update(double t) override;
     void stop() override;
 
-private:
+  private:
     void showAt(double seconds);
     void show(SpriteFrame* frame, long index);
 

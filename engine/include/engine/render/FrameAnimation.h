@@ -14,7 +14,7 @@ namespace engine {
 class SpriteFrame;
 
 class FrameAnimation : public Ref {
-public:
+  public:
     static constexpr int kEndless = -1;
 
     /// Null (logged) without frames, with a delay ≤ 0 or with loops 0 or below −1.
@@ -35,7 +35,7 @@ public:
 
     FrameAnimation() = default;
 
-private:
+  private:
     Vector<SpriteFrame*> frames_;
     float delay_ = 0;
     int loops_ = 1;

@@ -16,7 +16,7 @@ class Node;
 class RenderTarget;
 
 class FrameRenderer {
-public:
+  public:
     static FrameRenderer& instance();
 
     /// World (design points, y up) to the pixels of a frame `height` rows high
@@ -47,7 +47,7 @@ public:
     /// and after Director::resetForTests): ticks only update.
     void setRenderEveryFrame(bool on);
 
-private:
+  private:
     FrameRenderer() = default;
     bool renderInto(RenderTarget& target, Node* root);
 

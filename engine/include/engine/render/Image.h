@@ -17,7 +17,7 @@
 namespace engine {
 
 class Image : public Ref {
-public:
+  public:
     /// Largest side and pixel count accepted, checked before any allocation.
     static constexpr int kMaxSide = 8192;
     static constexpr int64_t kMaxPixels = int64_t(1) << 26;
@@ -68,7 +68,7 @@ public:
 
     Image() = default;
 
-private:
+  private:
     static Image* decode(const uint8_t* bytes, size_t len, const std::string& name);
     /// Rows of 3 (RGB, over black) or 4 (straight RGBA) bytes a pixel.
     std::vector<uint8_t> encoderRows(bool withAlpha) const;

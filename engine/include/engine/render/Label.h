@@ -16,13 +16,14 @@ namespace engine {
 class Font;
 
 class Label : public Node {
-public:
+  public:
     /// The bundled default font, DejaVu Sans.
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     /// Null (logged) when the font cannot be loaded.
-    static Label* create(const std::string& text, const std::string& fontFile, int size, const Size& box = Size(),
-                         TextHAlign hAlign = TextHAlign::LEFT, TextVAlign vAlign = TextVAlign::TOP);
+    static Label* create(const std::string& text, const std::string& fontFile, int size,
+                         const Size& box = Size(), TextHAlign hAlign = TextHAlign::LEFT,
+                         TextVAlign vAlign = TextVAlign::TOP);
     Label() = default;
     ~Label() override;
     bool init(const std::string& text, const std::string& fontFile, const TextStyle& style);
@@ -48,7 +49,7 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-private:
+  private:
     void relayout();
 
     Font* font_ = nullptr;

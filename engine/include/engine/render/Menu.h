@@ -23,7 +23,7 @@ class MenuItem;
 class Touch;
 
 class Menu : public Layer {
-public:
+  public:
     enum class State { WAITING, TRACKING_TOUCH };
 
     static Menu* create();
@@ -46,7 +46,7 @@ public:
 
     void removeChild(Node* child, bool cleanup = true) override;
 
-private:
+  private:
     /// The front-most enabled, visible item containing the world point.
     MenuItem* itemAt(const Vec2& worldPoint) const;
     bool visibleWithAncestors() const;

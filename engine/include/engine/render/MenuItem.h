@@ -11,7 +11,7 @@
 namespace engine {
 
 class MenuItem : public Node {
-public:
+  public:
     using Callback = std::function<void(Ref* sender)>;
 
     MenuItem();
@@ -28,7 +28,7 @@ public:
 
     bool containsWorldPoint(const Vec2& worldPoint) const;
 
-private:
+  private:
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class MenuItemPicture : public MenuItemSprite {
-public:
+  public:
     /// Null (logged) when the normal picture cannot be loaded; a selected or
     /// disabled picture that cannot be loaded is left out (logged).
     static MenuItemPicture* create(const std::string& normal, const std::string& selected = "",

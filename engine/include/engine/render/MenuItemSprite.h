@@ -10,7 +10,7 @@
 namespace engine {
 
 class MenuItemSprite : public MenuItem {
-public:
+  public:
     /// Null (logged) without a normal node.
     static MenuItemSprite* create(Node* normal, Node* selected = nullptr, Node* disabled = nullptr);
     bool initWithNodes(Node* normal, Node* selected, Node* disabled);
@@ -23,7 +23,7 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-private:
+  private:
     /// Shows exactly one of the nodes for the current state.
     void showState();
 

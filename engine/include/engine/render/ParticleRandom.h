@@ -9,7 +9,7 @@
 namespace engine {
 
 class ParticleRandom {
-public:
+  public:
     explicit ParticleRandom(uint64_t seed = 0) {
         // splitmix64 spreads nearby seeds apart; xorshift needs a non-zero state.
         uint64_t z = seed + 0x9E3779B97F4A7C15ull;
@@ -27,7 +27,7 @@ public:
     /// Uniform in [-1, 1].
     double minusOneToOne() { return double(next() >> 11) / double(1ull << 53) * 2 - 1; }
 
-private:
+  private:
     uint64_t state_;
 };
 

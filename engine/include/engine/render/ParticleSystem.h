@@ -24,7 +24,7 @@ namespace engine {
 class Texture;
 
 class ParticleSystem : public Node {
-public:
+  public:
     static constexpr int kMaxParticlesCap = 100000;
     enum class Mode { GRAVITY = 0, RADIUS = 1 };
 
@@ -77,7 +77,7 @@ public:
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-private:
+  private:
     struct Range {
         float value = 0, variance = 0;
     };

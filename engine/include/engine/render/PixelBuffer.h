@@ -14,7 +14,7 @@ namespace engine {
 class Image;
 
 class PixelBuffer {
-public:
+  public:
     PixelBuffer() = default;
 
     /// Zero-filled (transparent) pixels; false, and left empty, when a side is
@@ -41,7 +41,7 @@ public:
     uint16_t* rgb565() { return rgb565_.data(); }
     const uint16_t* rgb565() const { return rgb565_.data(); }
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;

@@ -8,6 +8,8 @@ enum class PixelFormat {
     RGB565,    ///< 2 bytes a pixel (native uint16_t), opaque
 };
 
-constexpr int bytesPerPixel(PixelFormat f) { return f == PixelFormat::RGB565 ? 2 : 4; }
+constexpr int bytesPerPixel(PixelFormat f) {
+    return f == PixelFormat::RGB565 ? 2 : 4;
+}
 
 }  // namespace engine

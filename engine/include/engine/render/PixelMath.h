@@ -14,10 +14,14 @@ static_assert(std::endian::native == std::endian::little, "packed pixels assume 
 namespace engine {
 
 /// x·y / 255 rounded to nearest, exact for 0 <= x, y <= 255.
-constexpr uint32_t mul255(uint32_t x, uint32_t y) { return (x * y + 127) / 255; }
+constexpr uint32_t mul255(uint32_t x, uint32_t y) {
+    return (x * y + 127) / 255;
+}
 
 /// Straight colour channel to premultiplied.
-constexpr uint8_t premultiplyChannel(uint32_t c, uint32_t a) { return static_cast<uint8_t>(mul255(c, a)); }
+constexpr uint8_t premultiplyChannel(uint32_t c, uint32_t a) {
+    return static_cast<uint8_t>(mul255(c, a));
+}
 
 /// Premultiplied colour channel back to straight (0 where alpha is 0).
 constexpr uint8_t unpremultiplyChannel(uint32_t c, uint32_t a) {
@@ -27,7 +31,9 @@ constexpr uint8_t unpremultiplyChannel(uint32_t c, uint32_t a) {
 constexpr uint32_t packRGBA(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     return r | g << 8 | b << 16 | a << 24;
 }
-constexpr uint32_t packColor(const Color4& c) { return packRGBA(c.r, c.g, c.b, c.a); }
+constexpr uint32_t packColor(const Color4& c) {
+    return packRGBA(c.r, c.g, c.b, c.a);
+}
 constexpr Color4 unpackColor(uint32_t p) {
     return {static_cast<uint8_t>(p), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p >> 16),
             static_cast<uint8_t>(p >> 24)};
@@ -37,7 +43,8 @@ constexpr Color4 premultiply(const Color4& c) {
     return {premultiplyChannel(c.r, c.a), premultiplyChannel(c.g, c.a), premultiplyChannel(c.b, c.a), c.a};
 }
 constexpr Color4 unpremultiply(const Color4& c) {
-    return {unpremultiplyChannel(c.r, c.a), unpremultiplyChannel(c.g, c.a), unpremultiplyChannel(c.b, c.a), c.a};
+    return {unpremultiplyChannel(c.r, c.a), unpremultiplyChannel(c.g, c.a), unpremultiplyChannel(c.b, c.a),
+            c.a};
 }
 
 /// A premultiplied pixel as RGB565: the top bits of each channel (the colour

@@ -24,7 +24,7 @@ class DrawList;
 class Image;
 
 class RenderTarget {
-public:
+  public:
     static constexpr int kMaxClipLevels = 8;
 
     /// Transparent colour, clear stencil; false when a side is outside 1 … 8192
@@ -71,7 +71,7 @@ public:
     void endClip();
     int clipDepth() const { return static_cast<int>(clips_.size()); }
 
-private:
+  private:
     struct ClipLevel {
         uint8_t bit = 0;  // 0: refused level, clips nothing
         bool inverted = false;

@@ -25,7 +25,7 @@ class Image;
 class Sprite;
 
 class RenderTexture : public Node {
-public:
+  public:
     /// Only recorded: clipping works in every target.
     enum class DepthStencil { NONE, D24S8 };
     enum class FileFormat { PNG, JPEG };
@@ -65,7 +65,7 @@ public:
     PixelFormat pixelFormat() const { return format_; }
     DepthStencil depthStencil() const { return depthStencil_; }
 
-private:
+  private:
     RenderTarget target_;
     Sprite* sprite_ = nullptr;  // also a child
     PixelFormat format_ = PixelFormat::RGBA8888;

@@ -21,7 +21,7 @@ class PixelBuffer;
 class RenderTarget;
 
 class Renderer {
-public:
+  public:
     /// The renderer the director and render textures share (main thread).
     static Renderer& instance();
 
@@ -72,7 +72,7 @@ public:
     int quadCount() const { return quads_; }
     void resetQuadCount() { quads_ = 0; }
 
-private:
+  private:
     struct Active {
         RenderTarget* target;
         AffineTransform worldToPixel;

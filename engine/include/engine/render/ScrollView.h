@@ -31,7 +31,7 @@ class ScrollViewDelegate;
 class Touch;
 
 class ScrollView : public Layer {
-public:
+  public:
     enum class Direction { NONE = -1, HORIZONTAL = 0, VERTICAL = 1, BOTH = 2 };
 
     static constexpr float kMoveThreshold = 7;
@@ -105,7 +105,7 @@ public:
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
-protected:
+  protected:
     /// The view rectangle in world space: the box of (0, 0, view size).
     Rect viewRectInWorld() const;
     /// Zero on the axes the direction does not scroll.
@@ -124,7 +124,7 @@ protected:
     Vec2 touchBegan_;  // node space
     Vec2 touchPoint_;  // node space, the last move handled
 
-private:
+  private:
     Node* container_ = nullptr;  // a child
     Direction direction_ = Direction::BOTH;
     bool clipping_ = true;

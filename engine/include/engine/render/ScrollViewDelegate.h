@@ -7,7 +7,7 @@ namespace engine {
 class ScrollView;
 
 class ScrollViewDelegate {
-public:
+  public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView* view) = 0;
     /// Exists for implementers; the view never zooms, so never called.

@@ -14,7 +14,7 @@ class SpriteFrame;
 class Texture;
 
 class Sprite : public Node {
-public:
+  public:
     /// No texture; the content size is settable.
     static Sprite* create();
     /// The whole picture through the texture cache; null when not loadable.
@@ -52,7 +52,7 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-private:
+  private:
     Texture* texture_ = nullptr;
     Rect rect_;
     BlendFunc blend_ = BlendFunc::PREMULTIPLIED;

@@ -13,7 +13,7 @@ namespace engine {
 class Texture;
 
 class SpriteFrame : public Ref {
-public:
+  public:
     /// The whole picture, through the texture cache. Autoreleased; null when
     /// the file cannot be loaded.
     static SpriteFrame* create(const std::string& file);
@@ -28,7 +28,7 @@ public:
     SpriteFrame() = default;
     ~SpriteFrame() override;
 
-private:
+  private:
     Texture* texture_ = nullptr;
     Rect rect_;
 };

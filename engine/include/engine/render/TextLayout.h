@@ -22,8 +22,8 @@ enum class TextHAlign { LEFT, CENTER, RIGHT };
 enum class TextVAlign { TOP, CENTER, BOTTOM };
 
 struct TextStyle {
-    int size = 32;       ///< pixels per em
-    Size box;            ///< 0 width: no wrapping; 0 height: the block's height
+    int size = 32;  ///< pixels per em
+    Size box;       ///< 0 width: no wrapping; 0 height: the block's height
     TextHAlign hAlign = TextHAlign::LEFT;
     TextVAlign vAlign = TextVAlign::TOP;
 };
@@ -56,7 +56,7 @@ struct TextBitmap {
 };
 
 class TextLayout {
-public:
+  public:
     static TextBitmap render(Font& font, const std::string& utf8, const TextStyle& style);
 
     /// The vertex colour a label draws with: text colour × node colour ×

@@ -17,7 +17,7 @@ class Image;
 class RenderTarget;
 
 class Texture : public Ref {
-public:
+  public:
     /// Copies the image (the image stays the caller's): RGBA8888 premultiplies
     /// it unless it already is; RGB565 composites over black and drops alpha.
     /// Autoreleased; null (logged) for a null or empty image.
@@ -50,7 +50,7 @@ public:
 
     Texture();
 
-private:
+  private:
     unsigned id_;
     PixelBuffer own_;
     const PixelBuffer* live_ = nullptr;

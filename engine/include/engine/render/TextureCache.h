@@ -14,7 +14,7 @@ class Image;
 class Texture;
 
 class TextureCache {
-public:
+  public:
     static TextureCache& getInstance();
 
     /// The cached texture, or the file decoded into a new RGBA8888 entry; null
@@ -35,7 +35,7 @@ public:
     void removeAll();
     size_t count() const { return entries_.size(); }
 
-private:
+  private:
     TextureCache();
     std::string keyFor(const std::string& name) const;
 

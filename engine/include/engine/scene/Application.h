@@ -9,7 +9,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     /// The one instance, or null before it is made.
     static Application* instance();
 

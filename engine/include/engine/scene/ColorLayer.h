@@ -8,7 +8,7 @@
 namespace engine {
 
 class ColorLayer : public Layer {
-public:
+  public:
     /// Window-sized.
     static ColorLayer* create(const Color4& color);
     static ColorLayer* create(const Color4& color, float width, float height);

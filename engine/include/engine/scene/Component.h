@@ -12,7 +12,7 @@ namespace engine {
 class Node;
 
 class Component : public Ref {
-public:
+  public:
     ENGINE_CREATE_FUNC(Component)
     Component() = default;
 
@@ -30,7 +30,7 @@ public:
     /// The node this component is attached to (not retained), or null.
     Node* getOwner() const { return owner_; }
 
-private:
+  private:
     friend class Node;
     void setOwner(Node* owner) { owner_ = owner; }
 

@@ -25,7 +25,7 @@ class Scheduler;
 class View;
 
 class Director {
-public:
+  public:
     static Director& instance();
 
     // ---- geometry -------------------------------------------------------------
@@ -95,7 +95,7 @@ public:
     /// the render hook, and restores every default.
     void resetForTests();
 
-private:
+  private:
     Director() = default;
     bool isOnStack(const Scene* scene) const { return stack_.contains(const_cast<Scene*>(scene)); }
     bool refuse(Scene* scene, const char* op) const;

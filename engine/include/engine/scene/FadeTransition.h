@@ -11,7 +11,7 @@ namespace engine {
 class ColorLayer;
 
 class FadeTransition : public Transition {
-public:
+  public:
     /// The tag of the fade layer, a child of the transition at z 2.
     static constexpr int kFadeLayerTag = 0xFADE;
 
@@ -29,7 +29,7 @@ public:
     /// Transition exit, then the fade layer goes.
     void onExit() override;
 
-protected:
+  protected:
     /// A window-sized layer of the colour at opacity 0 (the fade-in brings it to 255).
     ColorLayer* createFadeLayer() const;
 

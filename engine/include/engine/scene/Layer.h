@@ -7,7 +7,7 @@
 namespace engine {
 
 class Layer : public Node {
-public:
+  public:
     ENGINE_CREATE_FUNC(Layer)
     Layer();
 

@@ -28,7 +28,7 @@ class Scene;
 class Touch;
 
 class Node : public Ref {
-public:
+  public:
     ENGINE_CREATE_FUNC(Node)
     Node();
     ~Node() override;
@@ -47,7 +47,9 @@ public:
 
     virtual void setAnchorPoint(const Vec2& a);
     const Vec2& getAnchorPoint() const { return anchor_; }
-    Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+    Vec2 getAnchorPointInPoints() const {
+        return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    }
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
@@ -56,8 +58,14 @@ public:
 
     virtual void setScaleX(float s);
     virtual void setScaleY(float s);
-    void setScale(float s) { setScaleX(s); setScaleY(s); }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     /// scaleX (the engine's convention when both differ).
@@ -196,7 +204,7 @@ public:
     /// Draws this node alone; nodes without content draw nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
 
-protected:
+  protected:
     /// Called inside addChild/removeChild before the lifecycle hooks run.
     void setParent(Node* parent) { parent_ = parent; }
     void insertChild(Node* child, int z);

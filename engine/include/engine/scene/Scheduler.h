@@ -35,7 +35,7 @@ class Node;
 class Ref;
 
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
     static constexpr unsigned kRepeatForever = 0xfffffffeu;
     /// "Reached" for accumulated times.
@@ -56,7 +56,9 @@ public:
     void unscheduleAllForTarget(const void* target);
     void unscheduleAllForTarget(const Ref* target) { unscheduleAllForTarget(refKey(target)); }
     bool isScheduled(const std::string& key, const void* target) const;
-    bool isScheduled(const std::string& key, const Ref* target) const { return isScheduled(key, refKey(target)); }
+    bool isScheduled(const std::string& key, const Ref* target) const {
+        return isScheduled(key, refKey(target));
+    }
 
     /// Calls node->update(dt) once per tick; lower priority runs first.
     /// Scheduling again keeps one entry and updates the priority.
@@ -96,7 +98,7 @@ public:
     int timerCountForTarget(const void* target) const;
     int timerCountForTarget(const Ref* target) const { return timerCountForTarget(refKey(target)); }
 
-private:
+  private:
     Scheduler();
     static const void* refKey(const Ref* r) { return r; }
     static void onRefDestroyed(Ref* r);

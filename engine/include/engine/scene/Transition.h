@@ -15,7 +15,7 @@
 namespace engine {
 
 class Transition : public Scene {
-public:
+  public:
     static Transition* create(float duration, Scene* inScene);
     Transition() = default;
     ~Transition() override;
@@ -41,7 +41,7 @@ public:
     Scene* getOutScene() const { return _outScene; }
     float getDuration() const { return _duration; }
 
-protected:
+  protected:
     /// In visible, out hidden, both at (0, 0), scale 1, rotation 0.
     void resetScenesAfterTransition();
     /// Stops the transition's own timers, asks the director to replace the
@@ -52,7 +52,7 @@ protected:
     Scene* _outScene = nullptr;
     float _duration = 0;
 
-private:
+  private:
     bool handedOver_ = false;
 };
 

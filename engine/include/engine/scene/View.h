@@ -12,7 +12,7 @@
 namespace engine {
 
 class View : public Ref {
-public:
+  public:
     enum class Policy { ShowAll };
 
     /// A view of the given name with no frame size yet.
@@ -41,7 +41,7 @@ public:
     /// The inverse of frameToDesign.
     Vec2 designToFrame(const Vec2& point) const;
 
-private:
+  private:
     void fit();
 
     std::string name_;

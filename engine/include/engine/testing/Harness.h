@@ -36,7 +36,7 @@ struct HarnessOptions {
 };
 
 class Harness {
-public:
+  public:
     /// Starts with the default options.
     Harness();
     explicit Harness(const HarnessOptions& options);
@@ -138,7 +138,7 @@ public:
     static int logCount(const std::string& text);
     static void clearLog();
 
-private:
+  private:
     static void resetEngine();
 
     double dt_ = 1.0 / 60;
