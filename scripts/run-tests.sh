@@ -4,7 +4,7 @@
 # each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 echo "== format =="
 bash scripts/check-format.sh
 for preset in release debug-asan; do
