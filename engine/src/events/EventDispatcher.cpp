@@ -400,6 +400,10 @@ Touch* EventDispatcher::findTouch(int touchId) const {
     return it == impl_->touches.end() ? nullptr : it->second;
 }
 
+bool EventDispatcher::isDown(const Touch* touch) const {
+    return touch && findTouch(touch->getID()) == touch;
+}
+
 int EventDispatcher::claimCount(int touchId) const {
     int n = 0;
     for (EventListener* l : impl_->listeners)

@@ -81,6 +81,8 @@ class EventDispatcher {
     size_t listenerCount() const;
     /// The touch with that id while it is down, or null.
     Touch* findTouch(int touchId) const;
+    /// Whether this touch is still down (its end or cancel not yet dispatched).
+    bool isDown(const Touch* touch) const;
     /// Listeners holding the touch with that id.
     int claimCount(int touchId) const;
     bool isDispatching() const;
