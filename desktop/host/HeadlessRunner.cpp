@@ -89,6 +89,29 @@ void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, doub
     step();
 }
 
+void HeadlessRunner::finger(Phase phase, int finger, const engine::Vec2& point) {
+    session_.deliver(EngineEvent::touch(phase, point, finger));
+    if (phase == Phase::Began || phase == Phase::Moved)
+        fingers_[finger] = point;
+    else
+        fingers_.erase(finger);
+    step();
+}
+
+void HeadlessRunner::fingerDown(int id, const engine::Vec2& point) {
+    finger(Phase::Began, id, point);
+}
+void HeadlessRunner::fingerMove(int id, const engine::Vec2& point) {
+    finger(Phase::Moved, id, point);
+}
+void HeadlessRunner::fingerUp(int id, const engine::Vec2& point) {
+    finger(Phase::Ended, id, point);
+}
+void HeadlessRunner::fingerCancel(int id) {
+    auto it = fingers_.find(id);
+    finger(Phase::Cancelled, id, it == fingers_.end() ? engine::Vec2::ZERO : it->second);
+}
+
 void HeadlessRunner::back() {
     session_.deliver(backKey(EngineEvent::Kind::KeyPressed));
     step();
@@ -163,10 +186,26 @@ int HeadlessRunner::runScript(const std::vector<ScriptStep>& steps) {
             case ScriptStep::Kind::Shot:
                 done = shot(s.name, error);
                 break;
+            case ScriptStep::Kind::Down:
+                fingerDown(s.finger, s.from);
+                break;
+            case ScriptStep::Kind::Move:
+                fingerMove(s.finger, s.from);
+                break;
+            case ScriptStep::Kind::Up:
+                fingerUp(s.finger, s.from);
+                break;
+            case ScriptStep::Kind::Cancel:
+                fingerCancel(s.finger);
+                break;
         }
         if (!done) {
             out_ << line << ": failed: " << error << "\n";
             return 1;
+        }
+        if (session_.quitRequested()) {
+            out_ << line << ": the game quit through its exit question; the script stops here\n";
+            return kQuitStatus;
         }
         out_ << line << ": ok\n";
     }

@@ -3,12 +3,14 @@
 // interval, as fast as they compute, with input given in design points
 // between frames; shots written as PNGs and, at the end, a contact sheet.
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "Script.h"
 #include "engine/base/Vec2.h"
+#include "engine/events/EventDispatcher.h"
 
 namespace engine {
 class Image;
@@ -39,6 +41,12 @@ class HeadlessRunner {
     void tap(const engine::Vec2& point);
     /// Press at from, one move a frame along the line for `seconds`, release at to.
     void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds);
+    /// One finger's press, move or lift (each one frame). A cancel happens
+    /// where the finger last was.
+    void fingerDown(int finger, const engine::Vec2& point);
+    void fingerMove(int finger, const engine::Vec2& point);
+    void fingerUp(int finger, const engine::Vec2& point);
+    void fingerCancel(int finger);
     void back();
     /// The accelerometer reads x for `seconds`, then comes back to rest.
     void tilt(double x, double seconds);
@@ -55,8 +63,12 @@ class HeadlessRunner {
     const std::vector<std::string>& shotFiles() const { return shotFiles_; }
     std::ostream& out() { return out_; }
 
+    /// The status runScript returns when the game quit during the script.
+    static constexpr int kQuitStatus = 3;
+
   private:
     double frameSeconds() const;
+    void finger(engine::EventDispatcher::TouchPhase phase, int finger, const engine::Vec2& point);
 
     GameSession& session_;
     std::string shotsDir_;
@@ -65,6 +77,7 @@ class HeadlessRunner {
     std::ostream& out_;
     std::vector<std::string> shotFiles_;
     std::vector<engine::Image*> thumbnails_;  // owned
+    std::map<int, engine::Vec2> fingers_;     // where each finger down last was
 };
 
 }  // namespace desktop
