@@ -10,6 +10,7 @@
 #include "HostOptions.h"
 #include "JavaStartup.h"
 #include "WindowRunner.h"
+#include "app/LoadingLayer.h"
 
 int main(int argc, char** argv) {
     std::cout << std::unitbuf;
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::cout << desktop::usage(program);
         return 0;
     }
+    LoadingLayer::handOverTo = options.home == "menu" ? LoadingLayer::Home::Menu : LoadingLayer::Home::Main;
     const desktop::StartUp startUp = [&options](std::string& error) {
         return desktop::startJavaSide(options.dataDir + "/album", error);
     };

@@ -89,6 +89,13 @@ void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, doub
     step();
 }
 
+void HeadlessRunner::hold(const engine::Vec2& point, double seconds) {
+    session_.deliver(EngineEvent::touch(Phase::Began, point));
+    advance(seconds);
+    session_.deliver(EngineEvent::touch(Phase::Ended, point));
+    step();
+}
+
 void HeadlessRunner::back() {
     session_.deliver(backKey(EngineEvent::Kind::KeyPressed));
     step();

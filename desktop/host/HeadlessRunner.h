@@ -39,6 +39,8 @@ class HeadlessRunner {
     void tap(const engine::Vec2& point);
     /// Press at from, one move a frame along the line for `seconds`, release at to.
     void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds);
+    /// Press at the point, held for `seconds`, released there.
+    void hold(const engine::Vec2& point, double seconds);
     void back();
     /// The accelerometer reads x for `seconds`, then comes back to rest.
     void tilt(double x, double seconds);

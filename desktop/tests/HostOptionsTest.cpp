@@ -57,6 +57,11 @@ TEST(HostOptions, EveryOptionIsRead) {
         {{"--script", "f.txt"}, [](auto& o) { return o.scriptFile == "f.txt" && o.headless; }},
         {{"--help"}, [](auto& o) { return o.help; }},
         {{"--data", "a", "--data", "b"}, [](auto& o) { return o.dataDir == "b"; }},
+        {{"--home", "menu"}, [](auto& o) { return o.home == "menu" && o.road == "pancake" && !o.headless; }},
+        {{"--road=egg"}, [](auto& o) { return o.road == "egg" && o.home == "menu" && o.headless; }},
+        {{"--road", "juice", "--home", "menu"},
+         [](auto& o) { return o.road == "juice" && o.home == "menu"; }},
+        {{"--road", "pancake"}, [](auto& o) { return o.home == "main" && o.headless; }},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
@@ -85,6 +90,11 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         {{"--frame-size", "9000x768"}, "bad frame size"},
         {{"--frame-size", " 10x10"}, "bad frame size"},
         {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--home", "kitchen"}, "option --home needs main or menu"},
+        {{"--road"}, "option --road needs pancake, egg or juice"},
+        {{"--road", "soup"}, "option --road needs pancake, egg or juice"},
+        {{"--road", "egg", "--home", "main"}, "the egg road starts at --home menu"},
+        {{"--road", "juice", "--script", "f.txt"}, "--road and --script cannot be given together"},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
