@@ -13,20 +13,23 @@ namespace {
 // How long a move waits for its node (buttons animate in).
 constexpr double kNodePatience = 3;
 
-RoadMove tapNode(const char* node) {
+RoadMove tapNode(const std::string& node) {
     return {RoadMove::Kind::TapNode, node, "", 0, 0};
 }
-RoadMove dragNode(const char* node, const char* target, double seconds) {
+RoadMove dragNode(const std::string& node, const std::string& target, double seconds) {
     return {RoadMove::Kind::DragNode, node, target, seconds, 0};
 }
 // For pictures whose drop point is not their centre (an anchor near one end).
-RoadMove dragBy(const char* node, double dx, double dy, double seconds) {
+RoadMove dragBy(const std::string& node, double dx, double dy, double seconds) {
     return {RoadMove::Kind::DragBy, node, "", seconds, 0, dx, dy};
 }
-RoadMove placeOn(const char* node, const char* target, double seconds = 0.3) {
+RoadMove placeOn(const std::string& node, const std::string& target, double seconds = 0.3) {
     return {RoadMove::Kind::PlaceOn, node, target, seconds, 0};
 }
-RoadMove hold(const char* node, double seconds) {
+RoadMove aim(const std::string& node, const std::string& target, double fx, double fy, double seconds = 0.3) {
+    return {RoadMove::Kind::Aim, node, target, seconds, 0, fx, fy};
+}
+RoadMove hold(const std::string& node, double seconds) {
     return {RoadMove::Kind::Hold, node, "", seconds, 0};
 }
 RoadMove tilt(double x, double seconds) {
@@ -35,16 +38,13 @@ RoadMove tilt(double x, double seconds) {
 RoadMove wait(double seconds) {
     return {RoadMove::Kind::Wait, "", "", seconds, 0};
 }
-[[maybe_unused]] RoadMove back() {
-    return {RoadMove::Kind::Back, "", "", 0, 0};
-}
 RoadMove shot(const char* name) {
     return {RoadMove::Kind::Shot, name, "", 0, 0};
 }
-RoadMove expect(const char* node) {
+RoadMove expect(const std::string& node) {
     return {RoadMove::Kind::Expect, node, "", 0, 0};
 }
-[[maybe_unused]] RoadMove report(const char* node) {
+RoadMove report(const std::string& node) {
     return {RoadMove::Kind::Report, node, "", 0, 0};
 }
 
@@ -79,6 +79,7 @@ std::string describe(const RoadMove& move) {
             return "drag " + quoted(move.node) + " by " + std::to_string(int(move.dx)) + "," +
                    std::to_string(int(move.dy));
         case RoadMove::Kind::PlaceOn:
+        case RoadMove::Kind::Aim:
             return "place " + quoted(move.node) + " on " + quoted(move.target);
         case RoadMove::Kind::Hold:
             return "hold " + quoted(move.node) + " for " + seconds(move.seconds);
@@ -148,6 +149,16 @@ bool makeMove(HeadlessRunner& runner, const RoadMove& move, size_t step, std::st
         why = "no node " + quoted(move.target) + " to drag " + quoted(move.node) + " to";
         return false;
     }
+    if (move.kind == RoadMove::Kind::Aim) {
+        const engine::Vec2 nudge(4, 4);
+        runner.press(from);
+        runner.moveTo(from + nudge);
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 aimed = node->convertToWorldSpace(
+            engine::Vec2(size.width * float(move.dx), size.height * float(move.dy)));
+        runner.drag(from + nudge, from + nudge + (centreOf(target) - aimed), move.seconds, false);
+        return true;
+    }
     if (move.kind == RoadMove::Kind::PlaceOn) {
         const engine::Vec2 anchor = node->getParent()->convertToWorldSpace(node->getPosition());
         runner.drag(from, from + (centreOf(target) - anchor), move.seconds);
@@ -204,6 +215,9 @@ std::vector<RoadMove> fryingMoves() {
     moves.push_back(shot("pancakes-on-the-plate"));
     return moves;
 }
+
+// The juice screens' next button.
+constexpr const char* kJuiceNext = "@btn_next@2x.png";
 
 // The tab's strip opened and one of its items picked (flown in).
 std::vector<RoadMove> pickFirst(const char* tab, const char* cell) {
@@ -274,11 +288,10 @@ std::vector<RoadMove> finalTableMoves() {
 }
 
 // The final eat: bites out of the dish on its plate, the juice drunk through the straw, next.
-std::vector<RoadMove> finalEatMoves(const char* plate) {
-    return {wait(1.0),           tapNode(plate),      wait(0.4),
-            tapNode(plate),      wait(0.4),           tapNode(plate),
-            wait(0.4),           shot("bitten-dish"), hold("@category/straw/straw0.png", 3.0),
-            shot("juice-drunk"), tapNode("btn_next")};
+std::vector<RoadMove> finalEatMoves(const std::string& plate, const std::string& straw) {
+    return {wait(1.0),        tapNode(plate),      wait(0.4),          tapNode(plate),
+            wait(0.4),        tapNode(plate),      wait(0.4),          shot("bitten-dish"),
+            hold(straw, 3.0), shot("juice-drunk"), tapNode("btn_next")};
 }
 
 std::vector<RoadStep> eggSteps() {
@@ -312,13 +325,115 @@ std::vector<RoadStep> eggSteps() {
         {"egg result", true, "EggStep4", 10, {wait(1.0), shot("fried-egg")}},
         {"egg decoration", true, "EggDecoration", 10, decoration},
         {"final table", true, "LastDecoration", 10, finalTableMoves()},
-        {"final eat", true, "LastEat", 10, finalEatMoves("@eggs/category/plates/plates2.png")},
+        {"final eat", true, "LastEat", 10,
+         finalEatMoves("@eggs/category/plates/plates2.png", "@category/straw/straw0.png")},
         {"back at the recipe choice", true, "ChooseStep", 10, {wait(0.5), expect("dish_row")}},
     };
 }
 
+// Appends the moves.
+void append(std::vector<RoadMove>& moves, const std::vector<RoadMove>& more) {
+    moves.insert(moves.end(), more.begin(), more.end());
+}
+
+// The juice screens' next button, once it has slid in.
+std::vector<RoadMove> juiceNext() {
+    return {wait(1.2), tapNode(kJuiceNext)};
+}
+
+// The fruit picking game: each fruit of the column onto its outline on the tree.
+std::vector<RoadMove> pickingMoves() {
+    std::vector<RoadMove> moves = {wait(2.2)};
+    for (const std::string i : {"0", "1", "2"})
+        append(moves, {dragNode("fruit" + i, "outline" + i, 0.2), wait(0.3)});
+    append(moves, {shot("fruits-on-the-tree"), wait(4.0), shot("fruits-in-the-basket")});
+    append(moves, juiceNext());
+    return moves;
+}
+
+// The two bowl fruits (the lower one first, as it covers the other) into the
+// sink; the faucet turned on once the first lies there.
+std::vector<RoadMove> washingMoves(const std::string& fruit) {
+    std::vector<RoadMove> moves = {wait(1.1), dragNode(fruit + "#1", "sink", 0.2),
+                                   wait(0.3), tapNode("@Wash_cut/faucet.png"),
+                                   wait(5.0), dragNode(fruit + "#0", "sink", 0.2),
+                                   wait(1.0), shot("washing"),
+                                   wait(4.0), shot("fruits-washed")};
+    append(moves, juiceNext());
+    return moves;
+}
+
+// Each fruit onto the board and cut through by the knife's blade.
+std::vector<RoadMove> cuttingMoves(const std::string& fruit, int cuts) {
+    std::vector<RoadMove> moves = {wait(1.1)};
+    for (const std::string which : {"#1", "#0"}) {
+        append(moves, {dragNode(fruit + which, "board", 0.2), wait(0.3)});
+        for (int i = 0; i < cuts; ++i) append(moves, {aim("knife", "board", 0.5, 0.57), wait(0.3)});
+        moves.push_back(wait(1.1));
+    }
+    append(moves, {shot("fruits-cut")});
+    append(moves, juiceNext());
+    return moves;
+}
+
+// The tool box opened, the circuit's screws out with the screwdriver, the
+// hammer on the dent.
+std::vector<RoadMove> repairMoves() {
+    const std::string tools = "@squeeze juice/repair/icon_tool/";
+    std::vector<RoadMove> moves = {wait(1.2), tapNode("tool_box"), wait(3.3),
+                                   tapNode("@squeeze juice/repair/btn_wire.png"), wait(0.5)};
+    for (const char* screw : {"@repair/screw0.png", "@repair/screw1.png"})
+        append(moves, {aim(tools + "icon_screwdriver.png", screw, 0.069, 0.88), wait(2.4)});
+    append(moves,
+           {shot("circuit-mended"), aim(tools + "icon_hammer.png", "@repair/hammer_broken.png", 0.123, 0.448),
+            wait(2.6), shot("repaired-juicer"), wait(2.0)});
+    append(moves, juiceNext());
+    return moves;
+}
+
+// The bowl into the juicer, the switch, the blending and the pour.
+std::vector<RoadMove> blendingMoves() {
+    std::vector<RoadMove> moves = {wait(1.2), dragBy("glass_bowl", 287.5, 388.5, 0.3),
+                                   wait(1.6), tapNode("@squeeze juice/btn_off@2x.png"),
+                                   wait(3.0), shot("blending"),
+                                   wait(5.5), shot("full-glass")};
+    append(moves, juiceNext());
+    return moves;
+}
+
+// An umbrella, a fruit slice, a sticker and a straw on the glass.
+std::vector<RoadMove> glassDecorationMoves() {
+    std::vector<RoadMove> moves = {wait(0.6)};
+    for (const auto& [tab, cell] :
+         {std::pair{"tab0", "@juice/icon_category/icon_umbrella/icon_umbrella3.png"},
+          {"tab1", "@juice/icon_category/icon_jfruit/icon_fruit2.png"},
+          {"tab2", "@juice/icon_category/icon_sticker/icon_sticker4.png"},
+          {"tab3", "@juice/icon_category/icon_straw/icon_straw5.png"}})
+        append(moves, pickFirst(tab, cell));
+    append(moves, {shot("decorated-glass"), tapNode("btn_next")});
+    return moves;
+}
+
 std::vector<RoadStep> juiceSteps() {
-    return {};
+    const std::string fruit = "fruits/apple/";
+    return {
+        {"juice choice",
+         true,
+         "MyChooseStep",
+         10,
+         {wait(2.5), report("@fruits/cherry/choose.png"), tapNode("@" + fruit + "choose.png"), wait(0.5),
+          shot("fruit-picked"), wait(1.2), tapNode(kJuiceNext)}},
+        {"fruit picking", true, "FruitGameLayer", 10, pickingMoves()},
+        {"washing", true, "WashLayer", 10, washingMoves("@" + fruit + "clear.png")},
+        {"cutting", true, "CutStepLayer", 10, cuttingMoves("@" + fruit + "cut0.png", 2)},
+        {"juicer repair", true, "RepairStepLayer", 10, repairMoves()},
+        {"blending", true, "BlendStepLayer", 10, blendingMoves()},
+        {"glass decoration", true, "JuiceDecoration", 10, glassDecorationMoves()},
+        {"final table", true, "LastDecoration", 10, finalTableMoves()},
+        {"final eat", true, "LastEat", 10,
+         finalEatMoves("@pancake/2/plate1.png", "@category/straw/straw5.png")},
+        {"back at the recipe choice", true, "ChooseStep", 10, {wait(0.5), expect("dish_row")}},
+    };
 }
 
 }  // namespace

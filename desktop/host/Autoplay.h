@@ -20,16 +20,18 @@ class HeadlessRunner;
 
 struct RoadMove {
     /// PlaceOn drags the node so that its position (its anchor) ends on the
-    /// target's centre; Hold presses the node's centre for `seconds`; Shot
+    /// target's centre; Aim so that its point at the fraction (dx, dy) of its
+    /// box does, measured after a first small move (a dragged picture may
+    /// change on it); Hold presses the node's centre for `seconds`; Shot
     /// writes a picture named `node`; Expect fails unless the node shows;
     /// Report prints whether it shows.
-    enum class Kind { TapNode, DragNode, DragBy, PlaceOn, Hold, Wait, Tilt, Back, Shot, Expect, Report };
+    enum class Kind { TapNode, DragNode, DragBy, PlaceOn, Aim, Hold, Wait, Tilt, Back, Shot, Expect, Report };
     Kind kind = Kind::Wait;
     std::string node;    ///< the node tapped or dragged
     std::string target;  ///< the node a drag ends on
     double seconds = 0;  ///< wait, drag and tilt length
     double tiltX = 0;
-    double dx = 0;  ///< DragBy: the drag from the node's centre, design points
+    double dx = 0;  ///< DragBy: the drag from the node's centre, design points; Aim: the fraction
     double dy = 0;
 };
 
