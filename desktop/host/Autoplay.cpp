@@ -211,7 +211,7 @@ std::vector<RoadMove> fryingMoves() {
             moves.push_back(m);
         if (i < 2) moves.push_back(wait(2.1));
     }
-    moves.push_back(wait(0.3));
+    moves.push_back(wait(1.5));
     moves.push_back(shot("pancakes-on-the-plate"));
     return moves;
 }
