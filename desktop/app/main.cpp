@@ -11,6 +11,7 @@
 #include "JavaStartup.h"
 #include "WindowRunner.h"
 #include "app/LoadingLayer.h"
+#include "services/MoreGameLoader.h"
 
 int main(int argc, char** argv) {
     std::cout << std::unitbuf;
@@ -29,7 +30,11 @@ int main(int argc, char** argv) {
     }
     LoadingLayer::handOverTo = options.home == "menu" ? LoadingLayer::Home::Menu : LoadingLayer::Home::Main;
     const desktop::StartUp startUp = [&options](std::string& error) {
-        return desktop::startJavaSide(options.dataDir + "/album", error);
+        if (!desktop::startJavaSide(options.dataDir + "/album", error)) return false;
+        // The more-games feed and its icon are asked for once; no address, no request.
+        MoreGameLoader::setFeedUrl(options.feedUrl);
+        if (!options.feedUrl.empty()) MoreGameLoader::getInstance()->loadIcon();
+        return true;
     };
     if (options.headless) return desktop::runHeadless(options, startUp, std::cout, std::cerr);
     return desktop::runWindow(options, startUp);

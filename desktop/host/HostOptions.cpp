@@ -3,6 +3,8 @@
 #include <charconv>
 #include <initializer_list>
 
+#include "engine/net/Url.h"
+
 namespace desktop {
 namespace {
 
@@ -106,6 +108,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
             if (!takeValue(o.road) || !isOneOf(o.road, {"pancake", "egg", "juice"}))
                 return failure("option --road needs pancake, egg or juice");
             askedRoad = true;
+        } else if (name == "--feed-url") {
+            if (!takeValue(o.feedUrl)) return failure("option --feed-url needs a value URL");
+            engine::Url url;
+            if (!engine::Url::parse(o.feedUrl, url) || url.scheme != "https")
+                return failure("bad feed address \"" + o.feedUrl + "\": expected an https URL");
         } else {
             return failure("unknown option \"" + args[i] + "\"");
         }
@@ -139,6 +146,7 @@ std::string usage(const std::string& program) {
            "  --home main|menu  the home screen after start-up (default main)\n"
            "  --road pancake|egg|juice  headless: the autoplayed road (default pancake; egg and juice\n"
            "                    start at the menu home)\n"
+           "  --feed-url URL    the more-games icon feed, fetched over https (default: none, no request)\n"
            "  --help            this text\n"
            "Script lines (design points, seconds): tap X Y | drag X1 Y1 X2 Y2 SECONDS | wait SECONDS |\n"
            "  back | tilt X SECONDS | shot NAME; '#' starts a comment.\n";

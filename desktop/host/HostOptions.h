@@ -24,6 +24,8 @@ struct HostOptions {
     std::string home = "main";
     /// The autoplayed road: "pancake", "egg" or "juice" (headless).
     std::string road = "pancake";
+    /// The more-games icon feed (https); empty = no feed and no request.
+    std::string feedUrl;
     /// Headless on the manual clock: asked for, a script given, or no display.
     bool headless = false;
     bool help = false;

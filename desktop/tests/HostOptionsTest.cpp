@@ -62,6 +62,9 @@ TEST(HostOptions, EveryOptionIsRead) {
         {{"--road", "juice", "--home", "menu"},
          [](auto& o) { return o.road == "juice" && o.home == "menu"; }},
         {{"--road", "pancake"}, [](auto& o) { return o.home == "main" && o.headless; }},
+        {{"--feed-url", "https://feed.example/apps.json"},
+         [](auto& o) { return o.feedUrl == "https://feed.example/apps.json"; }},
+        {{"--headless"}, [](auto& o) { return o.feedUrl.empty(); }},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
@@ -95,6 +98,10 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         {{"--road", "soup"}, "option --road needs pancake, egg or juice"},
         {{"--road", "egg", "--home", "main"}, "the egg road starts at --home menu"},
         {{"--road", "juice", "--script", "f.txt"}, "--road and --script cannot be given together"},
+        {{"--feed-url"}, "option --feed-url needs a value URL"},
+        {{"--feed-url", "http://feed.example/apps.json"},
+         "bad feed address \"http://feed.example/apps.json\""},
+        {{"--feed-url=feed.json"}, "bad feed address \"feed.json\": expected an https URL"},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
@@ -102,4 +109,5 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
     }
     EXPECT_NE(desktop::usage("kitchen_game").find("--frame-size WxH"), std::string::npos);
+    EXPECT_NE(desktop::usage("kitchen_game").find("--feed-url URL"), std::string::npos);
 }
