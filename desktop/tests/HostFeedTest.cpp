@@ -134,3 +134,24 @@ TEST_F(HostFeed, WithoutAnAddressNothingIsAsked) {
     EXPECT_FALSE(engine::Harness::logContains("error is here"));
     EXPECT_FALSE(engine::Harness::logContains("http: request failed"));
 }
+
+TEST_F(HostFeed, TheGamesEndCancelsARequestInFlight) {
+    TlsTestServer server;
+    server.route("/apps.json", TlsTestServer::Route::stream(TlsTestServer::Behaviour::Trickle));
+    start({"--feed-url", server.url("/apps.json")});
+    loadingButton();
+    ASSERT_TRUE(framesUntil([&server] { return server.streamedBytes() > 0; }));
+
+    const auto begin = std::chrono::steady_clock::now();
+    session_.deliver(desktop::EngineEvent::of(desktop::EngineEvent::Kind::End));
+    session_.frame(1.0f / 60);
+    EXPECT_TRUE(session_.ended());
+    EXPECT_TRUE(engine::HttpClient::getInstance().isShutDown());
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+    // The connection is gone: the server's next writes fail and it stops trickling.
+    const std::size_t streamed = server.streamedBytes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_LE(server.streamedBytes(), streamed + 2);
+    for (int i = 0; i < 10; ++i) session_.frame(1.0f / 60);
+    EXPECT_FALSE(engine::Harness::logContains("error is here")) << "no answer after the end";
+}

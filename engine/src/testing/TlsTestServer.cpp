@@ -200,6 +200,18 @@ void TlsTestServer::serve(int fd) {
     timeval limit{5, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    if (holdHandshakes_) {
+        // The client's hello is read and left unanswered until the peer gives
+        // up or the server stops.
+        char ignored[1024];
+        pollfd peer{fd, POLLIN, 0};
+        while (!stopping_) {
+            const int ready = ::poll(&peer, 1, 50);
+            if (ready < 0 || (ready > 0 && ::recv(fd, ignored, sizeof ignored, 0) <= 0)) break;
+        }
+        closeConnection(fd);
+        return;
+    }
     SSL* ssl = SSL_new(tls_->context);
     SSL_set_fd(ssl, fd);
     std::string path;

@@ -138,6 +138,18 @@ TEST_F(CurlHttpBackendTest, ASlowServerIsTimedOutByTheTotalLimit) {
     EXPECT_LT(seconds, 5.0);
 }
 
+TEST_F(CurlHttpBackendTest, AHandshakeNeverAnsweredIsTimedOutByTheConnectLimit) {
+    Server server;
+    server.holdHandshakes(true);
+    client_.setConnectTimeout(0.3);
+    client_.setReadTimeout(8);
+    double seconds = 0;
+    EXPECT_EQ(get(server.url("/feed.json"), &seconds).error, "timeout");
+    EXPECT_GE(seconds, 0.25);
+    EXPECT_LT(seconds, 5.0) << "the connect limit, not the total one";
+    EXPECT_EQ(server.hits("/feed.json"), 0);
+}
+
 TEST_F(CurlHttpBackendTest, AnEndlessBodyIsCutAtTheCap) {
     Server server;
     server.route("/endless", Server::Route::stream(Server::Behaviour::Endless));

@@ -68,6 +68,8 @@ class TlsTestServer {
     void route(const std::string& path, Route answer);
     /// Requests received for the path.
     int hits(const std::string& path) const;
+    /// When on, connections are accepted but their TLS handshake is never answered.
+    void holdHandshakes(bool on) { holdHandshakes_ = on; }
     /// Body bytes written by endless and trickling answers so far.
     std::size_t streamedBytes() const { return streamed_; }
     /// Closes the port and every connection, and waits for their threads.
@@ -84,6 +86,7 @@ class TlsTestServer {
     int wakeFds_[2] = {-1, -1};
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> holdHandshakes_{false};
     std::atomic<std::size_t> streamed_{0};
     mutable std::mutex mutex_;
     std::map<std::string, Route> routes_;
