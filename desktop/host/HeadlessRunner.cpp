@@ -78,8 +78,16 @@ void HeadlessRunner::tap(const engine::Vec2& point) {
     step();
 }
 
-void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) {
-    session_.deliver(EngineEvent::touch(Phase::Began, from));
+void HeadlessRunner::press(const engine::Vec2& point) {
+    fingerDown(0, point);
+}
+
+void HeadlessRunner::moveTo(const engine::Vec2& point) {
+    fingerMove(0, point);
+}
+
+void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, double seconds, bool press) {
+    if (press) session_.deliver(EngineEvent::touch(Phase::Began, from));
     const int frames = std::max(1, int(std::ceil(seconds / frameSeconds() - 1e-9)));
     for (int i = 1; i <= frames; ++i) {
         step();
@@ -110,6 +118,13 @@ void HeadlessRunner::fingerUp(int id, const engine::Vec2& point) {
 void HeadlessRunner::fingerCancel(int id) {
     auto it = fingers_.find(id);
     finger(Phase::Cancelled, id, it == fingers_.end() ? engine::Vec2::ZERO : it->second);
+}
+
+void HeadlessRunner::hold(const engine::Vec2& point, double seconds) {
+    session_.deliver(EngineEvent::touch(Phase::Began, point));
+    advance(seconds);
+    session_.deliver(EngineEvent::touch(Phase::Ended, point));
+    step();
 }
 
 void HeadlessRunner::back() {
