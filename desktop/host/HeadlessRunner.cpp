@@ -127,6 +127,21 @@ void HeadlessRunner::hold(const engine::Vec2& point, double seconds) {
     step();
 }
 
+void HeadlessRunner::background() {
+    while (!fingers_.empty()) {
+        const auto [id, at] = *fingers_.begin();
+        session_.deliver(EngineEvent::touch(Phase::Cancelled, at, id));
+        fingers_.erase(id);
+    }
+    session_.deliver(EngineEvent::of(EngineEvent::Kind::Background));
+    step();
+}
+
+void HeadlessRunner::foreground() {
+    session_.deliver(EngineEvent::of(EngineEvent::Kind::Foreground));
+    step();
+}
+
 void HeadlessRunner::back() {
     session_.deliver(backKey(EngineEvent::Kind::KeyPressed));
     step();
@@ -212,6 +227,12 @@ int HeadlessRunner::runScript(const std::vector<ScriptStep>& steps) {
                 break;
             case ScriptStep::Kind::Cancel:
                 fingerCancel(s.finger);
+                break;
+            case ScriptStep::Kind::Background:
+                background();
+                break;
+            case ScriptStep::Kind::Foreground:
+                foreground();
                 break;
         }
         if (!done) {

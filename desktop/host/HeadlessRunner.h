@@ -54,6 +54,9 @@ class HeadlessRunner {
     void fingerUp(int finger, const engine::Vec2& point);
     void fingerCancel(int finger);
     void back();
+    /// The app leaves (the fingers down cancelled first, as the window does) or comes back.
+    void background();
+    void foreground();
     /// The accelerometer reads x for `seconds`, then comes back to rest.
     void tilt(double x, double seconds);
     /// Writes NAME.png of the current frame; false with a message.

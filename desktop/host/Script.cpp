@@ -36,6 +36,8 @@ constexpr Command kCommands[] = {
     {"move", ScriptStep::Kind::Move, "FINGER X Y", 3},
     {"up", ScriptStep::Kind::Up, "FINGER X Y", 3},
     {"cancel", ScriptStep::Kind::Cancel, "FINGER", 1},
+    {"background", ScriptStep::Kind::Background, "nothing", 0},
+    {"foreground", ScriptStep::Kind::Foreground, "nothing", 0},
 };
 
 bool isFingerLine(ScriptStep::Kind kind) {
@@ -135,6 +137,9 @@ bool fitsFingers(const ScriptStep& step, std::set<int>& down, std::string& why) 
             }
             why = "finger " + std::to_string(step.finger) + " is not down";
             return false;
+        case ScriptStep::Kind::Background:
+            down.clear();  // cancelled, as when the window loses focus
+            return true;
         default:
             return true;
     }

@@ -7,6 +7,8 @@
 //   move FINGER X Y             a finger that is down moves there
 //   up FINGER X Y               a finger that is down lifts there
 //   cancel FINGER               the system cancels a finger that is down
+//   background                  the app goes to the background (fingers down are cancelled)
+//   foreground                  and comes back
 //   wait SECONDS
 //   back                        the back key, pressed and released
 //   tilt X SECONDS              accelerometer x while the time runs, then rest
@@ -24,7 +26,7 @@
 namespace desktop {
 
 struct ScriptStep {
-    enum class Kind { Tap, Drag, Wait, Back, Tilt, Shot, Down, Move, Up, Cancel };
+    enum class Kind { Tap, Drag, Wait, Back, Tilt, Shot, Down, Move, Up, Cancel, Background, Foreground };
     Kind kind = Kind::Wait;
     int finger = 0;     ///< down, move, up, cancel
     engine::Vec2 from;  ///< tap point, drag start, finger point

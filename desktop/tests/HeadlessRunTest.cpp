@@ -141,12 +141,16 @@ TEST_F(HeadlessRun, FingerLinesReachTheGameWithTheirIds) {
         "move 0 15 25\n"
         "cancel 2\n"
         "up 0 16 26\n"
-        "tap 5 5\n");
+        "tap 5 5\n"
+        "down 3 7 7\n"
+        "background\n"
+        "foreground\n");
     ASSERT_EQ(run(), 0) << err_.str();
-    EXPECT_EQ(touches, (std::vector<std::string>{"began 0 10,20", "began 2 100,100", "moved 2 110,90",
-                                                 "moved 0 15,25", "cancelled 2 110,90", "ended 0 16,26",
-                                                 "began 0 5,5", "ended 0 5,5"}));
-    EXPECT_NE(out_.str().find("step 5/7 (line 5): cancel 2: ok\n"), std::string::npos) << out_.str();
+    EXPECT_EQ(touches,
+              (std::vector<std::string>{"began 0 10,20", "began 2 100,100", "moved 2 110,90", "moved 0 15,25",
+                                        "cancelled 2 110,90", "ended 0 16,26", "began 0 5,5", "ended 0 5,5",
+                                        "began 3 7,7", "cancelled 3 7,7"}));
+    EXPECT_NE(out_.str().find("step 5/10 (line 5): cancel 2: ok\n"), std::string::npos) << out_.str();
 }
 
 TEST_F(HeadlessRun, QuittingThroughTheExitQuestionStopsTheScriptWithItsOwnCode) {

@@ -97,9 +97,15 @@ TEST(Script, FingerLinesNameTheirFinger) {
         "move 1 35 45\n"
         "up 0 12 22\n"
         "cancel 1\n"
-        "tap 1 1\n");
-    ASSERT_TRUE(parsed.ok) << parsed.error;
-    ASSERT_EQ(parsed.steps.size(), 6u);
+        "tap 1 1\n"
+        "down 4 1 1\n"
+        "background\n"
+        "foreground\n"
+        "down 4 2 2\n");
+    ASSERT_TRUE(parsed.ok) << parsed.error << " (the background cancels finger 4)";
+    ASSERT_EQ(parsed.steps.size(), 10u);
+    EXPECT_EQ(parsed.steps[7].kind, Kind::Background);
+    EXPECT_EQ(parsed.steps[8].kind, Kind::Foreground);
     const Kind kinds[] = {Kind::Down, Kind::Down, Kind::Move, Kind::Up, Kind::Cancel, Kind::Tap};
     const int fingers[] = {0, 1, 1, 0, 1, 0};
     for (size_t i = 0; i < 6; ++i) {

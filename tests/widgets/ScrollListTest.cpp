@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "WidgetsFixture.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Texture.h"
 #include "widgets/ChangeBtnAdapter.h"
@@ -269,6 +270,25 @@ TEST_F(ScrollList, ASecondFingerNeverZoomsAndTheFirstScrollsOn) {
     h.touchUp(0, {480, 310});
     EXPECT_GT(v->getContentOffset().y, rested + 40);
     EXPECT_TRUE(taps.empty());
+}
+
+TEST_F(ScrollList, ALiftDroppedWhileInputIsOffLeavesTheListFreeForAnyFinger) {
+    MyScollView* v = column(MyBaseAdapter::create(pictures(5)));
+    h.touchDown(0, {480, 250});
+    h.touchMove(0, {480, 270});
+    engine::EventDispatcher::instance().setEnabled(false);  // a scene change under way
+    h.touchUp(0, {480, 270});                               // the list never hears it
+    engine::EventDispatcher::instance().setEnabled(true);
+    h.advance(1);
+    const float rested = v->getContentOffset().y;
+    h.touchDown(1, {480, 250});  // another finger
+    for (int i = 1; i <= 6; ++i) h.touchMove(1, {480, 250 + 10.0f * i});
+    h.touchUp(1, {480, 310});
+    EXPECT_GT(v->getContentOffset().y, rested + 40) << "it scrolls";
+    h.advance(1);
+    h.touchDown(1, {480, 310});
+    h.touchUp(1, {480, 310});
+    EXPECT_EQ(taps.size(), 1u) << "and taps";
 }
 
 // Keeps one item selected with the other picture.

@@ -18,7 +18,8 @@
 // The listener and its node are retained while called.
 //
 // The global switch is a plain bool: while off every event is dropped (not
-// queued) and claims are kept.
+// queued) and claims are kept; a finger lifted or cancelled meanwhile is no
+// longer down (findTouch, isDown), though its claimants never hear of it.
 
 #include <string>
 #include <vector>
