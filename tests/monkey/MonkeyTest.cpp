@@ -50,8 +50,8 @@ namespace {
 
 // Seeds and moves per screen: the whole monkey stays within a few minutes of
 // the sanitizer build.
-constexpr unsigned kSeeds = 2;
-constexpr int kMoves = 30;
+constexpr unsigned kSeeds = 6;
+constexpr int kMoves = 60;
 
 engine::Scene* sceneWith(engine::Node* layer) {
     engine::Scene* scene = engine::Scene::create();
