@@ -46,6 +46,15 @@ PixelBuffer PixelBuffer::fromImage(const Image& image, PixelFormat format) {
     return buf;
 }
 
+bool PixelBuffer::allTransparent() const {
+    if (transparency_ == Transparency::Unknown) {
+        const bool all = format_ == PixelFormat::RGBA8888 &&
+                         std::all_of(rgba_.begin(), rgba_.end(), [](uint32_t p) { return p == 0; });
+        transparency_ = all ? Transparency::All : Transparency::None;
+    }
+    return transparency_ == Transparency::All;
+}
+
 Color4 PixelBuffer::texel(int x, int y) const {
     if (empty()) return Color4::TRANSPARENT;
     const size_t i = size_t(std::clamp(y, 0, height_ - 1)) * width_ + size_t(std::clamp(x, 0, width_ - 1));

@@ -670,6 +670,17 @@ PixelRect drawQuad(const Surface& surf, const Quad& q) {
     s.blendKind = blend == BlendFunc::PREMULTIPLIED ? BlendKind::Premultiplied
                   : blend == BlendFunc::OPAQUE      ? BlendKind::Replace
                                                     : BlendKind::General;
+    // The standard blend leaves a pixel as it is under transparent black, so
+    // a colour draw whose every source texel is that changes nothing (a mask
+    // draw still marks its pixels). A texture is looked at only when that
+    // costs no more than drawing it would.
+    if (!surf.writeBit && s.blendKind == BlendKind::Premultiplied) {
+        if (s.vertex == 0) return {};
+        const int64_t covered = (colLast - colFirst + 1) * (rowLast - rowFirst + 1);
+        if (q.texture && int64_t(q.texture->width()) * q.texture->height() <= covered &&
+            q.texture->allTransparent())
+            return {};
+    }
 
     for (int64_t y = rowFirst; y <= rowLast; ++y) {
         const int64_t py = y * kSub + kSub / 2;

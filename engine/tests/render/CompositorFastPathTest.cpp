@@ -270,3 +270,53 @@ TEST(CompositorFastPaths, ScaledRgb565RowsSampleAsTheFourTapSum) {
         EXPECT_GT(drawn, 400) << "case " << &c - cases;
     }
 }
+
+TEST(CompositorFastPaths, APictureOfTransparentBlackIsSkippedUntilItsPixelsChange) {
+    // A window-sized stretch of an empty picture changes nothing and is not
+    // drawn; a target's own plane, drawn from as a texture, is looked at anew
+    // after every draw into it; colour without alpha still adds; a mask draw
+    // still marks every pixel it covers.
+    RenderTarget source, t;
+    ASSERT_TRUE(source.create(4, 4));
+    ASSERT_TRUE(t.create(40, 30));
+    const Color4 back{10, 20, 30, 255};
+    t.clear(back);
+    Quad stretch;
+    stretch.transform = {10, 0, 0, -7.5f, 0, 30};
+    stretch.rect = Rect(0, 0, 4, 4);
+    stretch.texture = &source.colorPlane();
+    stretch.texRect = stretch.rect;
+    auto drawn = [&] {
+        int changed = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) changed += t.pixel(x, y) != back;
+        return changed;
+    };
+    t.draw(stretch);
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_TRUE(source.colorPlane().allTransparent());
+
+    Quad dot;
+    dot.transform = AffineTransform::translation(1, 1);
+    dot.rect = Rect(0, 0, 2, 2);
+    dot.color = {0, 0, 200, 200};
+    source.draw(dot);
+    EXPECT_FALSE(source.colorPlane().allTransparent());
+    t.draw(stretch);
+    EXPECT_GT(drawn(), 200) << "the plane changed since it was last looked at";
+
+    t.clear(back);
+    source.clear({1, 0, 0, 0});  // colour without alpha adds under the standard blend
+    t.draw(stretch);
+    EXPECT_EQ(drawn(), 40 * 30);
+
+    t.clear(back);
+    source.clear(Color4::TRANSPARENT);
+    ASSERT_TRUE(t.beginClip(1, false));
+    t.draw(stretch);
+    int marked = 0;
+    for (int i = 0; i < 40 * 30; ++i) marked += t.stencilPlane()[i] != 0;
+    EXPECT_EQ(marked, 40 * 30);
+    t.beginClipContent();
+    t.endClip();
+}

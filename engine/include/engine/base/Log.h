@@ -1,8 +1,9 @@
 #pragma once
-// The engine's debug log: printf-style lines, kept in a capture buffer that
-// tests read and optionally mirrored to stderr. Thread-safe.
+// The engine's debug log: printf-style lines, the most recent of them kept in
+// a capture buffer that tests read, optionally mirrored to stderr. Thread-safe.
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ void logv(const char* fmt, va_list args);
 /// The capture buffer behind log().
 class LogSink {
   public:
+    /// Lines kept unless a test asks for more: a long session stays bounded.
+    static constexpr size_t kDefaultCapacity = 1000;
+
     static LogSink& instance();
 
     void write(std::string line);
@@ -25,6 +29,8 @@ class LogSink {
     /// Number of lines that contain the text.
     int count(const std::string& text) const;
     void clear();
+    /// Keeps at most that many of the most recent lines (older ones drop at once).
+    void setCapacity(size_t lines);
     /// Mirrors each line to stderr (on by default outside tests: KG_LOG_STDERR=0 turns it off).
     void setMirrorToStderr(bool on);
 

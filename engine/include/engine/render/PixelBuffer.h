@@ -34,11 +34,22 @@ class PixelBuffer {
     /// RGB565 expanded by bit replication. Transparent black when empty.
     Color4 texel(int x, int y) const;
 
+    /// Whether every texel is transparent black (an RGBA8888 buffer of zeros):
+    /// drawn with the standard blend such a picture changes no pixel. Worked
+    /// out on the first ask after the writable accessors were last used.
+    bool allTransparent() const;
+
     /// Packed RGBA8888 rows (empty for RGB565).
-    uint32_t* rgba() { return rgba_.data(); }
+    uint32_t* rgba() {
+        transparency_ = Transparency::Unknown;
+        return rgba_.data();
+    }
     const uint32_t* rgba() const { return rgba_.data(); }
     /// RGB565 rows (empty for RGBA8888).
-    uint16_t* rgb565() { return rgb565_.data(); }
+    uint16_t* rgb565() {
+        transparency_ = Transparency::Unknown;
+        return rgb565_.data();
+    }
     const uint16_t* rgb565() const { return rgb565_.data(); }
 
   private:
@@ -47,6 +58,8 @@ class PixelBuffer {
     PixelFormat format_ = PixelFormat::RGBA8888;
     std::vector<uint32_t> rgba_;
     std::vector<uint16_t> rgb565_;
+    enum class Transparency : uint8_t { Unknown, None, All };
+    mutable Transparency transparency_ = Transparency::Unknown;
 };
 
 }  // namespace engine
