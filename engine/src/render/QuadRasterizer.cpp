@@ -301,16 +301,82 @@ void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, in
 template <bool k565>
 void copySpan(uint32_t* out, int n, const TexView& t, int64_t x, int y) {
     const int row = clampIndex(y, t.height);
-    if (x >= 0 && x + n <= t.width) {
-        const size_t base = size_t(row) * t.width + size_t(x);
+    // Left of the picture its first column repeats, right of it its last.
+    int i = 0;
+    for (; i < n && x + i < 0; ++i) out[i] = fetch<k565>(t, 0, row);
+    const int inside = static_cast<int>(std::clamp<int64_t>(t.width - (x + i), 0, n - i));
+    if (inside > 0) {
+        const size_t base = size_t(row) * t.width + size_t(x + i);
         if constexpr (k565) {
-            expand565Row(out, t.rgb565 + base, n);
+            expand565Row(out + i, t.rgb565 + base, inside);
         } else {
-            std::copy(t.rgba + base, t.rgba + base + n, out);
+            std::copy(t.rgba + base, t.rgba + base + inside, out + i);
         }
-        return;
+        i += inside;
     }
-    for (int i = 0; i < n; ++i) out[i] = fetch<k565>(t, clampIndex(x + i, t.width), row);
+    for (; i < n; ++i) out[i] = fetch<k565>(t, t.width - 1, row);
+}
+
+// Unit steps half a texel off the texel centres: the filter's weights are all
+// equal, so it is the rounded mean of two taps ((a + b + 1) >> 1 per channel,
+// its exact result at a fraction of 128) or of four ((a + b + c + d + 2) >> 2).
+void meanOfTwo(uint32_t* out, const uint32_t* a, const uint32_t* b, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_avg_epu8(va, vb));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t m = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            m |= (((a[i] >> shift & 0xFF) + (b[i] >> shift & 0xFF) + 1) >> 1) << shift;
+        out[i] = m;
+    }
+}
+
+void meanOfFour(uint32_t* out, const uint32_t* top, const uint32_t* bottom, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+    auto load = [](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = load(top + i), b = load(top + i + 1), c = load(bottom + i),
+                      d = load(bottom + i + 1);
+        auto sum = [&](auto unpack) {
+            const __m128i s = _mm_add_epi16(_mm_add_epi16(unpack(a, zero), unpack(b, zero)),
+                                            _mm_add_epi16(unpack(c, zero), unpack(d, zero)));
+            return _mm_srli_epi16(_mm_add_epi16(s, two), 2);
+        };
+        const __m128i lo = sum([](__m128i x, __m128i z) { return _mm_unpacklo_epi8(x, z); });
+        const __m128i hi = sum([](__m128i x, __m128i z) { return _mm_unpackhi_epi8(x, z); });
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t m = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            m |= (((top[i] >> shift & 0xFF) + (top[i + 1] >> shift & 0xFF) + (bottom[i] >> shift & 0xFF) +
+                   (bottom[i + 1] >> shift & 0xFF) + 2) >>
+                  2)
+                 << shift;
+        out[i] = m;
+    }
+}
+
+// Texel (x, y) is the first tap of the span's first pixel; n is at most kChunk.
+template <bool k565>
+void meanSpan(uint32_t* out, int n, const TexView& t, int64_t x, int y, bool halfX, bool halfY) {
+    uint32_t top[kChunk + 1], bottom[kChunk + 1];
+    const int taps = n + (halfX ? 1 : 0);
+    copySpan<k565>(top, taps, t, x, y);
+    if (halfY) copySpan<k565>(bottom, taps, t, x, y + 1);
+    if (halfX && halfY)
+        meanOfFour(out, top, bottom, n);
+    else
+        meanOfTwo(out, top, halfX ? top + 1 : bottom, n);
 }
 
 inline uint32_t modulate(uint32_t t, uint32_t v) {
@@ -463,6 +529,8 @@ struct Setup {
     int64_t u0 = 0, v0 = 0, dudx = 0, dvdx = 0, dudy = 0, dvdy = 0;
     bool textured = false;
     bool aligned = false;  // unit steps on texel centres: a plain copy
+    // Unit steps half a texel off the centres across, down or both: a mean.
+    bool halfX = false, halfY = false;
     int64_t alignedX = 0, alignedY = 0;
     bool k565 = false;
     bool nearest = false;
@@ -477,12 +545,19 @@ void fetchSpan(const Setup& s, uint32_t* out, int n, int64_t x, int64_t y) {
         std::fill(out, out + n, s.vertex);
         return;
     }
-    if (s.aligned) {
+    if (s.aligned || s.halfX || s.halfY) {
         const int64_t tx = s.alignedX + (x - s.anchorX), ty = s.alignedY + (y - s.anchorY);
-        if (s.k565)
-            copySpan<true>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
-        else
-            copySpan<false>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
+        const int row = static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height));
+        if (s.aligned) {
+            if (s.k565)
+                copySpan<true>(out, n, s.tex, tx, row);
+            else
+                copySpan<false>(out, n, s.tex, tx, row);
+        } else if (s.k565) {
+            meanSpan<true>(out, n, s.tex, tx, row, s.halfX, s.halfY);
+        } else {
+            meanSpan<false>(out, n, s.tex, tx, row, s.halfX, s.halfY);
+        }
         return;
     }
     const int64_t u = s.u0 + (x - s.anchorX) * s.dudx + (y - s.anchorY) * s.dudy;
@@ -576,8 +651,11 @@ bool setupTexture(Setup& s, const Quad& q) {
             s.alignedY = s.v0 >> 32;
         } else {
             const int64_t qu = quantise(s.u0), qv = quantise(s.v0);
-            if ((qu & 255) == 0 && (qv & 255) == 0) {
-                s.aligned = true;
+            const int64_t fx = qu & 255, fy = qv & 255;
+            if ((fx == 0 || fx == 128) && (fy == 0 || fy == 128)) {
+                s.aligned = fx == 0 && fy == 0;
+                s.halfX = fx == 128;
+                s.halfY = fy == 128;
                 s.alignedX = qu >> 8;
                 s.alignedY = qv >> 8;
             }

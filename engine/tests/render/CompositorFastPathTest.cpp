@@ -320,3 +320,55 @@ TEST(CompositorFastPaths, APictureOfTransparentBlackIsSkippedUntilItsPixelsChang
     t.beginClipContent();
     t.endClip();
 }
+
+TEST(CompositorFastPaths, UnitScaleHalfATexelOffSamplesAsTheFourTapSum) {
+    // Sprites at half-pixel positions take the mean of two or four texels;
+    // the result must be the definition's, for both texel formats, offsets
+    // across, down and both, and pictures hanging over the target's and
+    // their own edges (clamped taps). 300 texels across: more than one chunk.
+    struct Case {
+        PixelFormat format;
+        float tx, ty;
+    };
+    const Case cases[] = {
+        {PixelFormat::RGBA8888, 3.5f, 40},     {PixelFormat::RGBA8888, 3, 40.5f},
+        {PixelFormat::RGBA8888, -6.5f, 35.5f}, {PixelFormat::RGB565, 2.5f, 40},
+        {PixelFormat::RGB565, 2, 39.5f},       {PixelFormat::RGB565, 280.5f, 30.5f},
+    };
+    const int w = 300, h = 20;
+    const Color4 sentinel{1, 2, 3, 4};
+    for (const Case& c : cases) {
+        PixelBuffer tex;
+        ASSERT_TRUE(tex.allocate(w, h, c.format));
+        uint32_t seed = 7;
+        for (size_t i = 0; i < size_t(w) * h; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            if (c.format == PixelFormat::RGB565) {
+                tex.rgb565()[i] = uint16_t(seed >> 16);
+            } else {
+                const uint32_t a = (seed >> 24) % 3 == 0 ? 0 : seed >> 24;
+                tex.rgba()[i] = packColor(premultiply(unpackColor((seed & 0xFFFFFFu) | a << 24)));
+            }
+        }
+        RenderTarget t;
+        ASSERT_TRUE(t.create(420, 50));
+        t.clear(sentinel);
+        Quad q;
+        q.transform = {1, 0, 0, -1, c.tx, c.ty};
+        q.rect = Rect(0, 0, float(w), float(h));
+        q.texture = &tex;
+        q.texRect = q.rect;
+        q.blend = BlendFunc::OPAQUE;
+        t.draw(q);
+        int drawn = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 420; ++x) {
+                if (t.pixel(x, y) == sentinel) continue;
+                ++drawn;
+                const double u = x + 0.5 - c.tx, v = h - (c.ty - (y + 0.5));
+                ASSERT_EQ(t.pixel(x, y), rendertest::fourTapSample(tex, u, v))
+                    << "case " << &c - cases << " at " << x << "," << y;
+            }
+        EXPECT_GT(drawn, 2000) << "case " << &c - cases;
+    }
+}
