@@ -36,6 +36,35 @@ uint32_t sourceOfKind(char kind, int i) {
     }
 }
 
+// Draws the whole picture with the opaque blend through an axis-aligned
+// transform and compares every drawn pixel with the definition; the number of
+// pixels drawn, or -1 after the first that differs (reported).
+int drawnAsTheFourTapSum(const PixelBuffer& tex, const AffineTransform& m, int width, int height) {
+    const Color4 sentinel{1, 2, 3, 4};
+    RenderTarget t;
+    if (!t.create(width, height)) return -1;
+    t.clear(sentinel);
+    Quad q;
+    q.transform = m;
+    q.rect = Rect(0, 0, float(tex.width()), float(tex.height()));
+    q.texture = &tex;
+    q.texRect = q.rect;
+    q.blend = BlendFunc::OPAQUE;
+    t.draw(q);
+    int drawn = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (t.pixel(x, y) == sentinel) continue;
+            ++drawn;
+            const double u = (x + 0.5 - m.tx) / m.a, v = tex.height() - (y + 0.5 - m.ty) / m.d;
+            if (t.pixel(x, y) != rendertest::fourTapSample(tex, u, v)) {
+                ADD_FAILURE() << "at " << x << "," << y;
+                return -1;
+            }
+        }
+    return drawn;
+}
+
 }  // namespace
 
 TEST(CompositorFastPaths, BlendRunsOfTransparentAndOpaquePixelsEqualTheEquation) {
@@ -238,7 +267,6 @@ TEST(CompositorFastPaths, ScaledRgb565RowsSampleAsTheFourTapSum) {
         {40, 30, {1, 0, 0, -1, 0.5f, 30.25f}},         // unit scale off the texel centres
         {2048, 3, {0.25f, 0, 0, -4, 1.5f, 20}},        // 1024 texels and more under one span
     };
-    const Color4 sentinel{1, 2, 3, 4};
     for (const Case& c : cases) {
         PixelBuffer tex;
         ASSERT_TRUE(tex.allocate(c.w, c.h, PixelFormat::RGB565));
@@ -247,26 +275,7 @@ TEST(CompositorFastPaths, ScaledRgb565RowsSampleAsTheFourTapSum) {
             seed = seed * 1664525u + 1013904223u;
             tex.rgb565()[i] = uint16_t(seed >> 16);
         }
-        RenderTarget t;
-        ASSERT_TRUE(t.create(600, 100));
-        t.clear(sentinel);
-        Quad q;
-        q.transform = c.m;
-        q.rect = Rect(0, 0, float(c.w), float(c.h));
-        q.texture = &tex;
-        q.texRect = q.rect;
-        q.blend = BlendFunc::OPAQUE;
-        t.draw(q);
-        const AffineTransform& m = c.m;
-        int drawn = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 600; ++x) {
-                if (t.pixel(x, y) == sentinel) continue;
-                ++drawn;
-                const double u = (x + 0.5 - m.tx) / m.a, v = c.h - (y + 0.5 - m.ty) / m.d;
-                ASSERT_EQ(t.pixel(x, y), rendertest::fourTapSample(tex, u, v))
-                    << "case " << &c - cases << " at " << x << "," << y;
-            }
+        const int drawn = drawnAsTheFourTapSum(tex, c.m, 600, 100);
         EXPECT_GT(drawn, 400) << "case " << &c - cases;
     }
 }
@@ -336,7 +345,6 @@ TEST(CompositorFastPaths, UnitScaleHalfATexelOffSamplesAsTheFourTapSum) {
         {PixelFormat::RGB565, 2, 39.5f},       {PixelFormat::RGB565, 280.5f, 30.5f},
     };
     const int w = 300, h = 20;
-    const Color4 sentinel{1, 2, 3, 4};
     for (const Case& c : cases) {
         PixelBuffer tex;
         ASSERT_TRUE(tex.allocate(w, h, c.format));
@@ -350,25 +358,7 @@ TEST(CompositorFastPaths, UnitScaleHalfATexelOffSamplesAsTheFourTapSum) {
                 tex.rgba()[i] = packColor(premultiply(unpackColor((seed & 0xFFFFFFu) | a << 24)));
             }
         }
-        RenderTarget t;
-        ASSERT_TRUE(t.create(420, 50));
-        t.clear(sentinel);
-        Quad q;
-        q.transform = {1, 0, 0, -1, c.tx, c.ty};
-        q.rect = Rect(0, 0, float(w), float(h));
-        q.texture = &tex;
-        q.texRect = q.rect;
-        q.blend = BlendFunc::OPAQUE;
-        t.draw(q);
-        int drawn = 0;
-        for (int y = 0; y < 50; ++y)
-            for (int x = 0; x < 420; ++x) {
-                if (t.pixel(x, y) == sentinel) continue;
-                ++drawn;
-                const double u = x + 0.5 - c.tx, v = h - (c.ty - (y + 0.5));
-                ASSERT_EQ(t.pixel(x, y), rendertest::fourTapSample(tex, u, v))
-                    << "case " << &c - cases << " at " << x << "," << y;
-            }
+        const int drawn = drawnAsTheFourTapSum(tex, {1, 0, 0, -1, c.tx, c.ty}, 420, 50);
         EXPECT_GT(drawn, 2000) << "case " << &c - cases;
     }
 }
