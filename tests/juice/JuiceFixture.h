@@ -50,10 +50,9 @@ class JuiceTest : public GameFlowTest {
         GameFlowTest::TearDown();
     }
     static Fruit& model() { return *Fruit::getInstance(); }
-    /// A catalogue file beside these tests, as an absolute path (a compiler
-    /// cache may name this file relative to the build folder, where the tests run).
+    /// A catalogue file beside these tests.
     static std::string fixture(const std::string& name) {
-        return (std::filesystem::absolute(std::filesystem::path(__FILE__)).parent_path() / name).string();
+        return (std::filesystem::path(KG_TEST_SOURCE_DIR) / name).string();
     }
     /// The row makes what `create` makes until the test ends.
     void setStep(const std::string& name, ClassCreat::CreateFunction create) {
