@@ -1,11 +1,11 @@
 // Long play: the game started as the desktop host starts it (headless, manual
-// clock, 1136×768) and its main road played for many pancakes in a row in one
-// process, without shots. Every 20 dishes a row: RSS, heap in use, live
-// engine objects, cached textures, engine log lines, Android log records,
-// recorded audio calls and the CPU time of the last dish. Goals: RSS at the
-// end within 2 % of RSS after the first dish, CPU per dish flat (the last
-// twenty's median within 5 % of the median of dishes 2-21).
-// KG_LONG_PLAY_DISHES=N plays N dishes instead of 200 (a quick look).
+// clock, 1136×768) and a recipe's road played for many dishes in a row in one
+// process, without shots: 200 pancakes, 50 eggs or 50 juices (one recipe a
+// process, chosen with --benchmark_filter=Pancakes|Eggs|Juices). Every 20 dishes a row: RSS, heap in use,
+// live engine objects, cached textures, engine log lines, Android log records, recorded audio calls and the
+// CPU time of the last dish. Goals: RSS at the end within 2 % of RSS after the first dish, CPU per dish flat
+// (the last twenty's median within 5 % of the median of dishes 2-21). KG_LONG_PLAY_DISHES=N plays N dishes
+// instead of 200 (a quick look).
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -23,7 +23,9 @@
 #include "Autoplay.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
+#include "NodeFinder.h"
 #include "app/GameEntry.h"
+#include "app/LoadingLayer.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
@@ -65,19 +67,14 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The road of one pancake from the batter to eating, then next: a new pancake.
-std::vector<desktop::RoadStep> pancakeRoad(bool fromStart) {
-    const std::vector<desktop::RoadStep>& main = desktop::mainRoad();
-    std::vector<desktop::RoadStep> road(main.begin() + (fromStart ? 0 : 2), main.end());
-    desktop::RoadMove wait;
-    wait.kind = desktop::RoadMove::Kind::Wait;
-    wait.seconds = 1.0;
-    desktop::RoadMove next;
-    next.kind = desktop::RoadMove::Kind::TapNode;
-    next.node = "btn_next";
-    road.back().moves.push_back(wait);
-    road.back().moves.push_back(next);
-    return road;
+// The first dish's road from start-up; each later dish plays the rest of it
+// from the first step whose screen shows when the dish before has ended.
+std::vector<desktop::RoadStep> laterRoad(const std::vector<desktop::RoadStep>& whole,
+                                         desktop::HeadlessRunner& runner) {
+    for (int frame = 0; frame < 10 * 60; ++frame, runner.step())
+        for (size_t i = 1; i < whole.size(); ++i)
+            if (desktop::findOnScreen(whole[i].screen)) return {whole.begin() + long(i), whole.end()};
+    return whole;
 }
 
 bool startGame(std::string& error) {
@@ -90,13 +87,22 @@ bool startGame(std::string& error) {
     return true;
 }
 
-void BM_LongPlayPancakes(benchmark::State& state) {
+// One game a process: a second start would meet the first one's engine.
+bool gameStarted = false;
+
+void longPlay(benchmark::State& state, const std::string& recipe, const std::string& home) {
     const char* asked = std::getenv("KG_LONG_PLAY_DISHES");
     const int dishes = asked && std::atoi(asked) > 0 ? std::atoi(asked) : int(state.range(0));
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("kg_long_play_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     for (auto _ : state) {
+        if (gameStarted) {
+            state.SkipWithError("one recipe a process: choose it with --benchmark_filter");
+            break;
+        }
+        gameStarted = true;
+        LoadingLayer::handOverTo = home == "menu" ? LoadingLayer::Home::Menu : LoadingLayer::Home::Main;
         std::ostringstream progress;
         desktop::GameSession session;
         desktop::HeadlessRunner runner(session, (dir / "shots").string(), kW, kH, progress);
@@ -112,16 +118,19 @@ void BM_LongPlayPancakes(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             break;
         }
+        const std::vector<desktop::RoadStep> whole = desktop::road(recipe, home);
         std::printf("%6s %9s %9s %8s %8s %8s %8s %8s %9s\n", "dish", "rss_MiB", "heap_MiB", "objects",
                     "textures", "log", "records", "audio", "cpu_ms");
         std::vector<double> cpu;
         double rssFirst = 0, rssLast = 0;
         for (int dish = 1; dish <= dishes; ++dish) {
             const double t0 = cpuSeconds();
-            const desktop::RoadOutcome outcome = desktop::playRoad(runner, pancakeRoad(dish == 1));
+            const desktop::RoadOutcome outcome =
+                desktop::playRoad(runner, dish == 1 ? whole : laterRoad(whole, runner));
             cpu.push_back((cpuSeconds() - t0) * 1000);
             if (outcome.kind != desktop::RoadOutcome::Kind::Played) {
-                const std::string why = "dish " + std::to_string(dish) + ": " + outcome.message;
+                const std::string why =
+                    recipe + " " + std::to_string(dish) + ": " + outcome.message + "\n" + progress.str();
                 state.SkipWithError(why.c_str());
                 break;
             }
@@ -148,6 +157,17 @@ void BM_LongPlayPancakes(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
+void BM_LongPlayPancakes(benchmark::State& state) {
+    longPlay(state, "pancake", "main");
+}
+void BM_LongPlayEggs(benchmark::State& state) {
+    longPlay(state, "egg", "menu");
+}
+void BM_LongPlayJuices(benchmark::State& state) {
+    longPlay(state, "juice", "menu");
+}
 BENCHMARK(BM_LongPlayPancakes)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongPlayEggs)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongPlayJuices)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -664,6 +664,38 @@ bool setupTexture(Setup& s, const Quad& q) {
     return true;
 }
 
+// The target pixels whose filter taps can reach the texels of `content`: the
+// box a texel further out on each side (sides at the texture's edge reach on,
+// as taps beyond it read the edge), mapped into the target, a pixel added
+// round it. Everything when the texel mapping is degenerate.
+PixelRect pixelsReaching(const Quad& q, const PixelRect& content) {
+    constexpr double kFar = 1e9;
+    const PixelRect all{-int(kFar), -int(kFar), int(kFar), int(kFar)};
+    const double su = double(q.texRect.size.width) / q.rect.size.width;
+    const double sv = double(q.texRect.size.height) / q.rect.size.height;
+    if (!(su > 0) || !(sv > 0)) return all;
+    const PixelBuffer& t = *q.texture;
+    const double u0 = content.x0 > 0 ? content.x0 - 1 : -kFar,
+                 u1 = content.x1 < t.width() ? content.x1 + 1 : kFar;
+    const double v0 = content.y0 > 0 ? content.y0 - 1 : -kFar,
+                 v1 = content.y1 < t.height() ? content.y1 + 1 : kFar;
+    const AffineTransform& m = q.transform;
+    double minX = kFar, minY = kFar, maxX = -kFar, maxY = -kFar;
+    for (double u : {u0, u1})
+        for (double v : {v0, v1}) {
+            const double lx = q.rect.getMinX() + (u - q.texRect.origin.x) / su;
+            const double ly = q.rect.getMaxY() - (v - q.texRect.origin.y) / sv;
+            const double x = double(m.a) * lx + double(m.c) * ly + double(m.tx);
+            const double y = double(m.b) * lx + double(m.d) * ly + double(m.ty);
+            if (!std::isfinite(x) || !std::isfinite(y)) return all;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    auto side = [&](double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
+    return {side(std::floor(minX) - 1), side(std::floor(minY) - 1), side(std::ceil(maxX) + 1),
+            side(std::ceil(maxY) + 1)};
+}
+
 }  // namespace
 
 void blendPremultipliedSpan(uint32_t* dst, const uint32_t* src, int n) {
@@ -749,20 +781,24 @@ PixelRect drawQuad(const Surface& surf, const Quad& q) {
                   : blend == BlendFunc::OPAQUE      ? BlendKind::Replace
                                                     : BlendKind::General;
     // The standard blend leaves a pixel as it is under transparent black, so
-    // a colour draw whose every source texel is that changes nothing (a mask
-    // draw still marks its pixels). A texture is looked at only when that
-    // costs no more than drawing it would.
+    // a colour draw changes only the pixels whose taps reach the texture's
+    // content (a mask draw still marks every pixel it covers). A texture is
+    // looked at only when that costs no more than drawing it would.
+    PixelRect rows{int(colFirst), int(rowFirst), int(colLast) + 1, int(rowLast) + 1};
     if (!surf.writeBit && s.blendKind == BlendKind::Premultiplied) {
         if (s.vertex == 0) return {};
-        const int64_t covered = (colLast - colFirst + 1) * (rowLast - rowFirst + 1);
-        if (q.texture && int64_t(q.texture->width()) * q.texture->height() <= covered &&
-            q.texture->allTransparent())
-            return {};
+        const int64_t covered = int64_t(rows.width()) * rows.height();
+        if (q.texture && int64_t(q.texture->width()) * q.texture->height() <= covered) {
+            const PixelRect content = q.texture->contentBox();
+            if (content.empty()) return {};
+            rows = rows.intersect(pixelsReaching(q, content));
+            if (rows.empty()) return {};
+        }
     }
 
-    for (int64_t y = rowFirst; y <= rowLast; ++y) {
+    for (int64_t y = rows.y0; y < rows.y1; ++y) {
         const int64_t py = y * kSub + kSub / 2;
-        int64_t lo = colFirst, hi = colLast;
+        int64_t lo = rows.x0, hi = rows.x1 - 1;
         for (const Edge& e : s.edges) {
             // Inside when dx·(py − ay) − dy·(px − ax) − bias ≥ 0, px = 256·x + 128.
             const int64_t c = e.dx * (py - e.ay) - e.dy * (kSub / 2 - e.ax) - e.bias;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "../../src/render/QuadRasterizer.h"
@@ -36,21 +37,40 @@ uint32_t sourceOfKind(char kind, int i) {
     }
 }
 
-// Draws the whole picture with the opaque blend through an axis-aligned
-// transform and compares every drawn pixel with the definition; the number of
-// pixels drawn, or -1 after the first that differs (reported).
-int drawnAsTheFourTapSum(const PixelBuffer& tex, const AffineTransform& m, int width, int height) {
-    const Color4 sentinel{1, 2, 3, 4};
-    RenderTarget t;
-    if (!t.create(width, height)) return -1;
-    t.clear(sentinel);
+// The whole picture as one quad through the transform.
+Quad wholePicture(const PixelBuffer& tex, const AffineTransform& m, const BlendFunc& blend) {
     Quad q;
     q.transform = m;
     q.rect = Rect(0, 0, float(tex.width()), float(tex.height()));
     q.texture = &tex;
     q.texRect = q.rect;
-    q.blend = BlendFunc::OPAQUE;
-    t.draw(q);
+    q.blend = blend;
+    return q;
+}
+
+// A target cleared to `back` with the whole picture drawn over it.
+RenderTarget pictureOver(const Color4& back, int width, int height, const PixelBuffer& tex,
+                         const AffineTransform& m, const BlendFunc& blend) {
+    RenderTarget t;
+    EXPECT_TRUE(t.create(width, height));
+    t.clear(back);
+    t.draw(wholePicture(tex, m, blend));
+    return t;
+}
+
+// The texel position (u, v) that pixel (x, y) shows of an n-row picture drawn through m.
+std::pair<double, double> texelAt(const AffineTransform& m, int n, int x, int y) {
+    const double det = double(m.a) * m.d - double(m.b) * m.c;
+    const double px = x + 0.5 - m.tx, py = y + 0.5 - m.ty;
+    return {(m.d * px - m.c * py) / det, n - (m.a * py - m.b * px) / det};
+}
+
+// Draws the whole picture with the opaque blend through an axis-aligned
+// transform and compares every drawn pixel with the definition; the number of
+// pixels drawn, or -1 after the first that differs (reported).
+int drawnAsTheFourTapSum(const PixelBuffer& tex, const AffineTransform& m, int width, int height) {
+    const Color4 sentinel{1, 2, 3, 4};
+    const RenderTarget t = pictureOver(sentinel, width, height, tex, m, BlendFunc::OPAQUE);
     int drawn = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -140,24 +160,13 @@ TEST(CompositorFastPaths, TransparentTapsSampleAsTheFourTapSum) {
     };
     const Color4 sentinel{1, 2, 3, 4};
     for (const AffineTransform& m : cases) {
-        RenderTarget t;
-        ASSERT_TRUE(t.create(100, 100));
-        t.clear(sentinel);
-        Quad q;
-        q.transform = m;
-        q.rect = Rect(0, 0, float(n), float(n));
-        q.texture = &tex;
-        q.texRect = q.rect;
-        q.blend = BlendFunc::OPAQUE;
-        t.draw(q);
-        const double det = double(m.a) * m.d - double(m.b) * m.c;
+        const RenderTarget t = pictureOver(sentinel, 100, 100, tex, m, BlendFunc::OPAQUE);
         int drawn = 0, empty = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x) {
                 if (t.pixel(x, y) == sentinel) continue;
                 ++drawn;
-                const double px = x + 0.5 - m.tx, py = y + 0.5 - m.ty;
-                const double u = (m.d * px - m.c * py) / det, v = n - (m.a * py - m.b * px) / det;
+                const auto [u, v] = texelAt(m, n, x, y);
                 const Color4 want = rendertest::fourTapSample(tex, u, v);
                 empty += want == Color4::TRANSPARENT;
                 ASSERT_EQ(t.pixel(x, y), want) << "case " << &m - cases << " at " << x << "," << y;
@@ -360,5 +369,37 @@ TEST(CompositorFastPaths, UnitScaleHalfATexelOffSamplesAsTheFourTapSum) {
         }
         const int drawn = drawnAsTheFourTapSum(tex, {1, 0, 0, -1, c.tx, c.ty}, 420, 50);
         EXPECT_GT(drawn, 2000) << "case " << &c - cases;
+    }
+}
+
+TEST(CompositorFastPaths, OnlyPixelsReachingAPicturesContentAreDrawnAndTheResultIsTheDefinitions) {
+    // A mostly empty picture (a patch in its middle) drawn with the standard
+    // blend over a background, shrunk, grown, sheared and turned: every pixel
+    // is the blend of the four-tap sample with the background, including the
+    // ones at the rim of the patch where the filter reaches into it.
+    const int n = 64;
+    PixelBuffer tex;
+    ASSERT_TRUE(tex.allocate(n, n));
+    for (int y = 20; y < 41; ++y)
+        for (int x = 22; x < 39; ++x)
+            tex.rgba()[size_t(y) * n + size_t(x)] = packRGBA(uint32_t(x * 3), 90, uint32_t(y * 5), 200);
+    EXPECT_EQ(tex.contentBox(), (PixelRect{22, 20, 39, 41}));
+    const AffineTransform cases[] = {
+        {1, 0.5f, -0.5f, 0.75f, 40, 10}, {2, 0, 0, -2, 3.25f, 140},   {0.5f, 0, 0, -0.5f, 7, 60},
+        {0, 1, 1, 0, 5.5f, 3.25f},       {1, 0, 0, -1, 20.5f, 90.5f},
+    };
+    const Color4 back{30, 60, 90, 255};
+    for (const AffineTransform& m : cases) {
+        const RenderTarget t = pictureOver(back, 150, 150, tex, m, BlendFunc::PREMULTIPLIED);
+        int changed = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 150; ++x) {
+                const auto [u, v] = texelAt(m, n, x, y);
+                const uint32_t want = raster::blendPixel(packColor(rendertest::fourTapSample(tex, u, v)),
+                                                         packColor(back), BlendFunc::PREMULTIPLIED);
+                changed += t.pixel(x, y) != back;
+                ASSERT_EQ(packColor(t.pixel(x, y)), want) << "case " << &m - cases << " at " << x << "," << y;
+            }
+        EXPECT_GT(changed, 50) << "case " << &m - cases;
     }
 }
