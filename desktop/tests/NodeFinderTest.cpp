@@ -23,7 +23,6 @@ class NodeFinderTest : public ::testing::Test {
         engine::Image* image = engine::Image::fromRaw(pixels.data(), pixels.size(), 4, 4);
         ASSERT_NE(image, nullptr);
         picture = engine::TextureCache::getInstance().add(image, "fruit.png");
-        image->release();
 
         engine::Scene* scene = engine::Scene::create();
         hidden = engine::Layer::create();
