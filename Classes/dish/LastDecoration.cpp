@@ -1,5 +1,7 @@
 #include "dish/LastDecoration.h"
 
+#include <iterator>
+
 #include "app/RandomHelpers.h"
 #include "app/WBVisibleFit.h"
 #include "dish/LastEat.h"
@@ -96,6 +98,7 @@ bool LastDecoration::init(const std::string& sticker, const std::string& straw, 
                                            "icon/main/tablecloth.png", "icon/main/toys.png"};
     m_itemAdapter = new DecorAdapter(tabs, tabs);
     m_itemGrid->setAdapter(m_itemAdapter);
+    hideTabsFrom(int(std::size(kCategories)));
     addChild(m_decorContainer, 4);
     addChild(m_topContainer, 5);
 
@@ -149,13 +152,12 @@ void LastDecoration::onListViewClick(int tag, engine::MenuItem* item, int index)
 }
 
 void LastDecoration::enableNext() {
-    if (m_nextButton) m_nextButton->setEnabled(true);
+    enableNextWhenLanded();
 }
 
 void LastDecoration::flyFromCell(engine::Sprite* sprite, engine::MenuItem* cell, float x, float y, int z,
                                  bool add) {
-    engine::Vec2 start;
-    if (cell && cell->getParent()) start = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    const engine::Vec2 start = cellStartPoint(cell);
     showSprite(sprite, x, y, start.x, start.y, z, add);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -41,10 +42,6 @@ constexpr float kJuicerY = 363;
 
 BlendStepLayer* BlendStepLayer::create() {
     return engine::createObject<BlendStepLayer>([](BlendStepLayer* layer) { return layer->init(); });
-}
-
-BlendStepLayer::~BlendStepLayer() {
-    Fruit::getInstance()->unLockNextCurrent();
 }
 
 std::vector<BlendStepLayer::RepairedPart> BlendStepLayer::repairedParts(int kind) {
@@ -280,6 +277,10 @@ void BlendStepLayer::fallJuice(EventSprite*, int, engine::Touch*) {
 
 void BlendStepLayer::glassFull() {
     if (m_pourStream) m_pourStream->setVisible(false);
+    if (!m_juiceCounted) {
+        m_juiceCounted = true;
+        Fruit::getInstance()->unLockNextCurrent();
+    }
     BaseScene* scene = GameControl::getInstance()->getCurentScene();
     if (!scene) return;
     scene->showNextButton(true);
@@ -296,6 +297,8 @@ void BlendStepLayer::nextClick(EventSprite*, int, engine::Touch*) {
         engine::log("BlendStepLayer: the juice decoration screen cannot be built");
         return;
     }
+    // The unlock is on disk before the scene goes, whatever happens to the process after.
+    engine::Settings::getInstance().flush();
     engine::Director::instance().getEventDispatcher().removeEventListenersForTarget(this, true);
     engine::Director::instance().replaceScene(decoration);
 }

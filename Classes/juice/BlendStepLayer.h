@@ -6,9 +6,8 @@
 // button shows and leads, without the fade and without the scene-flow
 // controller, to the juice glass decoration screen.
 //
-// The destructor counts the finished juice (the next fruit unlocks). The layer
-// lives as long as its scene, which the controller releases only at its next
-// change, so the unlock comes when the next juice recipe is started.
+// The full glass counts the finished juice (the next fruit unlocks, stored at
+// once), once per layer: a layer made and dropped unlocks nothing.
 
 #include <string>
 #include <vector>
@@ -28,8 +27,6 @@ class BlendStepLayer : public BaseStepLayer {
   public:
     /// Null when the layer cannot be built.
     static BlendStepLayer* create();
-    /// Counts the finished juice: Fruit::unLockNextCurrent.
-    ~BlendStepLayer() override;
 
     using engine::Layer::init;
     /// The still picture: backgrounds, juicer, repaired tube and tap, switch.
@@ -114,7 +111,7 @@ class BlendStepLayer : public BaseStepLayer {
     void dropBowl(EventSprite* bowl);
     /// The jar's juice rose to the top.
     void jarFull();
-    /// The glass is full: the scene's next button, routed here.
+    /// The glass is full: the juice counts, the scene's next button, routed here.
     void glassFull();
 
     ShadeSprite* m_fruitInJar = nullptr;
@@ -125,4 +122,5 @@ class BlendStepLayer : public BaseStepLayer {
     EventSprite* m_switch = nullptr;
     engine::Sprite* m_handHint = nullptr;
     engine::Sprite* m_switchArrow = nullptr;
+    bool m_juiceCounted = false;
 };

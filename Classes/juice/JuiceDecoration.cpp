@@ -96,8 +96,7 @@ void JuiceDecoration::onGridViewClicked(int gridTag, engine::MenuItem* item, int
         showUvSprite(sprite);
         *places[i].name = StepKit::numbered(category.picturePattern, index);
         sprite->setTexture(*places[i].name);
-        engine::Vec2 start;
-        if (item && item->getParent()) start = item->getParent()->convertToWorldSpace(item->getPosition());
+        const engine::Vec2 start = cellStartPoint(item);
         showSprite(sprite, kPlaces[i].x, kPlaces[i].y, start.x, start.y, 2, false);
         return;
     }

@@ -92,7 +92,7 @@ void PancakeDecoration::onListViewClick(int tag, engine::MenuItem* item, int ind
 }
 
 void PancakeDecoration::enableNext() {
-    if (m_nextButton) m_nextButton->setEnabled(true);
+    enableNextWhenLanded();
 }
 
 void PancakeDecoration::onGridViewClicked(int, engine::MenuItem* item, int index) {
@@ -140,16 +140,13 @@ void PancakeDecoration::placeChips(const std::string& picture) {
 }
 
 void PancakeDecoration::placePiece(const std::string& picture, engine::MenuItem* cell) {
-    engine::Vec2 start;
-    if (cell && cell->getParent()) start = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    const engine::Vec2 start = cellStartPoint(cell);
     const float x = 398 + randomRaw() % 200;
     const float y = 192 + randomRaw() % 100;
     wbSprite::MoveSprite* piece = wbSprite::MoveSprite::create(picture, m_dragRect);
     if (!piece) return;
     if (TouchScaleRoteComponent* frame = TouchScaleRoteComponent::create()) piece->addComponent(frame);
-    // The fly-in takes a layout point: the fit offset comes off the world point.
-    const engine::Size offset = WBVisibleFit::getOffset();
-    showSprite(piece, x, y, start.x - offset.width, start.y - offset.height, 2, true);
+    showSprite(piece, x, y, start.x, start.y, 2, true);
 }
 
 void PancakeDecoration::pourSyrup(const std::string& picture) {
