@@ -16,8 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "juice/Fruit.h"
 #include "juice/JuiceDecoration.h"
+#include "juice/RepairStepLayer.h"
 #include "widgets/EventSprite.h"
-#include "widgets/InitBgImage.h"
 #include "widgets/MyButton.h"
 #include "widgets/MyMoveSprite.h"
 #include "widgets/ShadeSprite.h"
@@ -71,15 +71,7 @@ engine::Sprite* BlendStepLayer::tinted(const std::string& file) {
 
 bool BlendStepLayer::init() {
     if (!engine::Layer::init()) return false;
-    Fruit* fruit = Fruit::getInstance();
-
-    if (engine::Texture* texture = InitBgImage::getInstance()->crateBgTexNoCache(fruit->getRepairBg()))
-        place(this, engine::Sprite::createWithTexture(texture), 206.5f, 532.5f, 0);
-    m_bgSprite = VelaHelper::spriteCreateWithNoCache(kBackground);
-    if (m_bgSprite) {
-        m_bgSprite->setPosition(VNVisibleRect::getCenterOfScene());
-        addChild(m_bgSprite, 0);
-    }
+    m_bgSprite = RepairStepLayer::addJuicerRoom(this);
     place(this, VelaHelper::spriteCreateWithNoCache(kJuicer), kJuicerX, kJuicerY, 0);
     for (const RepairedPart& part : repairedParts(kTubeKind))
         place(this, engine::Sprite::create(part.file), part.position.x, part.position.y, 2);

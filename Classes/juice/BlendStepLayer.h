@@ -67,7 +67,6 @@ class BlendStepLayer : public BaseStepLayer {
     static constexpr const char* kRepairCatalogue = "plist/repairThing.plist";
     static constexpr int kTubeKind = 6;  // part_tube
     static constexpr int kTapKind = 7;   // part_tap
-    static constexpr const char* kBackground = "defaul_bg.png";
     static constexpr const char* kJuicer = "squeeze juice/juicer.png";
     static constexpr const char* kSwitchOff = "squeeze juice/btn_off@2x.png";
     static constexpr const char* kSwitchOn = "squeeze juice/btn_on@2x.png";
