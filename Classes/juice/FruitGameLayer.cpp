@@ -17,6 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "juice/BowlFruits.h"
 #include "juice/Fruit.h"
 #include "juice/JuiceMakerScene.h"
 #include "widgets/DragBtnAdapter.h"
@@ -87,6 +88,15 @@ void FruitGameLayer::onEnterTransitionDidFinish() {
     AudioUtil::getInstance()->playBackGroundMusic(kGameMusic);
     BaseStepLayer::onEnterTransitionDidFinish();
     if (m_woodenBox || !m_listFruits.empty()) return;  // shown again: the game goes on
+    if (m_fruitCount == 0) {
+        // Nothing to pick: the game cannot be played, the juice goes on.
+        if (!m_offeredNext) {
+            m_offeredNext = true;
+            BowlFruits::offerNextAtOnce("no fruit to pick");
+            showNextAfterFruitGame();
+        }
+        return;
+    }
     engine::Texture* texture = InitBgImage::getInstance()->crateBgTexNoCache(kWoodenBox);
     m_woodenBox = texture ? engine::Sprite::createWithTexture(texture) : nullptr;
     if (!m_woodenBox) {
