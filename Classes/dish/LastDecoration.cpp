@@ -244,11 +244,7 @@ void LastDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase t
     LastEat* eat = scene ? LastEat::create(m_bgName, kEatCover, m_placematName, m_umbrellaName, m_strawName,
                                            m_stickerName, m_toyName)
                          : nullptr;
-    if (!eat) {
-        engine::log("LastDecoration: the eat screen could not be built");
-        enableNext();
-        return;
-    }
+    if (!nextBuilt(eat ? scene : nullptr, "LastDecoration")) return;
     eat->setBackListener([this] { afterBack(); });
     scene->addChild(eat);
     engine::Director::instance().pushScene(scene);

@@ -7,7 +7,6 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -148,11 +147,7 @@ void LastEat::onNextClicked(engine::Ref* sender, ui::TouchPhase type) {
     if (type != ui::TouchPhase::ENDED) return;
     StepLayer::onNextClicked(sender, type);
     engine::Scene* choice = ChooseStep::createScene();
-    if (!choice) {
-        engine::log("LastEat: the recipe choice screen could not be built");
-        if (m_nextButton) m_nextButton->setEnabled(true);
-        return;
-    }
+    if (!nextBuilt(choice, "LastEat")) return;
     LastDecoration::isShowPlate = false;
     // This eat scene goes, and the final table below it gives way to the choice.
     engine::Director& director = engine::Director::instance();

@@ -1,7 +1,6 @@
 #include "juice/JuiceDecoration.h"
 
 #include "dish/LastDecoration.h"
-#include "engine/base/Log.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -125,10 +124,6 @@ void JuiceDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase 
     if (m_fruitSlice && !m_fruitSlice->isVisible()) m_fruitSliceName.clear();
     engine::Scene* table =
         LastDecoration::createScene(m_stickerName, m_strawName, m_fruitSliceName, m_umbrellaName);
-    if (!table) {
-        engine::log("JuiceDecoration: the final table could not be built");
-        if (m_nextButton) m_nextButton->setEnabled(true);
-        return;
-    }
+    if (!nextBuilt(table, "JuiceDecoration")) return;
     engine::Director::instance().replaceScene(table);
 }

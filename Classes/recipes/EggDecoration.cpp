@@ -5,7 +5,6 @@
 #include "app/RandomHelpers.h"
 #include "app/SceneWith.h"
 #include "dish/LastDecoration.h"
-#include "engine/base/Log.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -101,10 +100,6 @@ void EggDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase ty
     DecorationLayer::onNextClicked(sender, type);
     // No sticker, the first straw, no fruit slice, no umbrella for the table's glass.
     engine::Scene* table = LastDecoration::createScene("", kFirstStraw, "", "");
-    if (!table) {
-        engine::log("EggDecoration: the final table could not be built");
-        if (m_nextButton) m_nextButton->setEnabled(true);
-        return;
-    }
+    if (!nextBuilt(table, "EggDecoration")) return;
     engine::Director::instance().replaceScene(table);
 }

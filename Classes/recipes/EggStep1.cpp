@@ -93,5 +93,6 @@ void EggStep1::onListViewClicked(int, engine::MenuItem*, int index) {
 void EggStep1::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
     StepLayer::onNextClicked(sender, type);
     if (type != engine::ui::TouchPhase::ENDED) return;
-    if (engine::Scene* next = EggStep2::createScene()) engine::Director::instance().replaceScene(next);
+    engine::Scene* next = EggStep2::createScene();
+    if (nextBuilt(next, "EggStep1")) engine::Director::instance().replaceScene(next);
 }

@@ -214,5 +214,12 @@ void EggStep2::touchBegan(wbSprite::MoveSprite* sprite, int tag) {
 }
 
 void EggStep2::jumpToNext() {
-    if (engine::Scene* next = EggStep3::createScene()) engine::Director::instance().replaceScene(next);
+    engine::Scene* next = EggStep3::createScene();
+    if (nextBuilt(next, "EggStep2")) engine::Director::instance().replaceScene(next);
+}
+
+void EggStep2::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
+    StepLayer::onNextClicked(sender, type);
+    // Next only tries again when the frying step could not be shown.
+    if (type == engine::ui::TouchPhase::ENDED && isNextPending()) jumpToNext();
 }

@@ -144,5 +144,6 @@ void EggStep3::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
     StepLayer::onNextClicked(sender, type);
     if (type != engine::ui::TouchPhase::ENDED) return;
     EggStep2::stopFireSound();
-    if (engine::Scene* next = EggStep4::createScene()) engine::Director::instance().replaceScene(next);
+    engine::Scene* next = EggStep4::createScene();
+    if (nextBuilt(next, "EggStep3")) engine::Director::instance().replaceScene(next);
 }

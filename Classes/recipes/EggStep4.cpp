@@ -33,5 +33,12 @@ void EggStep4::jumpToNext() {
 }
 
 void EggStep4::goToEggDecoration() {
-    if (engine::Scene* next = EggDecoration::createScene()) engine::Director::instance().replaceScene(next);
+    engine::Scene* next = EggDecoration::createScene();
+    if (nextBuilt(next, "EggStep4")) engine::Director::instance().replaceScene(next);
+}
+
+void EggStep4::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
+    StepLayer::onNextClicked(sender, type);
+    // Next only tries again when the decoration screen could not be shown.
+    if (type == engine::ui::TouchPhase::ENDED && isNextPending()) goToEggDecoration();
 }

@@ -8,7 +8,6 @@
 #include "engine/actions/CallBack.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -202,8 +201,7 @@ void PancakeDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhas
     DecorationLayer::onNextClicked(sender, type);
     PancakeEat* eat = PancakeEat::create(m_bgName, kCover, m_plateName, m_tableclothName, m_sidePlateName);
     engine::Scene* scene = eat ? engine::Scene::create() : nullptr;
-    if (!scene) {
-        engine::log("PancakeDecoration: the eat screen could not be built");
+    if (!nextBuilt(scene, "PancakeDecoration")) {
         m_touchLocked = false;
         return;
     }
