@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Timeline.h"
 #include "recipes/StepKit.h"
+#include "widgets/BoundedParticles.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/TouchScaleRoteComponent.h"
 #include "widgets/WBMoveSprite.h"
@@ -228,8 +229,9 @@ void DecorationLayer::showParticle(float x, float y) {
     engine::ParticleSystem* particles = engine::ParticleSystem::create(kParticleFile);
     if (!particles) return;
     WBVisibleFit::setPosition(particles, x, y);
-    // One shower per placed decoration: it leaves when its last particle has died.
-    particles->setAutoRemoveOnFinish(true);
+    // One shower per placed decoration: it leaves when its last particle has
+    // died, and an endless one is stopped first.
+    BoundedParticles::bound(particles, kShowerMaxSeconds);
     addChild(particles, kParticleZOrder);
 }
 

@@ -79,7 +79,8 @@ class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
     /// The layout point a picked item flies in from: the tapped cell's world
     /// point less the screen fit's offset; the origin without a cell.
     static engine::Vec2 cellStartPoint(const engine::MenuItem* cell);
-    /// "plist/rain.plist" at the layout point, z 20; it removes itself when done.
+    /// "plist/rain.plist" at the layout point, z 20; it removes itself when
+    /// done (an endless one stops emitting after kShowerMaxSeconds).
     void showParticle(float x, float y);
     /// The background shown on the first entry and restored by reset.
     void setBgName(const std::string& path);
@@ -109,6 +110,7 @@ class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
     static constexpr float kFlySeconds = 0.4f;
     static constexpr float kWiggleSeconds = 0.1f;
     static constexpr float kWiggleDegrees = 15;
+    static constexpr float kShowerMaxSeconds = 1.0f;
     static constexpr int kHideStartFrame = 50;
     static constexpr int kHideEndFrame = 70;
     static constexpr int kBgZOrder = 0;

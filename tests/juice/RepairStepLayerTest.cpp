@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/ColorLayer.h"
+#include "juice/RepairReader.h"
 #include "juice/RepairStepLayer.h"
 #include "juice/RepairThing.h"
 #include "juice/RepairTool.h"
@@ -162,4 +163,31 @@ TEST_F(RepairStepLayerTest, TheFruitBackgroundShowsThroughTheFrameOfBothJuicerSc
         EXPECT_EQ(picture->pixel(600, 600).a, 255) << "the frame";
         picture->release();
     }
+}
+
+TEST_F(RepairStepLayerTest, AnUnpairedWireEndIsLeftOutAndTheScreenStillFinishes) {
+    // Three wire ends in the parts catalogue, a fruit with only its wires broken.
+    struct PartsCatalogue {
+        ~PartsCatalogue() { RepairReader::getInstance()->readFile(RepairReader::kCatalogue); }
+    } restore;
+    ASSERT_TRUE(RepairReader::getInstance()->readFile(fixture("repair_short.plist")));
+    ASSERT_TRUE(model().readCatalogue(fixture("wires_only.plist")));
+    model().setFruit(0);
+    RepairStepLayer* layer = enter();
+    openToolBox(layer);
+    ASSERT_EQ(layer->getCircuitParts().size(), 2u) << "one pair; the odd end has no part";
+    h.tapNode(layer->getSwitch());
+    h.step();
+    ASSERT_NE(layer->getOverlay(), nullptr);
+
+    RepairThing* a = layer->getCircuitParts().at(0);
+    RepairThing* b = layer->getCircuitParts().at(1);
+    h.drag(engine::Harness::centreOf(a), engine::Harness::centreOf(b), 6);
+    h.step(2);
+    EXPECT_TRUE(a->getIsEnd());
+    EXPECT_TRUE(b->getIsEnd());
+    EXPECT_EQ(layer->getOverlay(), nullptr) << "the circuit is done";
+    EXPECT_EQ(played("applaud.mp3"), 1);
+    h.advance(2.1);
+    EXPECT_TRUE(control().getCurentScene()->getNextButton()->isVisible()) << "the screen finished";
 }
