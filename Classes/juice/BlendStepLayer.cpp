@@ -9,13 +9,14 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "juice/CreateRepairThing.h"
 #include "juice/Fruit.h"
 #include "juice/JuiceDecoration.h"
+#include "juice/RepairReader.h"
 #include "juice/RepairStepLayer.h"
 #include "widgets/EventSprite.h"
 #include "widgets/MyButton.h"
@@ -45,23 +46,14 @@ BlendStepLayer* BlendStepLayer::create() {
 }
 
 std::vector<BlendStepLayer::RepairedPart> BlendStepLayer::repairedParts(int kind) {
-    const engine::ValueMap catalogue = engine::FileUtils::getInstance().readValueMap(kRepairCatalogue);
-    const auto entry = catalogue.find(std::to_string(kind));
-    if (entry == catalogue.end() || entry->second.getType() != engine::Value::Type::MAP) {
-        engine::log("BlendStepLayer: no part %d in %s", kind, kRepairCatalogue);
-        return {};
-    }
-    const engine::ValueMap& part = entry->second.asValueMap();
     std::vector<RepairedPart> parts;
-    const auto files = part.find("endFile");
-    const auto positions = part.find("endPositions");
-    if (files == part.end() || files->second.getType() != engine::Value::Type::VECTOR) return parts;
-    const std::vector<Vec2> points = positions == part.end()
-                                         ? std::vector<Vec2>{}
-                                         : VelaHelper::stringToPoints(positions->second.asString());
-    const engine::ValueVector& names = files->second.asValueVector();
-    for (size_t i = 0; i < names.size(); ++i)
-        parts.push_back({names[i].asString(), i < points.size() ? points[i] : Vec2()});
+    for (thing_type type : CreateRepairThing::toTypes({kind})) {
+        const RepairReader* reader = RepairReader::getInstance();
+        const std::vector<std::string> files = reader->getEndFilePath(type);
+        const std::vector<Vec2> points = reader->getEndPositions(type);
+        for (size_t i = 0; i < files.size(); ++i)
+            parts.push_back({files[i], i < points.size() ? points[i] : Vec2()});
+    }
     return parts;
 }
 

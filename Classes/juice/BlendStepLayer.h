@@ -52,7 +52,8 @@ class BlendStepLayer : public BaseStepLayer {
         engine::Vec2 position;
     };
     /// The repaired pictures ("endFile", at "endPositions") of a broken-part
-    /// kind in "plist/repairThing.plist"; empty (logged) when the kind is missing.
+    /// kind in the parts catalogue (RepairReader); empty (logged) when the
+    /// kind is unknown or missing.
     static std::vector<RepairedPart> repairedParts(int kind);
 
     ShadeSprite* getFruitInJar() const { return m_fruitInJar; }
@@ -64,7 +65,6 @@ class BlendStepLayer : public BaseStepLayer {
     engine::Sprite* getHandHint() const { return m_handHint; }
     engine::Sprite* getSwitchArrow() const { return m_switchArrow; }
 
-    static constexpr const char* kRepairCatalogue = "plist/repairThing.plist";
     static constexpr int kTubeKind = 6;  // part_tube
     static constexpr int kTapKind = 7;   // part_tap
     static constexpr const char* kJuicer = "squeeze juice/juicer.png";

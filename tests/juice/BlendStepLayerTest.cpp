@@ -10,6 +10,7 @@
 #include "juice/BlendStepLayer.h"
 #include "juice/GameData.h"
 #include "juice/JuiceDecoration.h"
+#include "juice/RepairReader.h"
 #include "widgets/EventSprite.h"
 #include "widgets/MyButton.h"
 #include "widgets/MyMoveSprite.h"
@@ -145,6 +146,16 @@ TEST_F(BlendStepTest, RepairedTubeAndTapComeFromThePartsCatalogue) {
     EXPECT_EQ(tap[0].file, "repair/tap_fixed.png");
     EXPECT_EQ(tap[0].position, Vec2(468, 200));
     EXPECT_TRUE(BlendStepLayer::repairedParts(99).empty());
+    // Read through the parts catalogue the repair step reads: a catalogue read
+    // anew is the one the blending step shows.
+    struct PartsCatalogue {
+        ~PartsCatalogue() { RepairReader::getInstance()->readFile(RepairReader::kCatalogue); }
+    } restore;
+    ASSERT_TRUE(RepairReader::getInstance()->readFile(fixture("repair_short.plist")));
+    EXPECT_TRUE(BlendStepLayer::repairedParts(BlendStepLayer::kTapKind).empty()) << "no tap in that catalogue";
+    const std::vector<BlendStepLayer::RepairedPart> wires = BlendStepLayer::repairedParts(part_wire);
+    ASSERT_EQ(wires.size(), 2u);
+    EXPECT_EQ(wires[1].file, "repair/wire1_fixed.png");
 }
 
 TEST_F(BlendStepTest, ALayerMadeAndDroppedUnlocksNothing) {
