@@ -2,6 +2,7 @@
 
 #include "app/AudioUtil.h"
 #include "app/Dialog.h"
+#include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "engine/actions/CallBack.h"
 #include "engine/actions/MoveTo.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Timeline.h"
-#include "recipes/StepKit.h"
 #include "widgets/BoundedParticles.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/TouchScaleRoteComponent.h"
@@ -133,7 +133,7 @@ void DecorationLayer::fillStrip(const TabCategory* category) {
     std::vector<std::string> icons;
     if (category) {
         for (int i = 0; i < category->count; ++i)
-            icons.push_back(StepKit::numbered(category->iconPattern, i));
+            icons.push_back(PictureKit::numbered(category->iconPattern, i));
         m_categoryKey = category->key;
     }
     if (!m_itemAdapter) return;
@@ -221,7 +221,8 @@ void DecorationLayer::enableNextWhenLanded() {
 }
 
 void DecorationLayer::hideTabsFrom(int count) {
-    for (int tab = count; engine::Node* box = ui::findByName(m_root, StepKit::numbered("tab%d", tab)); ++tab)
+    for (int tab = count; engine::Node* box = ui::findByName(m_root, PictureKit::numbered("tab%d", tab));
+         ++tab)
         box->setVisible(false);
 }
 

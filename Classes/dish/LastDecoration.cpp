@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/PictureKit.h"
 #include "app/RandomHelpers.h"
 #include "app/WBVisibleFit.h"
 #include "dish/LastEat.h"
@@ -15,7 +16,6 @@
 #include "recipes/ChooseStep.h"
 #include "recipes/EggDecoration.h"
 #include "recipes/PancakeDecoration.h"
-#include "recipes/StepKit.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/VelaHelper.h"
 #include "widgets/WBMoveSprite.h"
@@ -67,7 +67,7 @@ LastDecoration::~LastDecoration() = default;
 
 engine::Sprite* LastDecoration::scaled(engine::Node* parent, const std::string& file, float x, float y,
                                        float scale, int z) {
-    engine::Sprite* sprite = StepKit::picture(parent, file, x, y, z);
+    engine::Sprite* sprite = PictureKit::picture(parent, file, x, y, z);
     if (sprite) sprite->setScale(scale);
     return sprite;
 }
@@ -102,12 +102,12 @@ bool LastDecoration::init(const std::string& sticker, const std::string& straw, 
     addChild(m_decorContainer, 4);
     addChild(m_topContainer, 5);
 
-    StepKit::picture(this, kTable, 480, 320, 1);
+    PictureKit::picture(this, kTable, 480, 320, 1);
     m_placematName = kPlacemat;
-    m_placemat = StepKit::picture(this, m_placematName, 846.5f, 191.5f, 2);
-    m_extraPlate = StepKit::picture(this, kPlate, 452.5f, 346.5f, 2);
-    m_meatFood = StepKit::picture(m_decorContainer, kPlate, 452.5f, 346.5f, 2);
-    m_toy = StepKit::picture(this, kPlate, 880, 370.5f, 2);
+    m_placemat = PictureKit::picture(this, m_placematName, 846.5f, 191.5f, 2);
+    m_extraPlate = PictureKit::picture(this, kPlate, 452.5f, 346.5f, 2);
+    m_meatFood = PictureKit::picture(m_decorContainer, kPlate, 452.5f, 346.5f, 2);
+    m_toy = PictureKit::picture(this, kPlate, 880, 370.5f, 2);
     for (engine::Sprite* hidden : {m_extraPlate, m_meatFood, m_toy})
         if (hidden) hidden->setVisible(false);
     m_pancakePlate = scaled(this, PancakeDecoration::pan_Plate, 502.5f, 190, 0.7f, 2);
@@ -166,7 +166,7 @@ void LastDecoration::onGridViewClicked(int tag, engine::MenuItem* item, int inde
     if (m_nextButton) m_nextButton->setEnabled(false);
     const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
-    const std::string picture = StepKit::numbered(category->picturePattern, index);
+    const std::string picture = PictureKit::numbered(category->picturePattern, index);
     const std::string key = category->key;
     if (key == "meatfood") {
         if (!m_meatFood) return;

@@ -1,12 +1,12 @@
 #include "juice/JuiceDecoration.h"
 
+#include "app/PictureKit.h"
 #include "dish/LastDecoration.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "juice/Fruit.h"
-#include "recipes/StepKit.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/ZRGridView.h"
 
@@ -93,7 +93,7 @@ void JuiceDecoration::onGridViewClicked(int gridTag, engine::MenuItem* item, int
         engine::Sprite* sprite = places[i].sprite;
         if (!sprite) return;
         showUvSprite(sprite);
-        *places[i].name = StepKit::numbered(category.picturePattern, index);
+        *places[i].name = PictureKit::numbered(category.picturePattern, index);
         sprite->setTexture(*places[i].name);
         const engine::Vec2 start = cellStartPoint(item);
         showSprite(sprite, kPlaces[i].x, kPlaces[i].y, start.x, start.y, 2, false);

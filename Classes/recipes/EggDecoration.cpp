@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/PictureKit.h"
 #include "app/RandomHelpers.h"
 #include "app/SceneWith.h"
 #include "dish/LastDecoration.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "recipes/EggStep1.h"
-#include "recipes/StepKit.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/WBMoveSprite.h"
 #include "widgets/ZRGridView.h"
@@ -44,8 +44,8 @@ bool EggDecoration::init() {
     addChild(m_topContainer, 5);
     // The plate shown and the plate recorded for the table start together.
     egg_Plate = kStartPlate;
-    m_plate = StepKit::picture(this, egg_Plate, kPlateX, kPlateY, 1);
-    m_egg = StepKit::picture(m_decorContainer, EggStep1::chosenPicture(kEggPattern), 608, 233.5f, 1);
+    m_plate = PictureKit::picture(this, egg_Plate, kPlateX, kPlateY, 1);
+    m_egg = PictureKit::picture(m_decorContainer, EggStep1::chosenPicture(kEggPattern), 608, 233.5f, 1);
     if (!m_plate || !m_egg) return false;
     m_plate->setName("plate");
     m_egg->setName("egg");
@@ -70,9 +70,9 @@ void EggDecoration::onGridViewClicked(int, engine::MenuItem* item, int index) {
 
     const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
-    const std::string picture = StepKit::numbered(category->picturePattern, index);
+    const std::string picture = PictureKit::numbered(category->picturePattern, index);
     if (m_categoryKey == "plates") {
-        StepKit::show(m_plate, picture);
+        PictureKit::show(m_plate, picture);
         showParticle(kPlateX, kPlateY);
         egg_Plate = picture;
         enableNextWhenLanded();
@@ -92,7 +92,7 @@ void EggDecoration::onYesClickd(engine::Ref* dialog) {
     if (!m_egg->getParent()) m_decorContainer->addChild(m_egg, 1);
     m_egg->release();
     egg_Plate = kStartPlate;
-    StepKit::show(m_plate, egg_Plate);
+    PictureKit::show(m_plate, egg_Plate);
 }
 
 void EggDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {

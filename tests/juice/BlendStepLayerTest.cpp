@@ -152,7 +152,8 @@ TEST_F(BlendStepTest, RepairedTubeAndTapComeFromThePartsCatalogue) {
         ~PartsCatalogue() { RepairReader::getInstance()->readFile(RepairReader::kCatalogue); }
     } restore;
     ASSERT_TRUE(RepairReader::getInstance()->readFile(fixture("repair_short.plist")));
-    EXPECT_TRUE(BlendStepLayer::repairedParts(BlendStepLayer::kTapKind).empty()) << "no tap in that catalogue";
+    EXPECT_TRUE(BlendStepLayer::repairedParts(BlendStepLayer::kTapKind).empty())
+        << "no tap in that catalogue";
     const std::vector<BlendStepLayer::RepairedPart> wires = BlendStepLayer::repairedParts(part_wire);
     ASSERT_EQ(wires.size(), 2u);
     EXPECT_EQ(wires[1].file, "repair/wire1_fixed.png");
