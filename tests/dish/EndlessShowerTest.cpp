@@ -15,7 +15,7 @@ class EndlessShower : public FinalTableTest {
     void SetUp() override {
         FinalTableTest::SetUp();
         // The fixture's "plist/rain.plist" (duration -1) comes before the game's own.
-        std::vector<std::string> paths = {std::string(KG_TEST_DIR) + "/endless"};
+        std::vector<std::string> paths = {std::string(KG_TEST_SOURCE_DIR) + "/endless"};
         for (const std::string& p : AppDelegate::searchPaths()) paths.push_back(p);
         engine::FileUtils::getInstance().setSearchPaths(paths);
     }
