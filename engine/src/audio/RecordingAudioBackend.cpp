@@ -40,9 +40,10 @@ std::vector<unsigned> RecordingAudioBackend::playingEffects() const {
     return ids;
 }
 
-void RecordingAudioBackend::playMusic(const std::string& name, const std::string&, bool loop) {
+bool RecordingAudioBackend::playMusic(const std::string& name, const std::string&, bool loop) {
     record("playMusic", name, loop);
     music_ = {name, loop, AudioState::Playing, 0};
+    return true;
 }
 
 void RecordingAudioBackend::stopMusic() {
@@ -66,8 +67,9 @@ void RecordingAudioBackend::rewindMusic() {
     music_.played = 0;
 }
 
-void RecordingAudioBackend::preloadMusic(const std::string& name, const std::string&) {
+bool RecordingAudioBackend::preloadMusic(const std::string& name, const std::string&) {
     record("preloadMusic", name);
+    return true;
 }
 
 void RecordingAudioBackend::setMusicVolume(float volume) {
@@ -75,10 +77,11 @@ void RecordingAudioBackend::setMusicVolume(float volume) {
     musicVolume_ = volume;
 }
 
-void RecordingAudioBackend::playEffect(unsigned id, const std::string& name, const std::string&, bool loop,
+bool RecordingAudioBackend::playEffect(unsigned id, const std::string& name, const std::string&, bool loop,
                                        float pitch, float pan, float gain) {
     record("playEffect", name, loop, id, pitch, pan, gain);
     effects_[id] = {name, loop, AudioState::Playing, 0};
+    return true;
 }
 
 void RecordingAudioBackend::setEffectState(unsigned id, AudioState from, AudioState to) {
@@ -101,8 +104,9 @@ void RecordingAudioBackend::resumeEffect(unsigned id) {
     setEffectState(id, AudioState::Paused, AudioState::Playing);
 }
 
-void RecordingAudioBackend::preloadEffect(const std::string& name, const std::string&) {
+bool RecordingAudioBackend::preloadEffect(const std::string& name, const std::string&) {
     record("preloadEffect", name);
+    return true;
 }
 
 void RecordingAudioBackend::unloadEffect(const std::string& name, const std::string&) {

@@ -8,18 +8,20 @@ namespace engine {
 
 class NullAudioBackend : public AudioBackend {
   public:
-    void playMusic(const std::string&, const std::string&, bool) override {}
+    bool playMusic(const std::string&, const std::string&, bool) override { return true; }
     void stopMusic() override {}
     void pauseMusic() override {}
     void resumeMusic() override {}
     void rewindMusic() override {}
-    void preloadMusic(const std::string&, const std::string&) override {}
+    bool preloadMusic(const std::string&, const std::string&) override { return true; }
     void setMusicVolume(float) override {}
-    void playEffect(unsigned, const std::string&, const std::string&, bool, float, float, float) override {}
+    bool playEffect(unsigned, const std::string&, const std::string&, bool, float, float, float) override {
+        return true;
+    }
     void stopEffect(unsigned) override {}
     void pauseEffect(unsigned) override {}
     void resumeEffect(unsigned) override {}
-    void preloadEffect(const std::string&, const std::string&) override {}
+    bool preloadEffect(const std::string&, const std::string&) override { return true; }
     void unloadEffect(const std::string&, const std::string&) override {}
     void setEffectsVolume(float) override {}
     std::vector<unsigned> update(double) override { return {}; }
