@@ -15,7 +15,12 @@ constexpr double kPi = 3.14159265358979323846;
 uint32_t hashOf(const std::string& text) {
     uint32_t h = 2166136261u;  // FNV-1a
     for (unsigned char c : text) h = (h ^ c) * 16777619u;
-    return h;
+    // Mixed again, so names alike in their last letters differ in every bit.
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    return h ^ (h >> 16);
 }
 
 double semitones(double base, int steps) {
@@ -32,7 +37,7 @@ std::vector<double> chordOf(const std::string& name) {
 // Adds the tones over [from, from + count) with a gain envelope.
 void addTones(std::vector<float>& out, size_t from, size_t count, const std::vector<double>& tones,
               bool fade) {
-    const float each = 0.25f;
+    const float each = 0.3f / float(tones.size());  // room for a few sounds at once
     for (size_t i = 0; i < count; ++i) {
         const double t = double(i) / SoundMaker::kRate;
         double gain = each;
@@ -52,7 +57,8 @@ void quiet(const char*, va_list) {}
 }  // namespace
 
 double SoundMaker::rootFrequency(const std::string& name) {
-    return semitones(110.0, int(hashOf(name) % 24));
+    // Anywhere in two octaves, in steps of a cent: no two names sound alike.
+    return 110.0 * std::pow(2.0, double(hashOf(name) % 2400) / 1200);
 }
 
 std::vector<float> SoundMaker::samples(const std::string& name, SoundStyle style) {
@@ -109,8 +115,8 @@ std::vector<uint8_t> SoundMaker::encode(const std::vector<float>& samples) {
     for (size_t i = 0; i < samples.size(); ++i)
         pcm[i] = short(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767));
     std::vector<uint8_t> out(pcm.size() * 5 / 4 + 7200 + 2880);
-    const int body = lame_encode_buffer(lame.get(), pcm.data(), pcm.data(), int(pcm.size()), out.data(),
-                                        int(out.size()));
+    const int body =
+        lame_encode_buffer(lame.get(), pcm.data(), pcm.data(), int(pcm.size()), out.data(), int(out.size()));
     if (body < 0) return {};
     const int tail = lame_encode_flush(lame.get(), out.data() + body, int(out.size()) - body);
     if (tail < 0) return {};

@@ -1,7 +1,8 @@
 #pragma once
 // The placeholder sounds, encoded as real MP3s (libmp3lame, 44.1 kHz mono,
 // 64 kbit/s, with the encoder's gapless tag). Each name gets a pitch of its
-// own: a hash of the name picks the root note and a major or minor chord.
+// own: a hash of the name picks the root (110 to 440 Hz, in cents) and a major
+// or minor chord.
 
 #include <cstdint>
 #include <string>
@@ -21,7 +22,7 @@ class SoundMaker {
 
     /// The samples of a sound (mono, -1 … 1).
     static std::vector<float> samples(const std::string& name, SoundStyle style);
-    /// The root note of the name, in Hz (110 … 415 Hz).
+    /// The root note of the name, in Hz.
     static double rootFrequency(const std::string& name);
     /// The MP3 file; empty when the encoder fails.
     static std::vector<uint8_t> encode(const std::vector<float>& samples);

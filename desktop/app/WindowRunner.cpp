@@ -8,6 +8,7 @@
 
 #include "FrameClock.h"
 #include "GameSession.h"
+#include "HostAudio.h"
 #include "InputMapper.h"
 #include "SdlInput.h"
 #include "engine/render/FrameRenderer.h"
@@ -63,13 +64,19 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
         return 1;
     }
 
+    HostAudio audio;
+    std::string error;
+    if (!audio.start(options, true, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+
     GameSession session;
     GameSession::Setup setup;
     setup.frameWidth = w;
     setup.frameHeight = h;
     setup.assetRoot = options.assetsDir;
     setup.writablePath = options.dataDir;
-    std::string error;
     if (!session.start(setup, startUp, error)) {
         std::fprintf(stderr, "the game did not start: %s\n", error.c_str());
         return 1;

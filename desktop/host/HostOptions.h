@@ -20,6 +20,10 @@ struct HostOptions {
     std::string assetsDir;
     /// Headless script; empty = the built-in autoplay.
     std::string scriptFile;
+    /// No sound at all.
+    bool mute = false;
+    /// A WAV file the sound goes to instead of the sound device (any mode).
+    std::string audioOut;
     /// Headless on the manual clock: asked for, a script given, or no display.
     bool headless = false;
     bool help = false;

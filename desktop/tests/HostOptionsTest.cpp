@@ -56,6 +56,8 @@ TEST(HostOptions, EveryOptionIsRead) {
         {{"--headless"}, [](auto& o) { return o.headless; }},
         {{"--script", "f.txt"}, [](auto& o) { return o.scriptFile == "f.txt" && o.headless; }},
         {{"--help"}, [](auto& o) { return o.help; }},
+        {{"--mute"}, [](auto& o) { return o.mute && o.audioOut.empty() && !o.headless; }},
+        {{"--audio-out", "mix.wav"}, [](auto& o) { return o.audioOut == "mix.wav" && !o.mute; }},
         {{"--data", "a", "--data", "b"}, [](auto& o) { return o.dataDir == "b"; }},
     };
     for (const Case& c : cases) {
@@ -85,6 +87,9 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         {{"--frame-size", "9000x768"}, "bad frame size"},
         {{"--frame-size", " 10x10"}, "bad frame size"},
         {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--mute=1"}, "option --mute takes no value"},
+        {{"--audio-out"}, "option --audio-out needs a value"},
+        {{"--mute", "--audio-out", "a.wav"}, "--mute and --audio-out cannot go together"},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());

@@ -97,7 +97,8 @@ TEST_F(HeardSound, AGeneratedSoundDecodesToItsExactLength) {
         SCOPED_TRACE(c.name);
         engine::SoundClip clip;
         std::string error;
-        ASSERT_TRUE(engine::Mp3Decoder::decode(std::string(KG_ASSET_ROOT) + "/juice/sound/" + c.name, clip, error))
+        ASSERT_TRUE(
+            engine::Mp3Decoder::decode(std::string(KG_ASSET_ROOT) + "/juice/sound/" + c.name, clip, error))
             << error;
         EXPECT_EQ(clip.frames(), size_t(std::lround(c.seconds * kRate))) << "no encoder delay or padding";
     }
@@ -111,7 +112,8 @@ TEST_F(HeardSound, AnEffectSoundsForItsLengthFromWhenItWasPlayed) {
     play(1.0);
     const auto [first, last] = soundingSpan();
     EXPECT_NEAR(first, 0.5, 0.01);
-    EXPECT_NEAR(last, 0.9, 0.05) << "a fading tone of 0.4 s";
+    EXPECT_GT(last, 0.75) << "a fading tone of 0.4 s";
+    EXPECT_LE(last, 0.9);
     EXPECT_EQ(engine::AudioEngine::getInstance().effectState(id), engine::AudioState::Stopped)
         << "it ended by itself";
     EXPECT_EQ(mix().size(), size_t(1.5 * kRate) * 2) << "the file follows the audio clock";
