@@ -5,15 +5,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "AppFixture.h"
+#include "app/AppDelegate.h"
 #include "app/AudioUtil.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/Mp3Decoder.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Application.h"
+#include "engine/runtime/EngineServices.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ class HeardSound : public AppTest {
         for (int i = 0, n = int(std::lround(seconds / kTick)); i < n; ++i)
             engine::AudioEngine::getInstance().update(kTick);
     }
+    /// Seconds of mix written so far.
+    double now() const { return double(mix().size() / 2) / kRate; }
     /// The mix written so far: left and right samples interleaved.
     std::vector<int16_t> mix() const {
         std::ifstream in(wav_, std::ios::binary);
@@ -148,6 +152,20 @@ TEST_F(HeardSound, TheMusicSwitchOffSilencesMusicWhileEffectsSound) {
     EXPECT_EQ(peak(1.5, 2.0), 0);
 }
 
+TEST_F(HeardSound, TheMasterSwitchSilencesMusicAndEffectsAndBringsTheMusicBack) {
+    audio->playBackGroundMusic("best-day-ever.mp3");
+    audio->playEffect("drink.mp3", true);
+    play(0.5);
+    audio->switchAllAudio();  // off: the music and the effects stop
+    EXPECT_EQ(audio->playEffect("start.mp3", false), AudioUtil::kNoSound);
+    play(0.5);
+    audio->switchAllAudio();  // on: the remembered music again
+    play(0.5);
+    EXPECT_GT(peak(0, 0.5), 2000);
+    EXPECT_EQ(peak(0.52, 1.0), 0);
+    EXPECT_GT(peak(1.0, 1.5), 2000);
+}
+
 TEST_F(HeardSound, ALoopKeepsSoundingWithoutAGapUntilStopped) {
     const unsigned id = audio->playEffect("drink.mp3", true);
     play(3.5);
@@ -163,16 +181,33 @@ TEST_F(HeardSound, ALoopKeepsSoundingWithoutAGapUntilStopped) {
     EXPECT_EQ(peak(3.52, 4.0), 0);
 }
 
-TEST_F(HeardSound, TheBackgroundPausesEffectsAndTheForegroundResumesThem) {
-    audio->playEffect("drink.mp3", true);
-    play(0.5);
-    engine::AudioEngine::getInstance().enterBackground();
-    play(1.0);
-    engine::AudioEngine::getInstance().enterForeground();
-    play(0.5);
-    EXPECT_GT(peak(0, 0.5), 2000);
-    EXPECT_EQ(peak(0.52, 1.5), 0);
-    EXPECT_GT(peak(1.52, 2.0), 2000);
+TEST_F(HeardSound, TheBackgroundPausesMusicAndEffectsAndTheForegroundResumesThem) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"effect", [this] { audio->playEffect("drink.mp3", true); }},
+        {"music", [this] { audio->playBackGroundMusic("best-day-ever.mp3"); }},
+    };
+    engine::installEngineServices();
+    AppDelegate app;  // its background and foreground rules
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double t = now();
+        c.start();
+        play(0.5);
+        h.enterBackground();
+        play(1.0);
+        h.enterForeground();
+        play(0.5);
+        EXPECT_GT(peak(t, t + 0.5), 2000);
+        EXPECT_EQ(peak(t + 0.52, t + 1.5), 0);
+        EXPECT_GT(peak(t + 1.52, t + 2.0), 2000);
+        audio->stopAllEffect();
+        audio->stopBackGroundMusic();
+        play(0.1);
+    }
 }
 
 TEST_F(HeardSound, AMissingOrCorruptSoundLogsOneLineAndTheGameGoesOn) {
@@ -195,10 +230,10 @@ TEST_F(HeardSound, AMissingOrCorruptSoundLogsOneLineAndTheGameGoesOn) {
         EXPECT_EQ(engine::AudioEngine::getInstance().musicState(), engine::AudioState::Stopped);
     }
     // The next good sound plays as ever.
-    const double now = double(mix().size() / 2) / kRate;
+    const double t = now();
     EXPECT_NE(audio->playEffect("start.mp3", false), 0u);
     play(0.5);
-    EXPECT_GT(peak(now, now + 0.4), 2000);
+    EXPECT_GT(peak(t, t + 0.4), 2000);
 }
 
 }  // namespace
