@@ -58,14 +58,23 @@ root=$(xdotool search --maxdepth 0 --name "" | head -n 1)
 
 grab() { xwd -id "$window" -silent -out "$1.xwd"; }
 same() { "$diff" "$1.xwd" "$2" --at-most 3 || fail "$1 is not $2"; }
+# Grabs until the window shows the frame (a loaded machine may be slow to get there).
+await() {
+  local until=$((SECONDS + $3))
+  while grab "$1" && ! "$diff" "$1.xwd" "$2" --at-most 3 > /dev/null; do
+    [ $SECONDS -lt $until ] || fail "$1 never showed $2 in $3 s"
+    sleep 0.2
+  done
+  same "$1" "$2"
+}
 unlike() { "$diff" "$1.xwd" "$2" --more-than 50 || fail "$1 looks like $2"; }
 # The home's play button pulses: grabs a moment apart differ unless the frames stopped.
 moving() { "$diff" "$1.xwd" "$2.xwd" --more-than 0 > /dev/null || "$diff" "$1.xwd" "$3.xwd" --more-than 0; }
 frozen() { "$diff" "$1.xwd" "$2.xwd" --at-most 0 && "$diff" "$1.xwd" "$3.xwd" --at-most 0; }
 
 step "the home"
-sleep 4
-grab home-1; sleep 0.15; grab home-2; sleep 0.2; grab home-3
+await home-1 expected/home.png 30
+sleep 0.15; grab home-2; sleep 0.2; grab home-3
 same home-1 expected/home.png
 moving home-1 home-2 home-3 || fail "the home does not move"
 
@@ -81,9 +90,7 @@ xdotool windowfocus --sync "$window"
 sleep 0.5
 grab back-1
 unlike back-1 expected/home.png
-sleep 5
-grab back-2
-same back-2 expected/home.png
+await back-2 expected/home.png 15
 
 step "a resized window shows the same frame, scaled"
 # At the screen's corner, so all of it is on the screen the dump reads.
@@ -99,16 +106,12 @@ step "a click on play starts the first pancake step"
 xdotool mousemove --window "$window" 480 470 mousedown 1
 sleep 0.1
 xdotool mouseup 1
-sleep 6
-grab step1
-same step1 expected/step1.png
+await step1 expected/step1.png 20
 unlike step1 expected/home.png
 
 step "the back key asks to start over"
 xdotool key --window "$window" Escape
-sleep 1.5
-grab dialog
-same dialog expected/dialog.png
+await dialog expected/dialog.png 10
 grep -q "desktop: no sound" game.log && fail "the window had no sound"
 kill "${pids[1]}"
 wait "${pids[1]}" 2> /dev/null || true
