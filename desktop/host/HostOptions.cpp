@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/net/Url.h"
+
 namespace desktop {
 namespace {
 
@@ -92,6 +94,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
                                   : name == "--audio-out" ? o.audioOut
                                                           : o.shotsDir;
             if (!takeValue(target)) return failure("option " + name + " needs a value");
+        } else if (name == "--feed-url") {
+            if (!takeValue(o.feedUrl)) return failure("option --feed-url needs a value URL");
+            engine::Url url;
+            if (!engine::Url::parse(o.feedUrl, url) || url.scheme != "https")
+                return failure("bad feed address \"" + o.feedUrl + "\": expected an https URL");
         } else {
             return failure("unknown option \"" + args[i] + "\"");
         }
@@ -119,6 +126,7 @@ std::string usage(const std::string& program) {
            "  --shots DIR       headless: where shots and the contact sheet go (default out/screens)\n"
            "  --mute            no sound (the window plays sound by default, a headless run none)\n"
            "  --audio-out FILE  write the sound to a WAV file on the game's clock instead of the speakers\n"
+           "  --feed-url URL    the more-games icon feed, fetched over https (default: none, no request)\n"
            "  --help            this text\n"
            "Script lines (design points, seconds): tap X Y | drag X1 Y1 X2 Y2 SECONDS | wait SECONDS |\n"
            "  back | tilt X SECONDS | shot NAME; '#' starts a comment.\n";

@@ -24,6 +24,8 @@ struct HostOptions {
     bool mute = false;
     /// A WAV file the sound goes to instead of the sound device (any mode).
     std::string audioOut;
+    /// The more-games icon feed (https); empty = no feed and no request.
+    std::string feedUrl;
     /// Headless on the manual clock: asked for, a script given, or no display.
     bool headless = false;
     bool help = false;

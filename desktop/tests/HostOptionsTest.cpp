@@ -59,6 +59,9 @@ TEST(HostOptions, EveryOptionIsRead) {
         {{"--mute"}, [](auto& o) { return o.mute && o.audioOut.empty() && !o.headless; }},
         {{"--audio-out", "mix.wav"}, [](auto& o) { return o.audioOut == "mix.wav" && !o.mute; }},
         {{"--data", "a", "--data", "b"}, [](auto& o) { return o.dataDir == "b"; }},
+        {{"--feed-url", "https://feed.example/apps.json"},
+         [](auto& o) { return o.feedUrl == "https://feed.example/apps.json"; }},
+        {{"--headless"}, [](auto& o) { return o.feedUrl.empty(); }},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
@@ -90,6 +93,10 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         {{"--mute=1"}, "option --mute takes no value"},
         {{"--audio-out"}, "option --audio-out needs a value"},
         {{"--mute", "--audio-out", "a.wav"}, "--mute and --audio-out cannot go together"},
+        {{"--feed-url"}, "option --feed-url needs a value URL"},
+        {{"--feed-url", "http://feed.example/apps.json"},
+         "bad feed address \"http://feed.example/apps.json\""},
+        {{"--feed-url=feed.json"}, "bad feed address \"feed.json\": expected an https URL"},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
@@ -97,4 +104,5 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
     }
     EXPECT_NE(desktop::usage("kitchen_game").find("--frame-size WxH"), std::string::npos);
+    EXPECT_NE(desktop::usage("kitchen_game").find("--feed-url URL"), std::string::npos);
 }
