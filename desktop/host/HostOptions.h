@@ -24,6 +24,10 @@ struct HostOptions {
     bool mute = false;
     /// A WAV file the sound goes to instead of the sound device (any mode).
     std::string audioOut;
+    /// The home screen the start-up screen hands over to: "main" or "menu".
+    std::string home = "main";
+    /// The autoplayed road: "pancake", "egg" or "juice" (headless).
+    std::string road = "pancake";
     /// The more-games icon feed (https); empty = no feed and no request.
     std::string feedUrl;
     /// Headless on the manual clock: asked for, a script given, or no display.

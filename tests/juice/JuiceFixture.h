@@ -52,7 +52,7 @@ class JuiceTest : public GameFlowTest {
     static Fruit& model() { return *Fruit::getInstance(); }
     /// A catalogue file beside these tests.
     static std::string fixture(const std::string& name) {
-        return (std::filesystem::path(__FILE__).parent_path() / name).string();
+        return (std::filesystem::path(KG_TEST_SOURCE_DIR) / name).string();
     }
     /// The row makes what `create` makes until the test ends.
     void setStep(const std::string& name, ClassCreat::CreateFunction create) {
