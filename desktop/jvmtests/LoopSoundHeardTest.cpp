@@ -14,7 +14,7 @@
 #include "JvmTest.h"
 #include "ProfileDriver.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/io/FileUtils.h"
 #include "services/android/LoopSoundJNI.h"
@@ -67,7 +67,7 @@ TEST_F(JvmTest, TheFryingLoopAskedOfJavaIsHeardThroughTheMixer) {
     EXPECT_GT(peak(wav, 1.3, 1.45), 2000) << "past the end of the one-second sound";
     EXPECT_EQ(peak(wav, 1.6, 2.0), 0);
 
-    engine.setBackend(std::make_unique<engine::RecordingAudioBackend>());
+    engine.setBackend(std::make_unique<engine::NullAudioBackend>());
     engine::FileUtils::getInstance().resetForTests();
     std::filesystem::remove(wav);
 }

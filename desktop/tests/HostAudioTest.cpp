@@ -17,7 +17,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -38,7 +37,7 @@ class HostAudioTest : public ::testing::Test {
         engine::LogSink::instance().clear();
     }
     void TearDown() override {
-        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::RecordingAudioBackend>());
+        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::NullAudioBackend>());
         engine::AudioEngine::getInstance().resetForTests();
         engine::FileUtils::getInstance().resetForTests();
         fs::remove_all(dir_);

@@ -14,6 +14,7 @@
 #include "app/AudioUtil.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/Mp3Decoder.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/EngineServices.h"
 
@@ -43,7 +44,7 @@ class HeardSound : public AppTest {
     void TearDown() override {
         audio->m_allAudio = audio->m_bgMusic = audio->m_effectMusic = true;
         AppTest::TearDown();
-        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::RecordingAudioBackend>());
+        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::NullAudioBackend>());
     }
     void copyGenerated(const std::string& name) {
         const auto from = std::filesystem::path(KG_ASSET_ROOT) / "juice/sound" / name;

@@ -2,8 +2,8 @@
 // What the audio engine drives: a device that plays music and effects. The
 // engine resolves names, hands out effect ids and keeps the play rules; a
 // backend only plays. Backends: RecordingAudioBackend (tests),
-// NullAudioBackend (silence) and MixerAudioBackend (decoded MP3s mixed for a
-// sound device or a WAV file).
+// NullAudioBackend (silence, the default) and MixerAudioBackend (decoded MP3s
+// mixed for a sound device or a WAV file).
 
 #include <string>
 #include <vector>
