@@ -72,8 +72,25 @@ unlike() { "$diff" "$1.xwd" "$2" --more-than 50 || fail "$1 looks like $2"; }
 moving() { "$diff" "$1.xwd" "$2.xwd" --more-than 0 > /dev/null || "$diff" "$1.xwd" "$3.xwd" --more-than 0; }
 frozen() { "$diff" "$1.xwd" "$2.xwd" --at-most 0 && "$diff" "$1.xwd" "$3.xwd" --at-most 0; }
 
+# Grabs until the window has shown the frame for three seconds on end (the
+# start-up may put an ad's loading screen over the home a moment after it).
+settled() {
+  local until=$((SECONDS + $3)) since=""
+  while [ $SECONDS -lt $until ]; do
+    grab "$1"
+    if "$diff" "$1.xwd" "$2" --at-most 3 > /dev/null; then
+      since=${since:-$SECONDS}
+      [ $((SECONDS - since)) -ge 3 ] && { same "$1" "$2"; return; }
+    else
+      since=""
+    fi
+    sleep 0.3
+  done
+  fail "$1 did not settle on $2 in $3 s"
+}
+
 step "the home"
-await home-1 expected/home.png 30
+settled home-1 expected/home.png 40
 sleep 0.15; grab home-2; sleep 0.2; grab home-3
 same home-1 expected/home.png
 moving home-1 home-2 home-3 || fail "the home does not move"
