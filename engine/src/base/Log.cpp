@@ -10,6 +10,11 @@
 
 namespace engine {
 
+std::string logExcerpt(const std::string& text, std::size_t max) {
+    if (text.size() <= max) return text;
+    return text.substr(0, max) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 struct LogSink::State {
     mutable std::mutex mutex;
     std::vector<std::string> lines;
