@@ -50,10 +50,9 @@ class JuiceTest : public GameFlowTest {
         GameFlowTest::TearDown();
     }
     static Fruit& model() { return *Fruit::getInstance(); }
-    /// A catalogue file beside these tests. Absolute: a compiler cache may
-    /// give __FILE__ relative to the build folder, the tests' working folder.
+    /// A catalogue file beside these tests.
     static std::string fixture(const std::string& name) {
-        return std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path() / name).string();
+        return (std::filesystem::path(KG_TEST_SOURCE_DIR) / name).string();
     }
     /// The row makes what `create` makes until the test ends.
     void setStep(const std::string& name, ClassCreat::CreateFunction create) {
