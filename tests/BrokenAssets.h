@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameControl.h"
 #include "app/KeyBackEvent.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventListener.h"
@@ -245,11 +246,13 @@ class BrokenAssets {
         h.advance(1.0);
     }
 
-    /// An empty scene running, nothing pending, the caches empty.
+    /// An empty scene running, no scene held for a later change, nothing
+    /// pending, the caches empty.
     static void settle(engine::Harness& h) {
         KeyBackEvent::getInstance();  // its key listener stays for good once made
         engine::Director::instance().replaceScene(engine::Scene::create());
         h.step(2);
+        GameControl::getInstance()->resetForTests();
         engine::Harness::drainPool();
         engine::TextureCache::getInstance().removeAll();
         engine::ui::LayoutLoader::clearCache();
