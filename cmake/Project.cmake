@@ -12,6 +12,15 @@ if(KG_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build gives every library coverage feedback (engine, game, host),
+# so the fuzzer sees the code its input reaches, wherever that lives.
+if(KG_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "KG_FUZZ needs clang (libFuzzer)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # kg_warnings(target): the project's warning set on a target of our own.
 function(kg_warnings target)
   target_compile_options(${target} PRIVATE ${KG_WARNINGS})

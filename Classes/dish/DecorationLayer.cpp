@@ -60,17 +60,19 @@ bool DecorationLayer::init() {
         engine::log("DecorationLayer: the layout could not be loaded");
         return false;
     }
-    m_decorContainer = makeContainer();
-    m_topContainer = makeContainer();
+    engine::Sprite* decorContainer = makeContainer();
+    engine::Sprite* topContainer = makeContainer();
     engine::Node* panel = ui::findByName(m_root, kPanelName);
-    m_itemGrid = ZRGridView::create(engine::Size(kStripWidth, kStripHeight));
-    if (!m_decorContainer || !m_topContainer || !panel || !m_itemGrid) {
+    ZRGridView* itemGrid = ZRGridView::create(engine::Size(kStripWidth, kStripHeight));
+    if (!decorContainer || !topContainer || !panel || !itemGrid) {
         engine::log("DecorationLayer: the containers or the item strip could not be built");
         return false;
     }
-    // The screen holds the containers until the subclass adds them.
-    m_decorContainer->retain();
-    m_topContainer->retain();
+    // The screen holds the containers until the subclass adds them; the
+    // members are set only once held, so a failed init leaves nothing to release.
+    engine::assignRetained(m_decorContainer, decorContainer);
+    engine::assignRetained(m_topContainer, topContainer);
+    m_itemGrid = itemGrid;
     const engine::Size panelSize = panel->getContentSize();
     m_itemGrid->setPosition(panelSize.width / 2, panelSize.height / 2);
     m_itemGrid->setDirection(engine::ScrollView::Direction::HORIZONTAL);

@@ -379,4 +379,11 @@ int Scheduler::timerCountForTarget(const void* target) const {
     return n;
 }
 
+int Scheduler::timerCount() const {
+    int n = 0;
+    for (const auto& t : impl_->timers)
+        if (!t->dead) ++n;
+    return n;
+}
+
 }  // namespace engine

@@ -280,6 +280,9 @@ size_t Harness::runningActions() {
 int Harness::timers(const void* target) {
     return Scheduler::instance().timerCountForTarget(target);
 }
+int Harness::timers() {
+    return Scheduler::instance().timerCount();
+}
 int Harness::liveCount() {
     return Ref::liveCount();
 }

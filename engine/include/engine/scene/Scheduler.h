@@ -97,6 +97,8 @@ class Scheduler {
     /// Number of interval and one-shot timers of the target.
     int timerCountForTarget(const void* target) const;
     int timerCountForTarget(const Ref* target) const { return timerCountForTarget(refKey(target)); }
+    /// Number of interval and one-shot timers of every target.
+    int timerCount() const;
 
   private:
     Scheduler();

@@ -123,6 +123,8 @@ class Harness {
     static size_t runningActions(const Node* target);
     static size_t runningActions();
     static int timers(const void* target);
+    /// Timers of every target.
+    static int timers();
     static int liveCount();
     static int liveCount(const std::string& typeName);
     static std::map<std::string, int> liveCounts();
