@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FitTable.h"
 #include "app/VNVisibleRect.h"
 #include "app/WBVisibleFit.h"
 #include "engine/scene/Node.h"
@@ -21,29 +22,20 @@ void fitFrame(engine::Harness& h, Size frame) {
     WBVisibleFit::setDesignSize(Size(960, 640));
 }
 
-TEST_F(ScreenFit, RealDesignSizeAndOffsetByFrame) {
-    struct Case {
-        Size frame, real, offset;
-    };
-    const Case cases[] = {
-        {{2048, 1536}, {1024, 768}, {32, 64}},  // 4:3, full height
-        {{1024, 768}, {1024, 768}, {32, 64}},
-        {{1136, 768}, {1136, 768}, {88, 64}},      // the area's own ratio
-        {{2560, 1600}, {1136, 710}, {88, 35}},     // 16:10, full width
-        {{1920, 1080}, {1136, 639}, {88, -0.5f}},  // 16:9: the layout is cut a little
-        {{960, 640}, {1136, 757.333f}, {88, 58.667f}},
-    };
-    for (const Case& c : cases) {
+TEST_F(ScreenFit, RealDesignSizeAndOffsetByFrameBitForBit) {
+    for (const FitCase& c : fitCases()) {
         SCOPED_TRACE(::testing::Message() << c.frame.width << "x" << c.frame.height);
         fitFrame(h, c.frame);
-        EXPECT_NEAR(WBVisibleFit::getRealDesignSize().width, c.real.width, 1e-3);
-        EXPECT_NEAR(WBVisibleFit::getRealDesignSize().height, c.real.height, 1e-3);
-        EXPECT_NEAR(WBVisibleFit::getOffset().width, c.offset.width, 1e-3);
-        EXPECT_NEAR(WBVisibleFit::getOffset().height, c.offset.height, 1e-3);
+        // Exact comparison: a change of the calculation order shows here.
+        EXPECT_EQ(WBVisibleFit::getRealDesignSize(), c.real);
+        EXPECT_EQ(WBVisibleFit::getOffset(), c.offset);
         // The layout's centre is the centre of the real area.
         const Vec2 centre = VNVisibleRect::getCenterOfScene();
-        EXPECT_NEAR(centre.x, WBVisibleFit::getRealDesignSize().width / 2, 1e-3);
-        EXPECT_NEAR(centre.y, WBVisibleFit::getRealDesignSize().height / 2, 1e-3);
+        EXPECT_NEAR(centre.x, c.real.width / 2, 1e-3);
+        EXPECT_NEAR(centre.y, c.real.height / 2, 1e-3);
+        h.clearLog();
+        VNVisibleRect::setupVisibleRect(c.frame, Size(960, 640));
+        EXPECT_EQ(h.logLines(), c.logLines);
     }
 }
 
