@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/testing/CommaDecimals.h"
 #include "widgets/InitBgImage.h"
 #include "widgets/VLImageColorSpace.h"
 #include "widgets/VelaHelper.h"
@@ -251,6 +252,19 @@ TEST_F(PictureHelpers, Parsers) {
     EXPECT_EQ(VelaHelper::stringToInt("1,,2", ","), (std::vector<int>{1, 2}));
     EXPECT_EQ(VelaHelper::stringToInt(" 1 2", " "), (std::vector<int>{1, 2}));
     EXPECT_TRUE(VelaHelper::stringToInt("", ",").empty());
+
+    // Numbers that do not fit are logged and read as 0; the rest stand.
+    h.clearLog();
+    EXPECT_EQ(VelaHelper::stringToInt("2147483647,2147483648,-2147483649,99999999999999999999,-5", ","),
+              (std::vector<int>{2147483647, 0, 0, 0, -5}));
+    EXPECT_EQ(h.logCount("VelaHelper: number out of range, read as 0"), 3);
+    EXPECT_EQ(VelaHelper::stringToPoint("1e39,7", ","), Vec2(0, 7));
+    EXPECT_EQ(VelaHelper::stringToPoint("-1e400,inf", ","), Vec2(0, 0));
+    EXPECT_EQ(VelaHelper::stringToPoint("-65536.5,nan", ","), Vec2(-65536.5f, 0));
+    // Read with a point whatever the process locale.
+    engine::testing::CommaDecimals comma;
+    ASSERT_TRUE(comma.active());
+    EXPECT_EQ(VelaHelper::stringToPoint("2.5,0.75", ","), Vec2(2.5f, 0.75f));
 }
 
 TEST_F(PictureHelpers, NodeHelpers) {
