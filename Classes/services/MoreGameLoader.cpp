@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -15,25 +14,111 @@
 
 namespace {
 
-// Members in the order the feed lists them.
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 const char* kFeedTag = "Get_MoreGame";
 const char* kImageTag = "Get_VLImage";
 constexpr double kConnectTimeout = 30;
 
+// The feed comes from outside and is treated as hostile: its nesting is bounded
+// before it is read (deep values would overflow the stack of anything that
+// walks them recursively), the icon is at most icon-sized and small, and only short
+// prefixes of its text reach the log.
+constexpr int kMaxFeedDepth = 16;
+constexpr std::size_t kMaxIconBytes = 512 * 1024;
+constexpr int kMaxIconSide = 1024;
+constexpr int kMaxLoggedNames = 32;
+
 std::string& configuredFeedUrl() {
-    static std::string url = MoreGameLoader::kDefaultFeedUrl;
+    static std::string url;
     return url;
 }
 
-/// The value as text: a string as it is, anything else in its JSON form.
-std::string valueText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    std::ostringstream out;
-    out << value;
-    return out.str();
+/// True when arrays and objects nest more than `limit` deep (counted outside strings).
+bool nestsDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
+
+/// Reads the feed as it is parsed, without building a tree (a feed of many
+/// members would cost a tree quadratic time to keep them in order): the members
+/// of every object two levels below the root, in order, up to the first one
+/// named `key`, whose value is taken when it is text.
+class KeyWalk {
+  public:
+    explicit KeyWalk(const char* key) : key_(key) {}
+    std::vector<std::string> found;
+
+    bool null() { return scalar(); }
+    bool boolean(bool) { return scalar(); }
+    bool number_integer(Json::number_integer_t) { return scalar(); }
+    bool number_unsigned(Json::number_unsigned_t) { return scalar(); }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return scalar(); }
+    bool binary(Json::binary_t&) { return scalar(); }
+    bool string(Json::string_t& text) {
+        if (takeNext_) found.push_back(text);
+        return scalar();
+    }
+    bool start_object(std::size_t) { return open(true); }
+    bool start_array(std::size_t) { return open(false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(Json::string_t& name) {
+        // Root, first level, second level: names of the second level's members.
+        if (open_.size() != 3 || !open_.back().searching) return true;
+        if (loggedNames_ < kMaxLoggedNames) {
+            engine::log("the json level %s", engine::logExcerpt(name).c_str());
+            ++loggedNames_;
+        }
+        if (name == key_) {
+            open_.back().searching = false;
+            takeNext_ = true;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+  private:
+    struct Level {
+        bool searching;  // an object whose member named key_ has not come yet
+    };
+    bool scalar() {
+        takeNext_ = false;
+        return true;
+    }
+    bool open(bool isObject) {
+        takeNext_ = false;
+        open_.push_back({isObject});
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    const std::string key_;
+    std::vector<Level> open_;
+    bool takeNext_ = false;
+    int loggedNames_ = 0;
+};
 
 }  // namespace
 
@@ -47,14 +132,16 @@ std::string MoreGameLoader::feedUrl() {
 
 void MoreGameLoader::loadIcon() {
     const std::string url = feedUrl();
-    engine::log("url :: %s", url.c_str());
-    request(url, kFeedTag);
+    engine::log("url :: %s", engine::logExcerpt(url).c_str());
+    if (url.empty()) return;  // no feed configured: nothing to ask
+    request(url, kFeedTag, 0);
 }
 
-void MoreGameLoader::request(const std::string& url, const char* tag) {
+void MoreGameLoader::request(const std::string& url, const char* tag, std::size_t maxBytes) {
     engine::HttpRequest* request = engine::HttpRequest::create();
     request->setUrl(url);
     request->setTag(tag);
+    request->setMaxResponseBytes(maxBytes);
     request->setCallback([this](engine::HttpClient* client, engine::HttpResponse* response) {
         httpRequestFinish(client, response);
     });
@@ -78,14 +165,15 @@ void MoreGameLoader::httpRequestFinish(engine::HttpClient*, engine::HttpResponse
     }
     if (tag == kFeedTag) {
         const std::string text(body.begin(), body.end());
-        engine::log("recieve data is %s", text.c_str());
+        engine::log("recieve data is %s", engine::logExcerpt(text).c_str());
         const std::string icon = getResultbyJsonKey(text.c_str(), "icon");
         if (icon.empty()) return;
-        engine::log("icon url is %s", icon.c_str());
-        request(icon, kImageTag);
+        engine::log("icon url is %s", engine::logExcerpt(icon).c_str());
+        request(icon, kImageTag, kMaxIconBytes);
         return;
     }
-    engine::Image* image = engine::Image::loadData(body.data(), body.size());  // autoreleased
+    // Autoreleased; a picture larger than an icon is refused from its header.
+    engine::Image* image = engine::Image::loadData(body.data(), body.size(), kMaxIconSide);
     if (!image) {
         engine::log("the more-games icon is not a picture");
         return;
@@ -95,24 +183,13 @@ void MoreGameLoader::httpRequestFinish(engine::HttpClient*, engine::HttpResponse
 
 std::string MoreGameLoader::getResultbyJsonKey(const char* json, const char* key) {
     if (!json || !key) return {};
-    const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return {};
-
-    std::vector<std::string> found;
-    for (const Json& first : root) {
-        if (!first.is_structured()) continue;
-        for (const Json& second : first) {
-            // Only members have names: the elements of an array never match.
-            if (!second.is_object()) continue;
-            for (const auto& [name, value] : second.items()) {
-                engine::log("the json level %s", name.c_str());
-                if (name == key) {
-                    found.push_back(valueText(value));
-                    break;
-                }
-            }
-        }
-    }
+    const std::string text(json);
+    if (nestsDeeperThan(text, kMaxFeedDepth)) return {};
+    // Nothing is walked (nor logged) unless the whole text is JSON.
+    if (!Json::accept(text)) return {};
+    KeyWalk walk(key);
+    Json::sax_parse(text, &walk);
+    const std::vector<std::string>& found = walk.found;
     if (found.empty()) return {};
     if (found.size() == 1) return found.front();
     return found[engine::platform::arc4random() % found.size()];

@@ -4,6 +4,7 @@
 // notification "kMoreGameLoadSucceed" (the decoded engine::Image is the
 // notification's object). Every failure ends in a log line and no post.
 
+#include <cstddef>
 #include <string>
 
 #include "app/SingleTon.h"
@@ -15,12 +16,10 @@ class HttpResponse;
 
 class MoreGameLoader : public SingleTon<MoreGameLoader> {
   public:
-    /// Placeholder feed address; the real one is configured with setFeedUrl.
-    static constexpr const char* kDefaultFeedUrl = "https://moregames.invalid/feed.json";
-
     virtual ~MoreGameLoader() = default;
 
-    /// The configured feed address (https only: the HTTP client refuses anything else).
+    /// The configured feed address (https only: the HTTP client refuses anything
+    /// else); empty, as it starts, means no feed and no request.
     static void setFeedUrl(const std::string& url);
     static std::string feedUrl();
 
@@ -29,13 +28,14 @@ class MoreGameLoader : public SingleTon<MoreGameLoader> {
     /// The answer to both requests, on the main thread.
     void httpRequestFinish(engine::HttpClient* client, engine::HttpResponse* response);
 
-    /// One value of `key`, chosen at random (arc4random), among the nodes three levels below the
-    /// root (at most one per second-level node); "" for text that is not JSON or without a match.
+    /// One text value of `key`, chosen at random (arc4random), among the nodes three levels below
+    /// the root (at most one per second-level node); "" for text that is not JSON, that nests
+    /// deeper than a feed does, or without a match.
     std::string getResultbyJsonKey(const char* json, const char* key);
 
   private:
     friend class SingleTon<MoreGameLoader>;
     MoreGameLoader() = default;
-    /// Sends one GET request, answered by httpRequestFinish.
-    void request(const std::string& url, const char* tag);
+    /// Sends one GET request, answered by httpRequestFinish (maxBytes 0: the client's cap).
+    void request(const std::string& url, const char* tag, std::size_t maxBytes);
 };

@@ -10,6 +10,7 @@
 #include "HostOptions.h"
 #include "JavaStartup.h"
 #include "WindowRunner.h"
+#include "services/MoreGameLoader.h"
 
 int main(int argc, char** argv) {
     std::cout << std::unitbuf;
@@ -27,7 +28,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     const desktop::StartUp startUp = [&options](std::string& error) {
-        return desktop::startJavaSide(options.dataDir + "/album", error);
+        if (!desktop::startJavaSide(options.dataDir + "/album", error)) return false;
+        // The more-games feed and its icon are asked for once; no address, no request.
+        MoreGameLoader::setFeedUrl(options.feedUrl);
+        if (!options.feedUrl.empty()) MoreGameLoader::getInstance()->loadIcon();
+        return true;
     };
     if (options.headless) return desktop::runHeadless(options, startUp, std::cout, std::cerr);
     return desktop::runWindow(options, startUp);

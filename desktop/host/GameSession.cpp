@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "PlaceholderApplication.h"
@@ -8,6 +9,8 @@
 #include "engine/base/Platform.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/net/CurlHttpBackend.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
@@ -36,6 +39,9 @@ bool GameSession::start(const Setup& setup, const std::function<bool(std::string
         return false;
     }
     engine::installEngineServices();
+    engine::CurlHttpBackend::Options network;
+    network.trustedPem = setup.trustedPem;
+    engine::HttpClient::getInstance().setBackend(std::make_unique<engine::CurlHttpBackend>(network));
 
     if (!startUp(error)) return false;
     if (!engine::Application::instance()) {

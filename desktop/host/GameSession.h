@@ -25,12 +25,15 @@ class GameSession {
         std::string writablePath;
         /// Headless: the engine's clocks follow the frames.
         bool manualClock = false;
+        /// PEM certificates the HTTP client trusts in place of the system's
+        /// (tests only, for their local server).
+        std::string trustedPem;
     };
 
     /// Sets the asset root and writable folder, the view of the frame size and
-    /// the engine services; runs `startUp`, which must leave the application
-    /// object made (the JVM start-up runs the native entry point; tests call
-    /// it directly); then launches the application. False with a message.
+    /// the engine services (the HTTP client on its real backend); runs `startUp`, which must leave the
+    /// application object made (the JVM start-up runs the native entry point; tests call it directly); then
+    /// launches the application. False with a message.
     bool start(const Setup& setup, const std::function<bool(std::string& error)>& startUp,
                std::string& error);
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/net/Url.h"
+
 namespace desktop {
 namespace {
 
@@ -89,6 +91,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
                                   : name == "--script" ? o.scriptFile
                                                        : o.shotsDir;
             if (!takeValue(target)) return failure("option " + name + " needs a value");
+        } else if (name == "--feed-url") {
+            if (!takeValue(o.feedUrl)) return failure("option --feed-url needs a value URL");
+            engine::Url url;
+            if (!engine::Url::parse(o.feedUrl, url) || url.scheme != "https")
+                return failure("bad feed address \"" + o.feedUrl + "\": expected an https URL");
         } else {
             return failure("unknown option \"" + args[i] + "\"");
         }
@@ -112,6 +119,7 @@ std::string usage(const std::string& program) {
            "  --headless        no window: play on a manual clock, writing shots\n"
            "  --script FILE     headless: play the script instead of the built-in autoplay\n"
            "  --shots DIR       headless: where shots and the contact sheet go (default out/screens)\n"
+           "  --feed-url URL    the more-games icon feed, fetched over https (default: none, no request)\n"
            "  --help            this text\n"
            "Script lines (design points, seconds): tap X Y | drag X1 Y1 X2 Y2 SECONDS | wait SECONDS |\n"
            "  back | tilt X SECONDS | shot NAME; '#' starts a comment.\n";

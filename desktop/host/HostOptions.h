@@ -20,6 +20,8 @@ struct HostOptions {
     std::string assetsDir;
     /// Headless script; empty = the built-in autoplay.
     std::string scriptFile;
+    /// The more-games icon feed (https); empty = no feed and no request.
+    std::string feedUrl;
     /// Headless on the manual clock: asked for, a script given, or no display.
     bool headless = false;
     bool help = false;

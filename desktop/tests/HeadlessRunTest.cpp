@@ -148,7 +148,7 @@ TEST_F(HeadlessRun, TheAutoplayWithoutAGameIsNotBuiltYetNotAFailure) {
 
 TEST_F(HeadlessRun, ARoadTellsPlayedNotBuiltAndFailed) {
     desktop::GameSession session;
-    desktop::GameSession::Setup setup{320, 240, dir_.string(), options_.dataDir, true};
+    desktop::GameSession::Setup setup{320, 240, dir_.string(), options_.dataDir, true, ""};
     std::string error;
     ASSERT_TRUE(session.start(setup, startPlaceholder, error)) << error;
     desktop::HeadlessRunner runner(session, options_.shotsDir, 320, 240, out_);

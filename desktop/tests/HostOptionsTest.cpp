@@ -57,6 +57,9 @@ TEST(HostOptions, EveryOptionIsRead) {
         {{"--script", "f.txt"}, [](auto& o) { return o.scriptFile == "f.txt" && o.headless; }},
         {{"--help"}, [](auto& o) { return o.help; }},
         {{"--data", "a", "--data", "b"}, [](auto& o) { return o.dataDir == "b"; }},
+        {{"--feed-url", "https://feed.example/apps.json"},
+         [](auto& o) { return o.feedUrl == "https://feed.example/apps.json"; }},
+        {{"--headless"}, [](auto& o) { return o.feedUrl.empty(); }},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
@@ -85,6 +88,10 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         {{"--frame-size", "9000x768"}, "bad frame size"},
         {{"--frame-size", " 10x10"}, "bad frame size"},
         {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--feed-url"}, "option --feed-url needs a value URL"},
+        {{"--feed-url", "http://feed.example/apps.json"},
+         "bad feed address \"http://feed.example/apps.json\""},
+        {{"--feed-url=feed.json"}, "bad feed address \"feed.json\": expected an https URL"},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
@@ -92,4 +99,5 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
     }
     EXPECT_NE(desktop::usage("kitchen_game").find("--frame-size WxH"), std::string::npos);
+    EXPECT_NE(desktop::usage("kitchen_game").find("--feed-url URL"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 
 #include <android/log.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <set>
 #include <string>
@@ -44,7 +45,7 @@ class MoreGameFeed : public ::testing::Test {
         MoreGameLoader::setFeedUrl(kFeed);
     }
     void TearDown() override {
-        MoreGameLoader::setFeedUrl(MoreGameLoader::kDefaultFeedUrl);
+        MoreGameLoader::setFeedUrl("");
         engine::HttpClient::getInstance().resetForTests();
     }
     FakeHttpBackend& fake() {
@@ -90,7 +91,9 @@ TEST_F(MoreGameFeed, FeedValuesAreFoundThreeLevelsBelowTheRootOnly) {
         {"{\"apps\": [[{\"icon\": \"https://x/deep.png\"}]]}", ""},  // four levels
         {"{\"apps\": [{\"name\": \"a\", \"icon\": \"https://x/a.png\"}]}", "https://x/a.png"},
         {"{\"a\": {\"b\": {\"icon\": \"https://x/nested.png\"}}}", "https://x/nested.png"},
-        {"{\"apps\": [{\"icon\": 7}]}", "7"},
+        {"{\"apps\": [{\"icon\": 7}]}", ""},  // only text is an address
+        {"{\"apps\": [{\"icon\": {\"url\": \"https://x/o.png\"}}, {\"icon\": \"https://x/s.png\"}]}",
+         "https://x/s.png"},
         {"\"icon\"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(pick(c.json), c.icon) << c.json;
@@ -202,4 +205,120 @@ TEST_F(MoreGameFeed, AttachingTwiceLogsAndChangesNothing) {
     EXPECT_TRUE(Harness::logContains("has been added to other layer!!!"));
     EXPECT_EQ(btn->getParent(), layer);
     EXPECT_EQ(btn->getPosition(), engine::Vec2(5, 5));
+}
+
+namespace {
+
+/// A real PNG of the given size, 1-bit grey, so that even a very large one is
+/// only a few kilobytes while its decoded pixels would take width x height x 4 bytes.
+std::vector<uint8_t> greyPng(int width, int height) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t len) {
+            auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+            bytes->insert(bytes->end(), data, data + len);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<uint8_t> row((width + 7) / 8, 0x55);
+    for (int y = 0; y < height; ++y) png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::string feedWithIcon(const std::string& icon) {
+    return "{\"apps\":[{\"icon\":\"" + icon + "\"}]}";
+}
+
+}  // namespace
+
+TEST_F(MoreGameFeed, ADeeplyNestedFeedGivesNoIconAndNoCrash) {
+    // 800 KB: the "icon" value nests 400000 arrays deep.
+    const std::string deep =
+        "{\"apps\":[{\"icon\":" + std::string(400000, '[') + std::string(400000, ']') + "}]}";
+    ASSERT_GT(deep.size(), 800000u);
+    EXPECT_EQ(pick(deep.c_str()), "");
+
+    fake().setAnswer(kFeed, FakeHttpBackend::reply(200, deep));
+    MoregameBtn* btn = attachedButton();
+    btn->startLoading();
+    h.step(10);
+    EXPECT_EQ(requested(), std::vector<std::string>{std::string("Get_MoreGame ") + kFeed});
+    EXPECT_FALSE(btn->isVisible());
+
+    // A feed nesting as deep as a feed may still yields its icon.
+    std::string nested = "\"https://x/ok.png\"";
+    for (int i = 0; i < 13; ++i) nested = "{\"more\":" + nested + "}";
+    EXPECT_EQ(pick(("{\"a\":{\"b\":{\"icon\":\"https://x/i.png\",\"x\":" + nested + "}}}").c_str()),
+              "https://x/i.png");
+    EXPECT_EQ(
+        pick(("{\"a\":{\"b\":{\"icon\":\"https://x/i.png\",\"x\":{\"more\":" + nested + "}}}}").c_str()), "");
+}
+
+TEST_F(MoreGameFeed, AnIconLargerThanAnIconIsRefusedBeforeDecoding) {
+    struct Case {
+        std::vector<uint8_t> icon;
+        const char* line;
+        bool shown;
+    };
+    const Case cases[] = {
+        {greyPng(8192, 8192), "Image: decode failed: <memory> (size refused)", false},
+        {greyPng(1025, 16), "Image: decode failed: <memory> (size refused)", false},
+        {greyPng(1024, 1024), "MoregameBtn: loading the more-games icon", true},
+        // Over the icon's size cap, though well under the feed's.
+        {std::vector<uint8_t>(600 * 1024, 0), "error is here response too large", false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fake().setAnswer(kFeed, FakeHttpBackend::reply(200, feedWithIcon(kIcon)));
+        fake().setAnswer(kIcon, FakeHttpBackend::reply(200, std::string(c.icon.begin(), c.icon.end())));
+        MoregameBtn* btn = attachedButton();
+        btn->startLoading();
+        h.step(10);
+        EXPECT_TRUE(Harness::logContains(c.line)) << c.line;
+        EXPECT_EQ(btn->isVisible(), c.shown) << c.line;
+        EXPECT_EQ(fake().requests().back().maxBytes, 512u * 1024) << c.line;
+    }
+}
+
+TEST_F(MoreGameFeed, AHugeFeedReachesTheLogAsShortPrefixesOnly) {
+    std::string manyNames = "{\"a\":{\"b\":{";
+    for (int i = 0; manyNames.size() < 1500000; ++i) manyNames += "\"k" + std::to_string(i) + "\":0,";
+    manyNames += "\"icon\":0}}}";
+    const std::string feeds[] = {
+        std::string(1500000, 'x'),                                         // not JSON
+        "{\"apps\":[{\"" + std::string(1500000, 'n') + "\":1}]}",          // one huge name
+        manyNames,                                                         // very many names
+        feedWithIcon("https://cdn.example/" + std::string(1500000, 'p')),  // a huge icon address
+    };
+    for (const std::string& feed : feeds) {
+        SetUp();
+        fake().setAnswer(kFeed, FakeHttpBackend::reply(200, feed));
+        MoregameBtn* btn = attachedButton();
+        btn->startLoading();
+        h.step(10);
+        ASSERT_TRUE(Harness::logContains("recieve data is " + feed.substr(0, 100)));
+        std::size_t total = 0;
+        for (const std::string& line : Harness::logLines()) {
+            EXPECT_LE(line.size(), 400u) << line.substr(0, 80);
+            total += line.size();
+        }
+        EXPECT_LE(total, 64u * 1024) << feed.substr(0, 40);
+    }
+}
+
+TEST_F(MoreGameFeed, NoFeedAddressMeansNoRequest) {
+    MoreGameLoader::setFeedUrl("");
+    MoregameBtn* btn = attachedButton();
+    btn->startLoading();
+    h.step(10);
+    EXPECT_TRUE(Harness::logContains("url :: "));
+    EXPECT_TRUE(fake().requests().empty());
+    EXPECT_FALSE(Harness::logContains("error is here"));
 }

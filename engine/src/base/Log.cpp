@@ -10,6 +10,16 @@
 
 namespace engine {
 
+std::string logExcerpt(const std::string& text, std::size_t max) {
+    std::string excerpt = text.substr(0, max);
+    // One line stays one line: outside text cannot start lines of its own.
+    for (char& c : excerpt) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    if (text.size() > max) excerpt += "... (" + std::to_string(text.size()) + " bytes)";
+    return excerpt;
+}
+
 struct LogSink::State {
     mutable std::mutex mutex;
     std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 #include "engine/net/FakeHttpBackend.h"
 #include "engine/net/Url.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -100,14 +101,15 @@ void HttpClient::post(const std::shared_ptr<Shared>& shared, Task task) {
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     if (isShutDown()) {
-        log("http: send failed: %s (client shut down)", request->getUrl().c_str());
+        log("http: send failed: %s (client shut down)", logExcerpt(request->getUrl()).c_str());
         return;
     }
     request->retain();
     auto transfer = std::make_shared<Transfer>();
     transfer->request = request;
+    const std::size_t ownCap = request->getMaxResponseBytes();
     transfer->settings = {request->getUrl(), request->getTag(), connectTimeout_, readTimeout_,
-                          maxResponseBytes_};
+                          ownCap ? std::min(ownCap, maxResponseBytes_) : maxResponseBytes_};
     if (!Url::parse(request->getUrl(), transfer->url) || transfer->url.scheme != "https") {
         // Refused without any traffic; still answered from the queue, not from here.
         std::shared_ptr<Shared> shared = shared_;
@@ -157,7 +159,7 @@ void HttpClient::deliver(const std::shared_ptr<Shared>& shared, const std::share
     bool ok = result.error.empty() && result.status >= 200 && result.status < 300;
     std::string error = result.error;
     if (error.empty() && !ok) error = "http status " + std::to_string(result.status);
-    if (!ok) log("http: request failed: %s (%s)", transfer->settings.url.c_str(), error.c_str());
+    if (!ok) log("http: request failed: %s (%s)", logExcerpt(transfer->settings.url).c_str(), error.c_str());
 
     auto* response = new HttpResponse(request, ok, result.status, error,
                                       ok ? std::move(result.body) : std::vector<std::uint8_t>());

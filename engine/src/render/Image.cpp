@@ -35,6 +35,10 @@ bool Image::sizeAllowed(int64_t width, int64_t height) {
            width * height <= kMaxPixels;
 }
 
+bool DecodedPixels::sizeAllowed(int64_t w, int64_t h) const {
+    return Image::sizeAllowed(w, h) && (maxSide <= 0 || (w <= maxSide && h <= maxSide));
+}
+
 Image* Image::newWithPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied,
                             bool hadAlpha) {
     if (!sizeAllowed(width, height) || pixels.size() != size_t(width) * size_t(height) * 4) return nullptr;
@@ -48,8 +52,9 @@ Image* Image::newWithPixels(int width, int height, std::vector<uint8_t> pixels, 
     return image;
 }
 
-Image* Image::decode(const uint8_t* bytes, size_t len, const std::string& name) {
+Image* Image::decode(const uint8_t* bytes, size_t len, const std::string& name, int maxSide) {
     DecodedPixels decoded;
+    decoded.maxSide = maxSide;
     bool ok = false;
     if (bytes && isPngData(bytes, len)) {
         ok = decodePng(bytes, len, decoded);
@@ -76,11 +81,11 @@ Image* Image::loadFile(const std::string& name) {
         log("Image: load failed: %s", name.c_str());
         return nullptr;
     }
-    return decode(bytes.data(), bytes.size(), name);
+    return decode(bytes.data(), bytes.size(), name, 0);
 }
 
-Image* Image::loadData(const uint8_t* bytes, size_t len) {
-    return decode(bytes, len, "<memory>");
+Image* Image::loadData(const uint8_t* bytes, size_t len, int maxSide) {
+    return decode(bytes, len, "<memory>", maxSide);
 }
 
 Image* Image::fromRaw(const uint8_t* data, size_t len, int width, int height, int bitsPerComponent,

@@ -66,7 +66,7 @@ bool runDecode(JpegDecodeJob& job) {
     jpeg_read_header(&cinfo, TRUE);
     if (cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK) {
         job.refusal = "CMYK not supported";
-    } else if (!Image::sizeAllowed(cinfo.image_width, cinfo.image_height)) {
+    } else if (!job.out->sizeAllowed(cinfo.image_width, cinfo.image_height)) {
         job.refusal = "size refused";
     }
     if (job.refusal) {

@@ -75,7 +75,7 @@ bool runDecode(PngDecodeJob& job) {
     png_uint_32 w = 0, h = 0;
     int depth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(png, info, &w, &h, &depth, &colorType, &interlace, nullptr, nullptr);
-    if (!Image::sizeAllowed(w, h)) {
+    if (!job.out->sizeAllowed(w, h)) {
         job.sizeRefused = true;
         png_destroy_read_struct(&png, &info, nullptr);
         return false;

@@ -81,3 +81,20 @@ TEST(Log, KeepsLinesWithoutTrailingNewline) {
     EXPECT_TRUE(LogSink::instance().contains("close"));
     EXPECT_EQ(LogSink::instance().count("e"), 2);
 }
+
+TEST(Log, ExcerptsOfOutsideTextAreShortAndOneLine) {
+    struct Case {
+        std::string text;
+        std::size_t max;
+        std::string excerpt;
+    };
+    const Case cases[] = {
+        {"", 4, ""},
+        {"abcd", 4, "abcd"},
+        {"abcde", 4, "abcd... (5 bytes)"},
+        {"a\nb\rc\td\x7f", 20, "a?b?c?d?"},
+        {std::string(1500000, 'x'), 3, "xxx... (1500000 bytes)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::logExcerpt(c.text, c.max), c.excerpt) << c.text.substr(0, 8);
+}

@@ -127,6 +127,34 @@ TEST_F(HttpClientTest, FailuresWithTheirReasons) {
     }
 }
 
+TEST_F(HttpClientTest, ARequestsOwnCapOnlyLowersTheClients) {
+    client_.setMaxResponseBytes(6);
+    fake().setAnswer("https://h/five", FakeHttpBackend::reply(200, "12345"));
+    fake().setAnswer("https://h/seven", FakeHttpBackend::reply(200, "1234567"));
+    struct Case {
+        std::string url;
+        std::size_t ownCap;
+        std::size_t sentCap;
+        std::string error;
+    } cases[] = {
+        {"https://h/five", 4, 4, "response too large"},
+        {"https://h/five", 5, 5, ""},
+        {"https://h/seven", 100, 6, "response too large"},  // never above the client's
+        {"https://h/five", 0, 6, ""},
+    };
+    for (const Case& c : cases) {
+        responses_.clear();
+        HttpRequest* r = request(c.url);
+        r->setMaxResponseBytes(c.ownCap);
+        client_.send(r);
+        r->release();
+        for (int i = 0; i < 3; ++i) tick();
+        EXPECT_EQ(fake().requests().back().maxBytes, c.sentCap) << c.ownCap;
+        ASSERT_EQ(responses_.size(), 1u);
+        EXPECT_EQ(responses_[0].error, c.error) << c.ownCap;
+    }
+}
+
 TEST_F(HttpClientTest, RedirectsHttpsOnlyAndAtMostFive) {
     fake().setAnswer("https://a/start", FakeHttpBackend::redirect(302, "/hop1"));
     fake().setAnswer("https://a/hop1", FakeHttpBackend::redirect(301, "https://b/final"));

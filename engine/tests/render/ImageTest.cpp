@@ -377,3 +377,30 @@ TEST(ImageLimits, SidesAbove8192AreRefused) {
     EXPECT_FALSE(Image::sizeAllowed(0, 5));
     EXPECT_FALSE(Image::sizeAllowed(int64_t(1) << 40, int64_t(1) << 40));
 }
+
+TEST_F(ImageTest, AMaxSideRefusesLargerPicturesFromTheirHeader) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int maxSide;
+        bool ok;
+    };
+    const std::vector<uint8_t> grey(40 * 40, 7);
+    const Case cases[] = {
+        {"png at the limit", writePng({40, 40, PNG_COLOR_TYPE_GRAY, 8, false, grey}), 40, true},
+        {"png one wider", writePng({41, 1, PNG_COLOR_TYPE_GRAY, 8, false, std::vector<uint8_t>(41, 7)}), 40,
+         false},
+        {"png one taller", writePng({1, 41, PNG_COLOR_TYPE_GRAY, 8, false, std::vector<uint8_t>(41, 7)}), 40,
+         false},
+        {"png without a limit", writePng({41, 1, PNG_COLOR_TYPE_GRAY, 8, false, std::vector<uint8_t>(41, 7)}),
+         0, true},
+        {"jpeg at the limit", writeJpeg(40, 40, 1, JCS_GRAYSCALE, grey), 40, true},
+        {"jpeg one wider", writeJpeg(41, 40, 1, JCS_GRAYSCALE, std::vector<uint8_t>(41 * 40, 7)), 40, false},
+    };
+    for (const Case& c : cases) {
+        LogSink::instance().clear();
+        Image* image = Image::loadData(c.bytes.data(), c.bytes.size(), c.maxSide);
+        EXPECT_EQ(image != nullptr, c.ok) << c.what;
+        EXPECT_EQ(LogSink::instance().contains("(size refused)"), !c.ok) << c.what;
+    }
+}

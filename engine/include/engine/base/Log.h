@@ -3,6 +3,7 @@
 // tests read and optionally mirrored to stderr. Thread-safe.
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace engine {
 /// newline is not stored. Pass outside text as an argument, never as the format.
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void logv(const char* fmt, va_list args);
+/// Outside text (a download, an address) as it goes into a log line: the text
+/// when it is at most `max` bytes, else its first `max` bytes and its length;
+/// control characters (line breaks among them) shown as '?'.
+std::string logExcerpt(const std::string& text, std::size_t max = 200);
 
 /// The capture buffer behind log().
 class LogSink {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -25,12 +26,16 @@ class HttpRequest : public Ref {
     const std::string& getTag() const { return tag_; }
     /// Only GET is supported.
     const char* getMethod() const { return "GET"; }
+    /// A smaller size cap for this answer (bytes; 0: the client's cap).
+    void setMaxResponseBytes(std::size_t bytes) { maxResponseBytes_ = bytes; }
+    std::size_t getMaxResponseBytes() const { return maxResponseBytes_; }
     void setCallback(Callback callback) { callback_ = std::move(callback); }
     const Callback& getCallback() const { return callback_; }
 
   private:
     std::string url_;
     std::string tag_;
+    std::size_t maxResponseBytes_ = 0;
     Callback callback_;
 };
 

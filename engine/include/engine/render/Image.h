@@ -26,8 +26,10 @@ class Image : public Ref {
     /// Decodes the named file (resolved through the file utilities; absolute
     /// paths as given). Autoreleased; null on failure.
     static Image* loadFile(const std::string& name);
-    /// Decodes PNG or JPEG bytes. Autoreleased; null on failure.
-    static Image* loadData(const uint8_t* bytes, size_t len);
+    /// Decodes PNG or JPEG bytes. A positive maxSide refuses a wider or taller
+    /// picture from its header, before any pixel is decoded. Autoreleased; null
+    /// on failure.
+    static Image* loadData(const uint8_t* bytes, size_t len, int maxSide = 0);
     /// Copies raw RGBA8888 pixels; fails unless bitsPerComponent is 8, both
     /// sides are at least 1 and len == w·h·4. Autoreleased; null on failure.
     static Image* fromRaw(const uint8_t* data, size_t len, int width, int height, int bitsPerComponent = 8,
@@ -69,7 +71,7 @@ class Image : public Ref {
     Image() = default;
 
   private:
-    static Image* decode(const uint8_t* bytes, size_t len, const std::string& name);
+    static Image* decode(const uint8_t* bytes, size_t len, const std::string& name, int maxSide);
     /// Rows of 3 (RGB, over black) or 4 (straight RGBA) bytes a pixel.
     std::vector<uint8_t> encoderRows(bool withAlpha) const;
 
