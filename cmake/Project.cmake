@@ -37,6 +37,9 @@ function(kg_test name)
   endif()
   add_executable(${name} ${srcs})
   kg_warnings(${name})
+  # Fixture files are found from the test's own folder, not from __FILE__ (which
+  # a compiler cache or a relative build may shorten).
+  target_compile_definitions(${name} PRIVATE KG_TEST_SOURCE_DIR="${T_DIR}")
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${name}

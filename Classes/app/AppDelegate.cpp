@@ -2,7 +2,6 @@
 
 #include "app/AudioUtil.h"
 #include "app/GameEntry.h"
-#include "app/HomeScene.h"
 #include "app/LoadingLayer.h"
 #include "app/VNVisibleRect.h"
 #include "app/WBVisibleFit.h"
@@ -45,7 +44,7 @@ bool AppDelegate::onLaunch() {
     if (!scene) return false;
     if (LoadingLayer* splash = LoadingLayer::create()) {
         scene->addChild(splash, 0);
-    } else if (engine::Scene* home = HomeScene::createScene()) {
+    } else if (engine::Scene* home = LoadingLayer::createHomeScene()) {
         engine::log("AppDelegate: no start-up screen, starting at home");
         scene = home;
     }

@@ -32,16 +32,18 @@ bool HomeUI::init() {
 
     struct Entry {
         int tag;
+        const char* name;
         const char* picture;
         bool corner;
         float x, y;
     };
-    static constexpr Entry kButtons[] = {{kSettingTag, kSettingPicture, true, 650, 630},
-                                         {kFavoriteTag, kFavoritePicture, true, 770, 630},
-                                         {kStartTag, kStartPicture, false, 480, 300}};
+    static constexpr Entry kButtons[] = {{kSettingTag, "btn_setting", kSettingPicture, true, 650, 630},
+                                         {kFavoriteTag, "btn_favorite", kFavoritePicture, true, 770, 630},
+                                         {kStartTag, "btn_start", kStartPicture, false, 480, 300}};
     for (const Entry& entry : kButtons) {
         ui::Button* button = ui::Button::create(entry.picture);
         if (!button) continue;
+        button->setName(entry.name);
         if (entry.corner) button->setAnchorPoint({0.5f, 1.0f});
         visibleFit::WBVisibleFit::setPosition(button, entry.x, entry.y, entry.corner, false, false,
                                               entry.corner);

@@ -2,6 +2,7 @@
 
 #include "app/AudioUtil.h"
 #include "app/HomeScene.h"
+#include "app/HomeUI.h"
 #include "app/VNVisibleRect.h"
 #include "engine/actions/CallBack.h"
 #include "engine/actions/Delay.h"
@@ -12,6 +13,12 @@
 #include "engine/scene/Scene.h"
 #include "services/QLMInternalLibManager.h"
 #include "widgets/VelaHelper.h"
+
+LoadingLayer::Home LoadingLayer::handOverTo = LoadingLayer::Home::Main;
+
+engine::Scene* LoadingLayer::createHomeScene() {
+    return handOverTo == Home::Menu ? HomeUI::createScene() : HomeScene::createScene();
+}
 
 bool LoadingLayer::init() {
     if (!BaseLayer::init("")) return false;
@@ -31,7 +38,7 @@ void LoadingLayer::onEnterTransitionDidFinish() {
 }
 
 void LoadingLayer::goHomeAfterSplash() {
-    if (engine::Scene* home = HomeScene::createScene()) {
+    if (engine::Scene* home = createHomeScene()) {
         engine::Director::instance().replaceScene(home);
     } else {
         engine::log("LoadingLayer: the home screen could not be built");

@@ -105,6 +105,7 @@ void BlendStepLayer::onEnterTransitionDidFinish() {
 void BlendStepLayer::showBowl() {
     MyMoveSpace::MoveSprite* bowl = MyMoveSpace::MoveSprite::createWithNoCache(kBowl);
     if (!bowl) return;
+    bowl->setName("glass_bowl");
     bowl->setMoveType(MyMoveSpace::kMoveDropInRect);
     bowl->setRect(VNVisibleRect::getRealRect(362, 497, 236, 143));
     bowl->touchEndedCall = [this](EventSprite* sprite, int, engine::Touch*) { dropBowl(sprite); };

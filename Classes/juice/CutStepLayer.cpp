@@ -29,6 +29,7 @@ bool CutStepLayer::init() {
     if (!engine::Layer::init() || !initBgSprite(kBackground)) return false;
     if (engine::Sprite* board = VelaHelper::spriteCreateWithNoCache(kBoard)) {
         VNVisibleRect::setPosition(board, 597, 338);
+        board->setName("board");
         addChild(board, 0);
         m_boardRect = engine::Rect(board->convertToWorldSpace(Vec2(87, 77)), engine::Size(488, 322));
     }
@@ -44,6 +45,7 @@ void CutStepLayer::onEnterTransitionDidFinish() {
 void CutStepLayer::showKnife() {
     m_knife = MyMoveSpace::MoveSprite::create(kKnife);
     if (!m_knife) return;
+    m_knife->setName("knife");
     m_knife->setRect(m_boardRect);
     m_knife->setMoveType(MyMoveSpace::kMoveFenced);
     m_knife->touchBeganCall = [this](EventSprite*, int, engine::Touch*) { return onKnifePicked(); };

@@ -1,6 +1,7 @@
 #include "juice/FruitGameLayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/ActionHelper.h"
 #include "app/AudioUtil.h"
@@ -71,6 +72,7 @@ bool FruitGameLayer::init() {
         }
         VNVisibleRect::setPosition(outline, point.x, point.y);
         outline->setScale(0);
+        outline->setName("outline" + std::to_string(i));
         addChild(outline, kTreeZ);
         m_treeFruits[i] = outline;
     }
@@ -131,8 +133,10 @@ void FruitGameLayer::showList() {
     addChild(column, kColumnZ);
 
     m_listFruits.assign(m_treeFruits.size(), nullptr);
-    for (size_t i = 0; i < m_listFruits.size() && i < column->items.size(); ++i)
+    for (size_t i = 0; i < m_listFruits.size() && i < column->items.size(); ++i) {
         m_listFruits[i] = dynamic_cast<MyMoveSpace::MoveSprite*>(column->items.at(i));
+        if (m_listFruits[i]) m_listFruits[i]->setName("fruit" + std::to_string(i));
+    }
 }
 
 void FruitGameLayer::showOnTreeBg() {

@@ -223,6 +223,7 @@ void RepairStepLayer::showBox() {
         showToolList();
         return;
     }
+    m_workBox->setName("tool_box");
     m_workBox->setSwallowTouches(true);
     addChild(m_workBox, 23);
     EventSprite* box = m_workBox;

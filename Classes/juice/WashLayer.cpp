@@ -37,6 +37,7 @@ bool WashLayer::init() {
     if (!engine::Layer::init() || !initBgSprite(kBackground)) return false;
     if (engine::Sprite* sink = VelaHelper::spriteCreateWithNoCache(kSink)) {
         VNVisibleRect::setPosition(sink, 594.5f, 318);
+        sink->setName("sink");
         addChild(sink, 0);
         m_sinkRect = engine::Rect(sink->convertToWorldSpace(Vec2(141, 133)), engine::Size(379, 319));
     }

@@ -64,7 +64,10 @@ bool EggStep2::init() {
 
     engine::Sprite* mould =
         StepKit::picture(this, EggStep1::chosenPicture(EggStep1::kMouldPattern), 395.5f, 400, 4);
-    if (mould) m_mouldRect = mould->getBoundingBox();
+    if (mould) {
+        mould->setName("mould");
+        m_mouldRect = mould->getBoundingBox();
+    }
 
     m_bottle = StepKit::dragPicture(this, "eggs/step2/bottle3.png", 1825, 476, 5, kBottleTag, this);
     m_egg = StepKit::dragPicture(this, "eggs/step2/egg3.png", 1838, 161.5f, 5, kEggTag, this);

@@ -27,7 +27,7 @@ constexpr double kConnectTimeout = 30;
 constexpr int kMaxFeedDepth = 16;
 constexpr std::size_t kMaxIconBytes = 512 * 1024;
 constexpr int kMaxIconSide = 1024;
-constexpr int kMaxLoggedNames = 32;
+constexpr std::size_t kMaxLoggedNames = 32;
 
 std::string& configuredFeedUrl() {
     static std::string url;
@@ -66,6 +66,8 @@ class KeyWalk {
   public:
     explicit KeyWalk(const char* key) : key_(key) {}
     std::vector<std::string> found;
+    /// The first names looked at, for the log once the whole text has parsed.
+    std::vector<std::string> names;
 
     bool null() { return scalar(); }
     bool boolean(bool) { return scalar(); }
@@ -84,10 +86,7 @@ class KeyWalk {
     bool key(Json::string_t& name) {
         // Root, first level, second level: names of the second level's members.
         if (open_.size() != 3 || !open_.back().searching) return true;
-        if (loggedNames_ < kMaxLoggedNames) {
-            engine::log("the json level %s", engine::logExcerpt(name).c_str());
-            ++loggedNames_;
-        }
+        if (names.size() < kMaxLoggedNames) names.push_back(engine::logExcerpt(name));
         if (name == key_) {
             open_.back().searching = false;
             takeNext_ = true;
@@ -117,7 +116,6 @@ class KeyWalk {
     const std::string key_;
     std::vector<Level> open_;
     bool takeNext_ = false;
-    int loggedNames_ = 0;
 };
 
 }  // namespace
@@ -185,10 +183,10 @@ std::string MoreGameLoader::getResultbyJsonKey(const char* json, const char* key
     if (!json || !key) return {};
     const std::string text(json);
     if (nestsDeeperThan(text, kMaxFeedDepth)) return {};
-    // Nothing is walked (nor logged) unless the whole text is JSON.
-    if (!Json::accept(text)) return {};
+    // Nothing counts (nor is logged) unless the whole text is JSON.
     KeyWalk walk(key);
-    Json::sax_parse(text, &walk);
+    if (!Json::sax_parse(text, &walk)) return {};
+    for (const std::string& name : walk.names) engine::log("the json level %s", name.c_str());
     const std::vector<std::string>& found = walk.found;
     if (found.empty()) return {};
     if (found.size() == 1) return found.front();

@@ -10,6 +10,7 @@
 #include "HostOptions.h"
 #include "JavaStartup.h"
 #include "WindowRunner.h"
+#include "app/LoadingLayer.h"
 #include "services/MoreGameLoader.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         std::cout << desktop::usage(program);
         return 0;
     }
+    LoadingLayer::handOverTo = options.home == "menu" ? LoadingLayer::Home::Menu : LoadingLayer::Home::Main;
     const desktop::StartUp startUp = [&options](std::string& error) {
         if (!desktop::startJavaSide(options.dataDir + "/album", error)) return false;
         // The more-games feed and its icon are asked for once; no address, no request.

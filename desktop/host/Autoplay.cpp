@@ -13,21 +13,39 @@ namespace {
 // How long a move waits for its node (buttons animate in).
 constexpr double kNodePatience = 3;
 
-RoadMove tapNode(const char* node) {
+RoadMove tapNode(const std::string& node) {
     return {RoadMove::Kind::TapNode, node, "", 0, 0};
 }
-RoadMove dragNode(const char* node, const char* target, double seconds) {
+RoadMove dragNode(const std::string& node, const std::string& target, double seconds) {
     return {RoadMove::Kind::DragNode, node, target, seconds, 0};
 }
 // For pictures whose drop point is not their centre (an anchor near one end).
-RoadMove dragBy(const char* node, double dx, double dy, double seconds) {
+RoadMove dragBy(const std::string& node, double dx, double dy, double seconds) {
     return {RoadMove::Kind::DragBy, node, "", seconds, 0, dx, dy};
+}
+RoadMove placeOn(const std::string& node, const std::string& target, double seconds = 0.3) {
+    return {RoadMove::Kind::PlaceOn, node, target, seconds, 0};
+}
+RoadMove aim(const std::string& node, const std::string& target, double fx, double fy, double seconds = 0.3) {
+    return {RoadMove::Kind::Aim, node, target, seconds, 0, fx, fy};
+}
+RoadMove hold(const std::string& node, double seconds) {
+    return {RoadMove::Kind::Hold, node, "", seconds, 0};
 }
 RoadMove tilt(double x, double seconds) {
     return {RoadMove::Kind::Tilt, "", "", seconds, x};
 }
 RoadMove wait(double seconds) {
     return {RoadMove::Kind::Wait, "", "", seconds, 0};
+}
+RoadMove shot(const char* name) {
+    return {RoadMove::Kind::Shot, name, "", 0, 0};
+}
+RoadMove expect(const std::string& node) {
+    return {RoadMove::Kind::Expect, node, "", 0, 0};
+}
+RoadMove report(const std::string& node) {
+    return {RoadMove::Kind::Report, node, "", 0, 0};
 }
 
 // Steps frame by frame until the node is on screen; null after `seconds`.
@@ -50,8 +68,42 @@ std::string seconds(double s) {
     return text;
 }
 
+// The move in words, for the line of a move that could not be made.
+std::string describe(const RoadMove& move) {
+    switch (move.kind) {
+        case RoadMove::Kind::TapNode:
+            return "tap " + quoted(move.node);
+        case RoadMove::Kind::DragNode:
+            return "drag " + quoted(move.node) + " to " + quoted(move.target);
+        case RoadMove::Kind::DragBy:
+            return "drag " + quoted(move.node) + " by " + std::to_string(int(move.dx)) + "," +
+                   std::to_string(int(move.dy));
+        case RoadMove::Kind::PlaceOn:
+        case RoadMove::Kind::Aim:
+            return "place " + quoted(move.node) + " on " + quoted(move.target);
+        case RoadMove::Kind::Hold:
+            return "hold " + quoted(move.node) + " for " + seconds(move.seconds);
+        case RoadMove::Kind::Shot:
+            return "shot " + quoted(move.node);
+        case RoadMove::Kind::Expect:
+            return "see " + quoted(move.node);
+        default:
+            return "wait";
+    }
+}
+
+// The shot's file name: "NN-name" with the road step's number, no spaces.
+std::string shotName(size_t step, const std::string& name) {
+    char number[24];
+    std::snprintf(number, sizeof number, "%02zu-", step);
+    std::string file = number + name;
+    for (char& c : file)
+        if (c == ' ') c = '-';
+    return file;
+}
+
 // The move done, or why it could not be.
-bool makeMove(HeadlessRunner& runner, const RoadMove& move, std::string& why) {
+bool makeMove(HeadlessRunner& runner, const RoadMove& move, size_t step, std::string& why) {
     switch (move.kind) {
         case RoadMove::Kind::Wait:
             runner.advance(move.seconds);
@@ -62,9 +114,13 @@ bool makeMove(HeadlessRunner& runner, const RoadMove& move, std::string& why) {
         case RoadMove::Kind::Tilt:
             runner.tilt(move.tiltX, move.seconds);
             return true;
-        case RoadMove::Kind::TapNode:
-        case RoadMove::Kind::DragNode:
-        case RoadMove::Kind::DragBy:
+        case RoadMove::Kind::Shot:
+            return runner.shot(shotName(step, move.node), why);
+        case RoadMove::Kind::Report:
+            runner.out() << "road: " << quoted(move.node)
+                         << (findOnScreen(move.node) ? " shows" : " does not show") << "\n";
+            return true;
+        default:
             break;
     }
     engine::Node* node = waitFor(runner, move.node, kNodePatience);
@@ -72,21 +128,43 @@ bool makeMove(HeadlessRunner& runner, const RoadMove& move, std::string& why) {
         why = "no node " + quoted(move.node) + " after " + seconds(kNodePatience);
         return false;
     }
-    if (move.kind == RoadMove::Kind::TapNode) {
-        runner.tap(centreOf(node));
-        return true;
-    }
-    if (move.kind == RoadMove::Kind::DragBy) {
-        const engine::Vec2 from = centreOf(node);
-        runner.drag(from, from + engine::Vec2(float(move.dx), float(move.dy)), move.seconds);
-        return true;
+    const engine::Vec2 from = centreOf(node);
+    switch (move.kind) {
+        case RoadMove::Kind::TapNode:
+            runner.tap(from);
+            return true;
+        case RoadMove::Kind::DragBy:
+            runner.drag(from, from + engine::Vec2(float(move.dx), float(move.dy)), move.seconds);
+            return true;
+        case RoadMove::Kind::Hold:
+            runner.hold(from, move.seconds);
+            return true;
+        case RoadMove::Kind::Expect:
+            return true;
+        default:
+            break;
     }
     engine::Node* target = waitFor(runner, move.target, kNodePatience);
     if (!target) {
         why = "no node " + quoted(move.target) + " to drag " + quoted(move.node) + " to";
         return false;
     }
-    runner.drag(centreOf(node), centreOf(target), move.seconds);
+    if (move.kind == RoadMove::Kind::Aim) {
+        const engine::Vec2 nudge(4, 4);
+        runner.press(from);
+        runner.moveTo(from + nudge);
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 aimed = node->convertToWorldSpace(
+            engine::Vec2(size.width * float(move.dx), size.height * float(move.dy)));
+        runner.drag(from + nudge, from + nudge + (centreOf(target) - aimed), move.seconds, false);
+        return true;
+    }
+    if (move.kind == RoadMove::Kind::PlaceOn) {
+        const engine::Vec2 anchor = node->getParent()->convertToWorldSpace(node->getPosition());
+        runner.drag(from, from + (centreOf(target) - anchor), move.seconds);
+        return true;
+    }
+    runner.drag(from, centreOf(target), move.seconds);
     return true;
 }
 
@@ -133,31 +211,253 @@ std::vector<RoadMove> fryingMoves() {
             moves.push_back(m);
         if (i < 2) moves.push_back(wait(2.1));
     }
+    moves.push_back(wait(1.5));
+    moves.push_back(shot("pancakes-on-the-plate"));
     return moves;
 }
 
-}  // namespace
+// The juice screens' next button.
+constexpr const char* kJuiceNext = "@btn_next@2x.png";
 
-const std::vector<RoadStep>& mainRoad() {
-    // Fill in a screen's moves and mark it built as it lands in the game.
-    static const std::vector<RoadStep> road = {
-        {"start-up", true, "LoadingLayer", 3, {wait(0.1)}},
-        {"home", true, "HomeScene", 5, {tapNode("btn_play")}},
+// The tab's strip opened and one of its items picked (flown in).
+std::vector<RoadMove> pickFirst(const char* tab, const char* cell) {
+    return {tapNode(tab), wait(1.0), tapNode(cell), wait(0.8)};
+}
+
+// The menu home's start, behind the loading screen, to the recipe choice,
+// where the dish of that picture is picked and started.
+std::vector<RoadStep> menuHomeTo(const char* dishPicture) {
+    return {{"menu home", true, "HomeUI", 5, {wait(0.3), tapNode("btn_start")}},
+            {"recipe choice",
+             true,
+             "ChooseStep",
+             10,
+             {wait(0.4), tapNode(dishPicture), wait(0.6), shot("dish-picked"), tapNode("btn_next")}}};
+}
+
+// Syrup, fruits and a drink, then next.
+std::vector<RoadMove> pancakeDecorationMoves() {
+    std::vector<RoadMove> moves = {wait(0.6)};
+    for (const auto& [tab, cell] : {std::pair{"tab0", "@pancake/icon_category/icon_syrup/icon_syrup1.png"},
+                                    {"tab3", "@pancake/icon_category/icon_fruits/icon_fruits2.png"},
+                                    {"tab5", "@pancake/icon_category/icon_drinks/icon_drinks2.png"}})
+        for (const RoadMove& m : pickFirst(tab, cell)) moves.push_back(m);
+    for (const RoadMove& m : {shot("decorated-pancake"), tapNode("btn_next")}) moves.push_back(m);
+    return moves;
+}
+
+std::vector<RoadStep> pancakeSteps() {
+    return {
         {"pancake batter", true, "PancakeStep1", 10, batterMoves()},
         {"pancake flour and sugar", true, "PancakeStep2", 10, flourMoves()},
         {"pancake frying", true, "PancakeStep3", 10, fryingMoves()},
-        {"pancake decoration",
-         true,
-         "PancakeDecoration",
-         10,
-         {wait(0.6), tapNode("tab0"), wait(1.0), tapNode("btn_next")}},
+        {"pancake decoration", true, "PancakeDecoration", 10, pancakeDecorationMoves()},
         {"pancake eat",
          true,
          "PancakeEat",
          10,
-         {wait(1.0), tapNode("PancakeEat"), wait(0.8), tapNode("PancakeEat"), wait(0.5)}},
+         {wait(1.0), tapNode("PancakeEat"), wait(0.8), tapNode("PancakeEat"), wait(0.5),
+          shot("bitten-pancake"), hold("drink", 3.8), shot("drink-drunk"), wait(1.0), tapNode("btn_next")}},
+        {"a new pancake", true, "PancakeStep1", 10, {wait(0.5)}},
     };
-    return road;
+}
+
+// Oil poured by a tilt, the stove on, the egg into the mould and cracked.
+std::vector<RoadMove> eggPanMoves() {
+    return {wait(1.7),
+            placeOn("bottle", "mould"),
+            tilt(-0.9, 0.2),
+            wait(3.6),
+            tapNode("stove_button"),
+            wait(0.2),
+            placeOn("egg", "mould"),
+            wait(0.2),
+            shot("egg-in-the-mould"),
+            tapNode("egg"),
+            wait(1.6)};
+}
+
+// The final table: meat food on the extra plate and a dessert, then next.
+std::vector<RoadMove> finalTableMoves() {
+    std::vector<RoadMove> moves = {wait(0.8), shot("table")};
+    for (const auto& [tab, cell] : {std::pair{"tab0", "@main/category/icon_meatfood/icon_meatfood1.png"},
+                                    {"tab1", "@main/category/icon_dessert/icon_dessert2.png"}})
+        for (const RoadMove& m : pickFirst(tab, cell)) moves.push_back(m);
+    for (const RoadMove& m : {shot("table-decorated"), tapNode("btn_next")}) moves.push_back(m);
+    return moves;
+}
+
+// The final eat: bites out of the dish on its plate, the juice drunk through the straw, next.
+std::vector<RoadMove> finalEatMoves(const std::string& plate, const std::string& straw) {
+    return {wait(1.0),        tapNode(plate),      wait(0.4),          tapNode(plate),
+            wait(0.4),        tapNode(plate),      wait(0.4),          shot("bitten-dish"),
+            hold(straw, 3.0), shot("juice-drunk"), tapNode("btn_next")};
+}
+
+std::vector<RoadStep> eggSteps() {
+    std::vector<RoadMove> decoration = {wait(0.6)};
+    for (const auto& [tab, cell] : {std::pair{"tab0", "@eggs/category/icon_meats/icon_meats0.png"},
+                                    {"tab1", "@eggs/category/icon_fruits/icon_fruits1.png"},
+                                    {"tab2", "@eggs/category/icon_candy/icon_candy2.png"},
+                                    {"tab3", "@eggs/category/icon_face/icon_face0.png"},
+                                    {"tab4", "@eggs/category/icon_plates/icon_plates2.png"}})
+        for (const RoadMove& m : pickFirst(tab, cell)) decoration.push_back(m);
+    for (const RoadMove& m : {shot("decorated-egg"), tapNode("btn_next")}) decoration.push_back(m);
+    return {
+        {"egg mould",
+         true,
+         "EggStep1",
+         10,
+         {wait(0.6), tapNode("@eggs/step1/icon/btn_duck.png"), wait(0.5), tapNode("btn_next")}},
+        {"egg pan", true, "EggStep2", 10, eggPanMoves()},
+        // Left on the pan too long: burnt, and the pan step again.
+        {"egg browning burnt",
+         true,
+         "EggStep3",
+         10,
+         {wait(9.2), shot("burnt-egg"), placeOn("spatula", "egg"), wait(0.8)}},
+        {"egg pan again", true, "EggStep2", 10, eggPanMoves()},
+        {"egg browning",
+         true,
+         "EggStep3",
+         10,
+         {wait(5.8), placeOn("spatula", "egg"), shot("lifted-egg"), wait(0.6), tapNode("btn_next")}},
+        {"egg result", true, "EggStep4", 10, {wait(1.0), shot("fried-egg")}},
+        {"egg decoration", true, "EggDecoration", 10, decoration},
+        {"final table", true, "LastDecoration", 10, finalTableMoves()},
+        {"final eat", true, "LastEat", 10,
+         finalEatMoves("@eggs/category/plates/plates2.png", "@category/straw/straw0.png")},
+        {"back at the recipe choice", true, "ChooseStep", 10, {wait(0.5), expect("dish_row")}},
+    };
+}
+
+// Appends the moves.
+void append(std::vector<RoadMove>& moves, const std::vector<RoadMove>& more) {
+    moves.insert(moves.end(), more.begin(), more.end());
+}
+
+// The juice screens' next button, once it has slid in.
+std::vector<RoadMove> juiceNext() {
+    return {wait(1.2), tapNode(kJuiceNext)};
+}
+
+// The fruit picking game: each fruit of the column onto its outline on the tree.
+std::vector<RoadMove> pickingMoves() {
+    std::vector<RoadMove> moves = {wait(2.2)};
+    for (const std::string i : {"0", "1", "2"})
+        append(moves, {dragNode("fruit" + i, "outline" + i, 0.2), wait(0.3)});
+    append(moves, {shot("fruits-on-the-tree"), wait(4.0), shot("fruits-in-the-basket")});
+    append(moves, juiceNext());
+    return moves;
+}
+
+// The two bowl fruits (the lower one first, as it covers the other) into the
+// sink; the faucet turned on once the first lies there.
+std::vector<RoadMove> washingMoves(const std::string& fruit) {
+    std::vector<RoadMove> moves = {wait(1.1), dragNode(fruit + "#1", "sink", 0.2),
+                                   wait(0.3), tapNode("@Wash_cut/faucet.png"),
+                                   wait(5.0), dragNode(fruit + "#0", "sink", 0.2),
+                                   wait(1.0), shot("washing"),
+                                   wait(4.0), shot("fruits-washed")};
+    append(moves, juiceNext());
+    return moves;
+}
+
+// Each fruit onto the board and cut through by the knife's blade.
+std::vector<RoadMove> cuttingMoves(const std::string& fruit, int cuts) {
+    std::vector<RoadMove> moves = {wait(1.1)};
+    for (const std::string which : {"#1", "#0"}) {
+        append(moves, {dragNode(fruit + which, "board", 0.2), wait(0.3)});
+        for (int i = 0; i < cuts; ++i) append(moves, {aim("knife", "board", 0.5, 0.57), wait(0.3)});
+        moves.push_back(wait(1.1));
+    }
+    append(moves, {shot("fruits-cut")});
+    append(moves, juiceNext());
+    return moves;
+}
+
+// The tool box opened, the circuit's screws out with the screwdriver, the
+// hammer on the dent.
+std::vector<RoadMove> repairMoves() {
+    const std::string tools = "@squeeze juice/repair/icon_tool/";
+    std::vector<RoadMove> moves = {wait(1.2), tapNode("tool_box"), wait(3.3),
+                                   tapNode("@squeeze juice/repair/btn_wire.png"), wait(0.5)};
+    for (const char* screw : {"@repair/screw0.png", "@repair/screw1.png"})
+        append(moves, {aim(tools + "icon_screwdriver.png", screw, 0.069, 0.88), wait(2.4)});
+    append(moves,
+           {shot("circuit-mended"), aim(tools + "icon_hammer.png", "@repair/hammer_broken.png", 0.123, 0.448),
+            wait(2.6), shot("repaired-juicer"), wait(2.0)});
+    append(moves, juiceNext());
+    return moves;
+}
+
+// The bowl into the juicer, the switch, the blending and the pour.
+std::vector<RoadMove> blendingMoves() {
+    std::vector<RoadMove> moves = {wait(1.2), dragBy("glass_bowl", 287.5, 388.5, 0.3),
+                                   wait(1.6), tapNode("@squeeze juice/btn_off@2x.png"),
+                                   wait(3.0), shot("blending"),
+                                   wait(5.5), shot("full-glass")};
+    append(moves, juiceNext());
+    return moves;
+}
+
+// An umbrella, a fruit slice, a sticker and a straw on the glass.
+std::vector<RoadMove> glassDecorationMoves() {
+    std::vector<RoadMove> moves = {wait(0.6)};
+    for (const auto& [tab, cell] :
+         {std::pair{"tab0", "@juice/icon_category/icon_umbrella/icon_umbrella3.png"},
+          {"tab1", "@juice/icon_category/icon_jfruit/icon_fruit2.png"},
+          {"tab2", "@juice/icon_category/icon_sticker/icon_sticker4.png"},
+          {"tab3", "@juice/icon_category/icon_straw/icon_straw5.png"}})
+        append(moves, pickFirst(tab, cell));
+    append(moves, {shot("decorated-glass"), tapNode("btn_next")});
+    return moves;
+}
+
+std::vector<RoadStep> juiceSteps() {
+    const std::string fruit = "fruits/apple/";
+    return {
+        {"juice choice",
+         true,
+         "MyChooseStep",
+         10,
+         {wait(2.5), report("@fruits/cherry/choose.png"), tapNode("@" + fruit + "choose.png"), wait(0.5),
+          shot("fruit-picked"), wait(1.2), tapNode(kJuiceNext)}},
+        {"fruit picking", true, "FruitGameLayer", 10, pickingMoves()},
+        {"washing", true, "WashLayer", 10, washingMoves("@" + fruit + "clear.png")},
+        {"cutting", true, "CutStepLayer", 10, cuttingMoves("@" + fruit + "cut0.png", 2)},
+        {"juicer repair", true, "RepairStepLayer", 10, repairMoves()},
+        {"blending", true, "BlendStepLayer", 10, blendingMoves()},
+        {"glass decoration", true, "JuiceDecoration", 10, glassDecorationMoves()},
+        {"final table", true, "LastDecoration", 10, finalTableMoves()},
+        {"final eat", true, "LastEat", 10,
+         finalEatMoves("@pancake/2/plate1.png", "@category/straw/straw5.png")},
+        {"back at the recipe choice", true, "ChooseStep", 10, {wait(0.5), expect("dish_row")}},
+    };
+}
+
+}  // namespace
+
+std::vector<RoadStep> road(const std::string& name, const std::string& home) {
+    std::vector<RoadStep> steps = {{"start-up", true, "LoadingLayer", 3, {wait(0.1)}}};
+    auto add = [&steps](const std::vector<RoadStep>& more) {
+        steps.insert(steps.end(), more.begin(), more.end());
+    };
+    if (home == "main") {
+        if (name != "pancake") return {};
+        steps.push_back({"home", true, "HomeScene", 5, {tapNode("btn_play")}});
+        add(pancakeSteps());
+    } else if (name == "pancake") {
+        add(menuHomeTo("@choose/pancake.png"));
+        add(pancakeSteps());
+    } else if (name == "egg") {
+        add(menuHomeTo("@choose/eggs.png"));
+        add(eggSteps());
+    } else if (name == "juice") {
+        add(menuHomeTo("@choose/juice.png"));
+        add(juiceSteps());
+    }
+    return steps;
 }
 
 RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road) {
@@ -181,25 +481,21 @@ RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road) 
                 "the screen never came (no " + quoted(step.screen) + " after " + seconds(step.patience) + ")";
             return stop(step.built ? RoadOutcome::Kind::Failed : RoadOutcome::Kind::NotBuiltYet, why);
         }
-        char number[24];
-        std::snprintf(number, sizeof number, "%02zu-", i + 1);
-        std::string name = number + step.name;
-        for (char& c : name)
-            if (c == ' ') c = '-';
         std::string error;
-        if (!runner.shot(name, error)) return stop(RoadOutcome::Kind::Failed, error);
+        if (!runner.shot(shotName(i + 1, step.name), error)) return stop(RoadOutcome::Kind::Failed, error);
         if (step.moves.empty())
             return stop(RoadOutcome::Kind::NotBuiltYet, "its moves are not filled in yet");
         for (const RoadMove& move : step.moves)
-            if (!makeMove(runner, move, error)) return stop(RoadOutcome::Kind::Failed, error);
+            if (!makeMove(runner, move, i + 1, error))
+                return stop(RoadOutcome::Kind::Failed, describe(move) + ": " + error);
         runner.out() << line << "ok\n";
         ++outcome.played;
     }
-    outcome.message = "the main road was played to the end";
+    outcome.message = "the road was played to the end";
     return outcome;
 }
 
-RoadOutcome autoplay(HeadlessRunner& runner) {
+RoadOutcome autoplay(HeadlessRunner& runner, const std::string& roadName, const std::string& home) {
     runner.step();
     if (findOnScreen(PlaceholderApplication::kLayerName)) {
         std::string error;
@@ -214,7 +510,14 @@ RoadOutcome autoplay(HeadlessRunner& runner) {
         outcome.message = "no game yet";
         return outcome;
     }
-    return playRoad(runner, mainRoad());
+    const std::vector<RoadStep> steps = road(roadName, home);
+    if (steps.empty()) {
+        RoadOutcome outcome;
+        outcome.kind = RoadOutcome::Kind::Failed;
+        outcome.message = "the " + roadName + " road does not start at the " + home + " home";
+        return outcome;
+    }
+    return playRoad(runner, steps);
 }
 
 }  // namespace desktop

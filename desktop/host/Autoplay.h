@@ -1,8 +1,10 @@
 #pragma once
-// The built-in autoplay of the main road: start-up, home, play, every pancake
-// step, decoration, eat. The road is a table of steps; each waits for its
-// screen (a visible node found by name or class name), takes a shot of it,
-// then makes its moves on named nodes.
+// The built-in autoplay of the recipes' roads, each from start-up to its end:
+// pancake (from the main home or the menu home), egg and juice (from the menu
+// home, through the recipe choice, the final table and back to the recipe
+// choice). A road is a table of steps; each waits for its screen (a visible
+// node, see findOnScreen), takes a shot of it, then makes its moves on nodes
+// found the same way, with shots of the results on the way.
 //
 // Screens still to come are marked not built: when such a screen does not
 // come, the run stops cleanly as "not built yet" (exit 0, as everything that
@@ -17,13 +19,19 @@ namespace desktop {
 class HeadlessRunner;
 
 struct RoadMove {
-    enum class Kind { TapNode, DragNode, DragBy, Wait, Tilt, Back };
+    /// PlaceOn drags the node so that its position (its anchor) ends on the
+    /// target's centre; Aim so that its point at the fraction (dx, dy) of its
+    /// box does, measured after a first small move (a dragged picture may
+    /// change on it); Hold presses the node's centre for `seconds`; Shot
+    /// writes a picture named `node`; Expect fails unless the node shows;
+    /// Report prints whether it shows.
+    enum class Kind { TapNode, DragNode, DragBy, PlaceOn, Aim, Hold, Wait, Tilt, Back, Shot, Expect, Report };
     Kind kind = Kind::Wait;
     std::string node;    ///< the node tapped or dragged
     std::string target;  ///< the node a drag ends on
     double seconds = 0;  ///< wait, drag and tilt length
     double tiltX = 0;
-    double dx = 0;  ///< DragBy: the drag from the node's centre, design points
+    double dx = 0;  ///< DragBy: the drag from the node's centre, design points; Aim: the fraction
     double dy = 0;
 };
 
@@ -39,8 +47,9 @@ struct RoadStep {
     std::vector<RoadMove> moves;
 };
 
-/// The main road of the game.
-const std::vector<RoadStep>& mainRoad();
+/// The road of that name ("pancake", "egg", "juice") from that home ("main",
+/// "menu"); empty for a road that home does not lead to.
+std::vector<RoadStep> road(const std::string& name, const std::string& home);
 
 struct RoadOutcome {
     enum class Kind { Played, NotBuiltYet, Failed };
@@ -53,7 +62,7 @@ struct RoadOutcome {
 /// Plays the road, one progress line a step and a shot of each screen.
 RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road);
 
-/// The main road, or "not built yet" at once while the placeholder runs.
-RoadOutcome autoplay(HeadlessRunner& runner);
+/// The named road from that home, or "not built yet" at once while the placeholder runs.
+RoadOutcome autoplay(HeadlessRunner& runner, const std::string& roadName, const std::string& home);
 
 }  // namespace desktop

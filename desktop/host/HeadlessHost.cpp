@@ -62,14 +62,15 @@ int runHeadless(const HostOptions& options, const StartUp& startUp, std::ostream
         status = runner.runScript(script.steps);
         if (status != 0) err << "script " << options.scriptFile << ": a step could not be done\n";
     } else {
-        const RoadOutcome road = autoplay(runner);
+        const RoadOutcome road = autoplay(runner, options.road, options.home);
         switch (road.kind) {
             case RoadOutcome::Kind::Played:
-                out << "autoplay: " << road.message << "\n";
+                out << "autoplay: the " << options.road << " road was played to the end (" << road.played
+                    << " steps)\n";
                 break;
             case RoadOutcome::Kind::NotBuiltYet:
-                out << "autoplay: main road not built yet, stopped at " << road.message << " (" << road.played
-                    << " steps played)\n";
+                out << "autoplay: the " << options.road << " road not built yet, stopped at " << road.message
+                    << " (" << road.played << " steps played)\n";
                 break;
             case RoadOutcome::Kind::Failed:
                 err << "autoplay failed at " << road.message << "\n";

@@ -78,14 +78,31 @@ void HeadlessRunner::tap(const engine::Vec2& point) {
     step();
 }
 
-void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) {
-    session_.deliver(EngineEvent::touch(Phase::Began, from));
+void HeadlessRunner::press(const engine::Vec2& point) {
+    session_.deliver(EngineEvent::touch(Phase::Began, point));
+    step();
+}
+
+void HeadlessRunner::moveTo(const engine::Vec2& point) {
+    session_.deliver(EngineEvent::touch(Phase::Moved, point));
+    step();
+}
+
+void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, double seconds, bool press) {
+    if (press) session_.deliver(EngineEvent::touch(Phase::Began, from));
     const int frames = std::max(1, int(std::ceil(seconds / frameSeconds() - 1e-9)));
     for (int i = 1; i <= frames; ++i) {
         step();
         session_.deliver(EngineEvent::touch(Phase::Moved, from + (to - from) * (float(i) / float(frames))));
     }
     session_.deliver(EngineEvent::touch(Phase::Ended, to));
+    step();
+}
+
+void HeadlessRunner::hold(const engine::Vec2& point, double seconds) {
+    session_.deliver(EngineEvent::touch(Phase::Began, point));
+    advance(seconds);
+    session_.deliver(EngineEvent::touch(Phase::Ended, point));
     step();
 }
 

@@ -37,8 +37,14 @@ class HeadlessRunner {
     /// The frames of that many seconds, rounded up.
     void advance(double seconds);
     void tap(const engine::Vec2& point);
-    /// Press at from, one move a frame along the line for `seconds`, release at to.
-    void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds);
+    /// Press at from (unless `press` is false: the finger is down there already), one
+    /// move a frame along the line for `seconds`, release at to.
+    void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds, bool press = true);
+    /// The finger down at the point, then moved to another (each with a frame).
+    void press(const engine::Vec2& point);
+    void moveTo(const engine::Vec2& point);
+    /// Press at the point, held for `seconds`, released there.
+    void hold(const engine::Vec2& point, double seconds);
     void back();
     /// The accelerometer reads x for `seconds`, then comes back to rest.
     void tilt(double x, double seconds);

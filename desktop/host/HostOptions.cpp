@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include <charconv>
+#include <initializer_list>
 
 #include "engine/net/Url.h"
 
@@ -29,6 +30,12 @@ std::string defaultDataDir(const EnvLookup& env) {
     return "kitchen-game-data";
 }
 
+bool isOneOf(const std::string& value, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (value == name) return true;
+    return false;
+}
+
 ParsedOptions failure(std::string error) {
     ParsedOptions parsed;
     parsed.error = std::move(error);
@@ -53,6 +60,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
     o.dataDir = defaultDataDir(env);
     o.assetsDir = defaultAssetRoot();
     bool askedHeadless = false;
+    bool askedHome = false;
+    bool askedRoad = false;
 
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -91,6 +100,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
                                   : name == "--script" ? o.scriptFile
                                                        : o.shotsDir;
             if (!takeValue(target)) return failure("option " + name + " needs a value");
+        } else if (name == "--home") {
+            if (!takeValue(o.home) || !isOneOf(o.home, {"main", "menu"}))
+                return failure("option --home needs main or menu");
+            askedHome = true;
+        } else if (name == "--road") {
+            if (!takeValue(o.road) || !isOneOf(o.road, {"pancake", "egg", "juice"}))
+                return failure("option --road needs pancake, egg or juice");
+            askedRoad = true;
         } else if (name == "--feed-url") {
             if (!takeValue(o.feedUrl)) return failure("option --feed-url needs a value URL");
             engine::Url url;
@@ -101,10 +118,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
         }
     }
 
+    // The egg and juice recipes are reached only from the menu home.
+    if (o.road != "pancake") {
+        if (askedHome && o.home != "menu") return failure("the " + o.road + " road starts at --home menu");
+        o.home = "menu";
+    }
+    if (askedRoad && !o.scriptFile.empty()) return failure("--road and --script cannot be given together");
+
     const char* display = env("DISPLAY");
     const char* wayland = env("WAYLAND_DISPLAY");
     const bool hasDisplay = (display && *display) || (wayland && *wayland);
-    o.headless = askedHeadless || !o.scriptFile.empty() || !hasDisplay;
+    o.headless = askedHeadless || askedRoad || !o.scriptFile.empty() || !hasDisplay;
     parsed.ok = true;
     return parsed;
 }
@@ -119,6 +143,9 @@ std::string usage(const std::string& program) {
            "  --headless        no window: play on a manual clock, writing shots\n"
            "  --script FILE     headless: play the script instead of the built-in autoplay\n"
            "  --shots DIR       headless: where shots and the contact sheet go (default out/screens)\n"
+           "  --home main|menu  the home screen after start-up (default main)\n"
+           "  --road pancake|egg|juice  headless: the autoplayed road (default pancake; egg and juice\n"
+           "                    start at the menu home)\n"
            "  --feed-url URL    the more-games icon feed, fetched over https (default: none, no request)\n"
            "  --help            this text\n"
            "Script lines (design points, seconds): tap X Y | drag X1 Y1 X2 Y2 SECONDS | wait SECONDS |\n"

@@ -20,6 +20,10 @@ struct HostOptions {
     std::string assetsDir;
     /// Headless script; empty = the built-in autoplay.
     std::string scriptFile;
+    /// The home screen the start-up screen hands over to: "main" or "menu".
+    std::string home = "main";
+    /// The autoplayed road: "pancake", "egg" or "juice" (headless).
+    std::string road = "pancake";
     /// The more-games icon feed (https); empty = no feed and no request.
     std::string feedUrl;
     /// Headless on the manual clock: asked for, a script given, or no display.

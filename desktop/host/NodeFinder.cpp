@@ -3,8 +3,12 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <functional>
 #include <typeinfo>
+#include <vector>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -28,8 +32,43 @@ engine::Node* findVisibleNode(engine::Node* root, const std::string& key) {
     return nullptr;
 }
 
+namespace {
+
+// Visible nodes for which `matches` holds, pre-order; stops after `wanted`.
+void collectVisible(engine::Node* root, const std::function<bool(engine::Node*)>& matches, size_t wanted,
+                    std::vector<engine::Node*>& found) {
+    if (!root || !root->isVisible() || found.size() >= wanted) return;
+    if (matches(root)) found.push_back(root);
+    for (engine::Node* child : root->getChildren()) collectVisible(child, matches, wanted, found);
+}
+
+}  // namespace
+
 engine::Node* findOnScreen(const std::string& key) {
-    return findVisibleNode(engine::Director::instance().getRunningScene(), key);
+    std::string base = key;
+    size_t index = 0;
+    if (const size_t hash = key.rfind('#');
+        hash != std::string::npos && hash + 1 < key.size() &&
+        key.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
+        base = key.substr(0, hash);
+        index = std::stoul(key.substr(hash + 1));
+    }
+    std::function<bool(engine::Node*)> matches;
+    if (!base.empty() && base[0] == '@') {
+        const engine::Texture* picture = engine::TextureCache::getInstance().find(base.substr(1));
+        if (!picture) return nullptr;
+        matches = [picture](engine::Node* node) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+            return sprite && sprite->getTexture() == picture;
+        };
+    } else {
+        matches = [&base](engine::Node* node) {
+            return node->getName() == base || shortTypeName(node) == base;
+        };
+    }
+    std::vector<engine::Node*> found;
+    collectVisible(engine::Director::instance().getRunningScene(), matches, index + 1, found);
+    return found.size() > index ? found[index] : nullptr;
 }
 
 engine::Vec2 centreOf(const engine::Node* node) {

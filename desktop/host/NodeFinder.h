@@ -19,7 +19,9 @@ std::string shortTypeName(const engine::Node* node);
 /// or class name is `key`; a hidden node hides its subtree. Null when none.
 engine::Node* findVisibleNode(engine::Node* root, const std::string& key);
 
-/// findVisibleNode in the running scene; null when there is none.
+/// A visible node of the running scene by key: a node or class name, or
+/// "@PICTURE" for a sprite showing that picture; a "#N" suffix takes the N-th
+/// such node (from 0, pre-order) instead of the first. Null when there is none.
 engine::Node* findOnScreen(const std::string& key);
 
 /// The world position of the centre of the node's content box.

@@ -140,7 +140,7 @@ TEST_F(HeadlessRun, AShotsFolderThatCannotBeMadeFails) {
 
 TEST_F(HeadlessRun, TheAutoplayWithoutAGameIsNotBuiltYetNotAFailure) {
     EXPECT_EQ(run(), 0) << err_.str();
-    EXPECT_NE(out_.str().find("main road not built yet, stopped at no game yet"), std::string::npos)
+    EXPECT_NE(out_.str().find("the pancake road not built yet, stopped at no game yet"), std::string::npos)
         << out_.str();
     EXPECT_EQ(pngSize(fs::path(options_.shotsDir) / "no-game-yet.png"), std::pair(320, 240));
     EXPECT_EQ(pngSize(fs::path(options_.shotsDir) / "contact-sheet.png"), std::pair(336, 256));
@@ -167,7 +167,7 @@ TEST_F(HeadlessRun, ARoadTellsPlayedNotBuiltAndFailed) {
         {"found by name and played",
          {"text", true, "no game yet text", 1, {tapText}},
          Outcome::Played,
-         "the main road was played to the end"},
+         "the road was played to the end"},
         {"found by class name", {"layer", true, "ColorLayer", 1, {tapText}}, Outcome::Played, ""},
         {"a screen not built yet",
          {"later", false, "PancakeStep9", 0.1, {tapText}},
@@ -180,7 +180,7 @@ TEST_F(HeadlessRun, ARoadTellsPlayedNotBuiltAndFailed) {
         {"a node a move needs is missing",
          {"moves", true, "ColorLayer", 1, {tapMissing}},
          Outcome::Failed,
-         "moves: no node \"btn_missing\" after 3 s"},
+         "moves: tap \"btn_missing\": no node \"btn_missing\" after 3 s"},
         {"moves not filled in yet",
          {"empty", false, "ColorLayer", 1, {}},
          Outcome::NotBuiltYet,

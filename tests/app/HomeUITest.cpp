@@ -2,19 +2,26 @@
 // assets: switches, storing on close, touch blocking, the three menu buttons.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "../dish/DishFixture.h"
 #include "app/AudioUtil.h"
 #include "app/HomeUI.h"
 #include "app/SettingLayer.h"
+#include "dish/FavoriteAdapter.h"
 #include "dish/FavoriteLayer.h"
+#include "dish/FavoriteManager.h"
 #include "dish/FileUtility.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Image.h"
+#include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "recipes/ChooseStep.h"
 #include "recipes/EggDecoration.h"
 #include "recipes/PancakeDecoration.h"
+#include "widgets/ZRGridView.h"
 
 namespace {
 
@@ -173,6 +180,51 @@ TEST_F(HomeMenu, FavouritesButtonPushesTheAlbumAndCloseComesBack) {
     h.step(2);
     EXPECT_EQ(h.runningScene(), scene);
     EXPECT_EQ(effectCount("previous page.mp3"), 1);
+    FileUtility::setStoragePathOverride("");
+}
+
+TEST_F(HomeMenu, TheAlbumFromTheMenuShowsItsThumbnailsAndAConfirmedDeleteRemovesThatOne) {
+    namespace fs = std::filesystem;
+    FileUtility::setStoragePathOverride(root_.string());
+    const fs::path thumbs = FavoriteManager::thumbnailFolder(root_.string(), FavoriteLayer::kAlbum);
+    fs::create_directories(thumbs);
+    // Three favourites, each thumbnail of its own grey.
+    for (uint8_t grey : {60, 120, 180}) {
+        std::vector<uint8_t> pixels(8 * 8 * 4, 255);
+        for (size_t i = 0; i < pixels.size(); i += 4) std::fill_n(pixels.begin() + long(i), 3, grey);
+        engine::Image* image = engine::Image::fromRaw(pixels.data(), pixels.size(), 8, 8);
+        ASSERT_TRUE(image && image->save((thumbs / (std::to_string(grey) + ".png")).string(), false));
+    }
+    HomeUI* home = HomeUI::create();
+    run(home);
+    h.tapNode(home->getChildByName("btn_favorite"));
+    h.step(2);
+    auto* album = find<FavoriteLayer>(h.runningScene());
+    ASSERT_NE(album, nullptr);
+    h.advance(0.5);
+
+    ASSERT_EQ(album->m_gridView->m_cells.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        auto* thumbnail = dynamic_cast<engine::Sprite*>(
+            album->m_gridView->m_cells.at(i)->getChildByTag(FavoriteAdapter::kThumbnailTag));
+        ASSERT_NE(thumbnail, nullptr);
+        const int grey = std::stoi(fs::path(album->m_thumbnailPaths.at(i)).stem().string());
+        EXPECT_EQ(thumbnail->getTexture()->texel(4, 4).r, grey) << "cell " << i << " shows its own picture";
+    }
+
+    const std::string shown = album->m_thumbnailPaths.at(size_t(album->m_currentIndex));
+    h.tapNode(album->m_gridView->m_cells.at(size_t(album->m_currentIndex))
+                  ->getChildByTag(FavoriteAdapter::kDeleteTag));
+    h.advance(0.5);
+    engine::Node* yes = engine::Harness::find("btn_yes");
+    ASSERT_NE(yes, nullptr) << "the question";
+    h.tapNode(yes);
+    h.advance(0.5);
+    EXPECT_FALSE(fs::exists(shown));
+    int left = 0;
+    for (const auto& entry : fs::directory_iterator(thumbs)) left += entry.path() != fs::path(shown);
+    EXPECT_EQ(left, 2) << "the other two stay";
+    EXPECT_EQ(album->m_gridView->m_cells.size(), 2u);
     FileUtility::setStoragePathOverride("");
 }
 

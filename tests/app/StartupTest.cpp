@@ -10,6 +10,7 @@
 #include "app/Dialog.h"
 #include "app/GameEntry.h"
 #include "app/HomeScene.h"
+#include "app/HomeUI.h"
 #include "app/LoadingLayer.h"
 #include "app/VNVisibleRect.h"
 #include "engine/scene/Application.h"
@@ -150,6 +151,21 @@ TEST_F(Startup, StartUpScreenHandsOverHalfASecondAfterItsTransition) {
     EXPECT_EQ(sounds().musicName(), "best-day-ever.mp3");
     EXPECT_TRUE(sounds().musicLoop());
     EXPECT_EQ(promoflashCalls(), 1);
+}
+
+TEST_F(Startup, AHostCanAskForTheMenuHome) {
+    LoadingLayer::handOverTo = LoadingLayer::Home::Menu;
+    const bool launched = launchThroughEntryPoint();
+    h.step();
+    h.advance(0.6);
+    const bool menu = !h.findAllOfType<HomeUI>().empty();
+    const bool main = !h.findAllOfType<HomeScene>().empty();
+    LoadingLayer::handOverTo = LoadingLayer::Home::Main;
+    ASSERT_TRUE(launched);
+    EXPECT_TRUE(menu);
+    EXPECT_FALSE(main);
+    EXPECT_EQ(h.sceneStack().size(), 1u);
+    EXPECT_EQ(sounds().musicName(), "best-day-ever.mp3") << "the rest of the hand-over as ever";
 }
 
 TEST_F(Startup, MissingStartUpPictureStillHandsOverToHome) {

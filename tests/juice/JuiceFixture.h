@@ -52,10 +52,7 @@ class JuiceTest : public GameFlowTest {
     static Fruit& model() { return *Fruit::getInstance(); }
     /// A catalogue file beside these tests.
     static std::string fixture(const std::string& name) {
-        // __FILE__ may be relative to the build folder (a compiler cache
-        // rewrites it so); the file reader takes no ".." in a path.
-        const std::filesystem::path here = std::filesystem::absolute(__FILE__).parent_path();
-        return std::filesystem::weakly_canonical(here / name).string();
+        return (std::filesystem::path(KG_TEST_SOURCE_DIR) / name).string();
     }
     /// The row makes what `create` makes until the test ends.
     void setStep(const std::string& name, ClassCreat::CreateFunction create) {

@@ -1,4 +1,4 @@
-#include "RecipeFixture.h"
+#include "RoadFixture.h"
 #include "app/HomeScene.h"
 #include "engine/render/MenuItem.h"
 #include "recipes/PancakeDecoration.h"
@@ -14,38 +14,12 @@ namespace {
 using engine::Harness;
 using engine::Vec2;
 
-// The player's road from the home screen to eating, by touches and tilts on
-// the manual clock.
-class MainRoad : public RecipeTest {
+// The player's road from either home screen to eating a pancake and starting
+// the next one, by touches and tilts on the manual clock.
+class MainRoad : public RoadTest {
   protected:
-    void drag(const char* node, const char* target, int frames = 18) {
-        engine::Node* from = Harness::find(node);
-        engine::Node* to = Harness::find(target);
-        ASSERT_TRUE(from && to) << node << " to " << target;
-        h.drag(Harness::centreOf(from), Harness::centreOf(to), frames, true);
-    }
-    void dragBy(const char* node, const Vec2& by, int frames = 30) {
-        engine::Node* from = Harness::find(node);
-        ASSERT_NE(from, nullptr) << node;
-        h.drag(Harness::centreOf(from), Harness::centreOf(from) + by, frames, true);
-    }
-    void tap(const char* node) {
-        engine::Node* n = Harness::find(node);
-        ASSERT_NE(n, nullptr) << node;
-        h.tapNode(n);
-    }
-    /// Waits out the ads loading screen (no Java side: its longest time).
-    void behindLoadingScreen() {
-        ASSERT_TRUE(h.stepUntil([] { return !Harness::findAllOfType<AdsLoadingLayer>().empty(); }, 5));
-        ASSERT_TRUE(h.stepUntil([] { return Harness::findAllOfType<AdsLoadingLayer>().empty(); }, 6 * 60));
-        h.step(2);
-    }
-    template <class Screen>
-    void arrives(double seconds) {
-        ASSERT_TRUE(h.stepUntil([] { return onScreen<Screen>() != nullptr; }, int(seconds * 60)))
-            << typeid(Screen).name();
-        h.step();
-    }
+    /// From the batter to the next pancake's first step.
+    void cookAndEat();
 };
 
 TEST_F(MainRoad, HomeToEatingByTouches) {
@@ -53,9 +27,19 @@ TEST_F(MainRoad, HomeToEatingByTouches) {
     h.step();
     h.advance(0.7);
     tap("btn_play");
-    behindLoadingScreen();
+    waitOutLoadingScreen();
     ASSERT_NE(onScreen<PancakeStep1>(), nullptr);
+    cookAndEat();
+}
 
+TEST_F(MainRoad, MenuHomeThroughTheRecipeChoiceToEating) {
+    chooseDish("@choose/pancake.png");
+    arrives<PancakeStep1>(1);
+    EXPECT_EQ(ChooseStep::whichChoose, ChooseStep::kPancakes);
+    cookAndEat();
+}
+
+void MainRoad::cookAndEat() {
     // Batter: the top-most egg first (they overlap); the milk by a tilt.
     h.advance(1.2);
     drag("baking_powder", "bowl");
@@ -110,7 +94,7 @@ TEST_F(MainRoad, HomeToEatingByTouches) {
     h.tapNode(decoration->getItemGrid()->m_cells.at(2));
     h.advance(0.5);
     tap("btn_next");
-    behindLoadingScreen();
+    waitOutLoadingScreen();
     PancakeEat* eat = onScreen<PancakeEat>();
     ASSERT_NE(eat, nullptr);
     EXPECT_EQ(Harness::sceneStack().size(), 2u);
@@ -130,6 +114,7 @@ TEST_F(MainRoad, HomeToEatingByTouches) {
     h.advance(1.0);
     tap("btn_next");
     arrives<PancakeStep1>(1);
+    EXPECT_EQ(Harness::sceneStack().size(), 1u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "JniTestReset.h"
+#include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/AndroidLogRecords.h"
@@ -98,6 +99,11 @@ TEST_F(MoreGameFeed, FeedValuesAreFoundThreeLevelsBelowTheRootOnly) {
     };
     for (const Case& c : cases) EXPECT_EQ(pick(c.json), c.icon) << c.json;
     EXPECT_EQ(MoreGameLoader::getInstance()->getResultbyJsonKey(nullptr, "icon"), "");
+
+    // Text that turns out not to be JSON after its names gives nothing, and logs none of them.
+    engine::LogSink::instance().clear();
+    EXPECT_EQ(pick("{\"apps\": [{\"icon\": \"https://x/a.png\"}] trailing"), "");
+    EXPECT_FALSE(Harness::logContains("the json level"));
 }
 
 TEST_F(MoreGameFeed, OneOfSeveralIconsIsChosenByArc4randomAndTheWalkStopsAtTheKey) {
