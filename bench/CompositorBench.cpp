@@ -270,7 +270,11 @@ void BM_SpriteScaled(benchmark::State& s) {
 void BM_SpriteRotated(benchmark::State& s) {
     spritePath(s, {0.8775826f, -0.4794255f, 0.4794255f, 0.8775826f, 300, 300});
 }
+void BM_SpriteHalfTexelOff(benchmark::State& s) {
+    spritePath(s, {1, 0, 0, -1, 100.5f, 400.5f});
+}
 BENCHMARK(BM_SpriteAligned);
+BENCHMARK(BM_SpriteHalfTexelOff);
 BENCHMARK(BM_SpriteScaled);
 BENCHMARK(BM_SpriteRotated);
 

@@ -5,6 +5,8 @@
 #include "app/LoadingLayer.h"
 #include "app/VNVisibleRect.h"
 #include "app/WBVisibleFit.h"
+#include "dish/FavoriteLayer.h"
+#include "dish/FavoriteManager.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -39,6 +41,7 @@ bool AppDelegate::onLaunch() {
     director.setShowStats(false);
     director.setAnimationInterval(1.0f / 60);
     engine::FileUtils::getInstance().setSearchPaths(searchPaths());
+    FavoriteManager::getInstace()->clearStaleTemporaries(FavoriteLayer::kAlbum);
 
     engine::Scene* scene = engine::Scene::create();
     if (!scene) return false;

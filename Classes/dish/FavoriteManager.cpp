@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -145,6 +146,35 @@ void FavoriteManager::obtainFavoritePaths(std::vector<std::string>&, std::vector
     const std::string root = FileUtility::getStoragePath();
     if (root.empty()) return;
     getFilesPathByDir(thumbnailFolder(root, album), thumbnails);
+}
+
+bool FavoriteManager::isTemporaryName(const std::string& name) {
+    // fileNameFor's name with the ".tmp" an atomic write adds while it writes.
+    static const std::string suffix = ".png.tmp";
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    return std::all_of(name.begin(), name.end() - long(suffix.size()),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int FavoriteManager::clearStaleTemporaries(const std::string& album) {
+    const std::string root = FileUtility::getStoragePath();
+    if (root.empty() || !FileUtility::is_dir(albumFolder(root, album))) return 0;
+    int removed = 0;
+    for (const std::string& folder : {pictureFolder(root, album), thumbnailFolder(root, album)}) {
+        if (!FileUtility::is_dir(folder)) continue;
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) continue;
+        std::vector<std::string> stale;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string path = FileUtility::get_file_path(folder, entry->d_name);
+            if (isTemporaryName(entry->d_name) && FileUtility::is_file(path)) stale.push_back(path);
+        }
+        ::closedir(dir);
+        for (const std::string& path : stale) removed += ::unlink(path.c_str()) == 0;
+    }
+    if (removed > 0) engine::log("FavoriteManager: removed %d unfinished pictures", removed);
+    return removed;
 }
 
 void FavoriteManager::getFilesPathByDir(const std::string& folder, std::vector<std::string>& out) {

@@ -47,6 +47,15 @@ class FavoriteManager {
     /// elsewhere) is refused with false. A file already gone gives true.
     bool deleteFile(const std::string& path);
 
+    /// Removes what saves cut short (the app killed while writing) left in the
+    /// album's picture and thumbnail folders: regular files with the names the
+    /// store's pictures have while they are written ("<digits>.png.tmp").
+    /// Nothing else is touched, no link is followed. Returns how many went.
+    int clearStaleTemporaries(const std::string& album);
+    /// Whether a file name is one the store writes a picture under before it
+    /// takes its final name.
+    static bool isTemporaryName(const std::string& name);
+
     /// "<root>/<album>", "<album folder>/fav", "<picture folder>/thumbnail".
     static std::string albumFolder(const std::string& root, const std::string& album);
     static std::string pictureFolder(const std::string& root, const std::string& album);

@@ -20,7 +20,7 @@ CheckEatPercent::CheckEatPercent() : m_scheduler(&engine::Director::instance().g
 
 CheckEatPercent::~CheckEatPercent() {
     m_scheduler->unscheduleAllForTarget(this);
-    if (m_lastImage) m_lastImage->release();
+    if (m_target) m_target->release();
 }
 
 bool CheckEatPercent::isChecking() const {
@@ -73,20 +73,29 @@ int CheckEatPercent::calcute(const engine::Image* image) {
     return count;
 }
 
+int CheckEatPercent::calcute(const engine::RenderTarget& target) {
+    const uint32_t* px = target.colorPlane().rgba();
+    const size_t n = size_t(target.width()) * size_t(target.height());
+    int count = 0;
+    for (size_t i = 0; i < n; ++i) count += (px[i] >> 24) > uint32_t(kMinAlpha) && (px[i] & 0xFFFFFFu) != 0;
+    return count;
+}
+
 void CheckEatPercent::checkSchedle(float) {
     if (!isEnabled() || m_checkNodes.empty()) return;
     engine::Size size = engine::Director::instance().getVisibleSize();
-    engine::RenderTexture* rt =
-        engine::RenderTexture::create(int(size.width), int(size.height), engine::PixelFormat::RGBA8888,
-                                      engine::RenderTexture::DepthStencil::D24S8);
-    if (!rt) return;
-    rt->begin();
-    for (engine::Node* node : m_checkNodes) rt->render(node);
-    rt->end();
-    m_lastImage = rt->readImage(true);
-    int count = calcute(m_lastImage);
-    if (m_lastImage) m_lastImage->release();
-    m_lastImage = nullptr;
+    const int width = int(size.width), height = int(size.height);
+    if (!m_target || m_target->target().width() != width || m_target->target().height() != height) {
+        if (m_target) m_target->release();
+        m_target = engine::RenderTexture::create(width, height, engine::PixelFormat::RGBA8888,
+                                                 engine::RenderTexture::DepthStencil::D24S8);
+        if (!m_target) return;
+        m_target->retain();
+    }
+    m_target->beginWithClear(0, 0, 0, 0);
+    for (engine::Node* node : m_checkNodes) m_target->render(node);
+    m_target->end();
+    const int count = calcute(m_target->target());
 
     if (m_baseCount == 0) {
         m_baseCount = count == 0 ? 1 : count;

@@ -2,7 +2,8 @@
 // Measures how much of the watched nodes has been eaten. Every 2.0 s while its
 // owner is in the running scene (and it is enabled) it draws the watched
 // nodes into a window-sized picture and counts the food pixels (alpha above
-// 10, not pure black). The first count after creation or reset is the
+// 10, not pure black). The picture is drawn into one target the checker
+// keeps (made again only when the visible size changes). The first count after creation or reset is the
 // baseline; each later one reports 1 - count / baseline to percentCall
 // (negative when more shows than at the baseline).
 
@@ -14,6 +15,8 @@
 namespace engine {
 class Image;
 class Node;
+class RenderTarget;
+class RenderTexture;
 class Scheduler;
 }  // namespace engine
 
@@ -40,6 +43,9 @@ class CheckEatPercent : public engine::Component {
     void reset();
     /// Pixels of an RGBA image with alpha above 10 whose colour is not all 0.
     static int calcute(const engine::Image* image);
+    /// The same count over a target's premultiplied pixels (premultiplying
+    /// keeps alpha and keeps a colour zero exactly when it was).
+    static int calcute(const engine::RenderTarget& target);
 
     bool isChecking() const;
     int getBaseCount() const { return m_baseCount; }
@@ -55,5 +61,5 @@ class CheckEatPercent : public engine::Component {
     engine::Scheduler* m_scheduler = nullptr;
     int m_baseCount = 0;
     int m_curCount = 0;
-    engine::Image* m_lastImage = nullptr;
+    engine::RenderTexture* m_target = nullptr;  // retained
 };

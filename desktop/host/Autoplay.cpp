@@ -1,6 +1,8 @@
 #include "Autoplay.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 #include "HeadlessRunner.h"
 #include "NodeFinder.h"
@@ -46,6 +48,11 @@ RoadMove expect(const std::string& node) {
 }
 RoadMove report(const std::string& node) {
     return {RoadMove::Kind::Report, node, "", 0, 0};
+}
+
+// Appends the moves.
+void append(std::vector<RoadMove>& moves, const std::vector<RoadMove>& more) {
+    moves.insert(moves.end(), more.begin(), more.end());
 }
 
 // Steps frame by frame until the node is on screen; null after `seconds`.
@@ -178,9 +185,8 @@ std::vector<RoadMove> batterMoves() {
         moves.push_back(dragNode(egg, "bowl", 0.3));
         moves.push_back(wait(0.8));
     }
-    for (const RoadMove& m : {dragNode("milk", "bowl", 0.3), tilt(-0.8, 0.2), wait(2.8),
-                              dragBy("whisk", -10, 0, 0.02), dragNode("whisk", "bowl", 2.5), wait(0.2)})
-        moves.push_back(m);
+    append(moves, {dragNode("milk", "bowl", 0.3), tilt(-0.8, 0.2), wait(2.8), dragBy("whisk", -10, 0, 0.02),
+                   dragNode("whisk", "bowl", 2.5), wait(0.2)});
     return moves;
 }
 
@@ -205,10 +211,8 @@ std::vector<RoadMove> fryingMoves() {
     for (int i = 0; i < 3; ++i) {
         moves.push_back(dragNode(butters[i], "pan", 0.3));
         if (i == 0) moves.push_back(tapNode("stove_button"));
-        for (const RoadMove& m :
-             {wait(3.1), dragBy("ladle", -400, 150, 0.5), wait(2.1), dragBy("ladle", -380, 160, 0.5),
-              wait(4.1), dragBy("ladle", -380, 160, 0.5), wait(0.4), dragBy("ladle", 10, 0, 0.1)})
-            moves.push_back(m);
+        append(moves, {wait(3.1), dragBy("ladle", -400, 150, 0.5), wait(2.1), dragBy("ladle", -380, 160, 0.5),
+                       wait(4.1), dragBy("ladle", -380, 160, 0.5), wait(0.4), dragBy("ladle", 10, 0, 0.1)});
         if (i < 2) moves.push_back(wait(2.1));
     }
     moves.push_back(wait(1.5));
@@ -219,9 +223,14 @@ std::vector<RoadMove> fryingMoves() {
 // The juice screens' next button.
 constexpr const char* kJuiceNext = "@btn_next@2x.png";
 
-// The tab's strip opened and one of its items picked (flown in).
-std::vector<RoadMove> pickFirst(const char* tab, const char* cell) {
-    return {tapNode(tab), wait(1.0), tapNode(cell), wait(0.8)};
+// A decoration screen: each tab's strip opened and the item of that picture
+// picked (it flies in), a shot of the result, then next.
+using Pick = std::pair<const char*, const char*>;
+std::vector<RoadMove> decorationMoves(double settle, std::initializer_list<Pick> picks, const char* result) {
+    std::vector<RoadMove> moves = {wait(settle)};
+    for (const auto& [tab, item] : picks) append(moves, {tapNode(tab), wait(1.0), tapNode(item), wait(0.8)});
+    append(moves, {shot(result), tapNode("btn_next")});
+    return moves;
 }
 
 // The menu home's start, behind the loading screen, to the recipe choice,
@@ -237,13 +246,11 @@ std::vector<RoadStep> menuHomeTo(const char* dishPicture) {
 
 // Syrup, fruits and a drink, then next.
 std::vector<RoadMove> pancakeDecorationMoves() {
-    std::vector<RoadMove> moves = {wait(0.6)};
-    for (const auto& [tab, cell] : {std::pair{"tab0", "@pancake/icon_category/icon_syrup/icon_syrup1.png"},
-                                    {"tab3", "@pancake/icon_category/icon_fruits/icon_fruits2.png"},
-                                    {"tab5", "@pancake/icon_category/icon_drinks/icon_drinks2.png"}})
-        for (const RoadMove& m : pickFirst(tab, cell)) moves.push_back(m);
-    for (const RoadMove& m : {shot("decorated-pancake"), tapNode("btn_next")}) moves.push_back(m);
-    return moves;
+    return decorationMoves(0.6,
+                           {{"tab0", "@pancake/icon_category/icon_syrup/icon_syrup1.png"},
+                            {"tab3", "@pancake/icon_category/icon_fruits/icon_fruits2.png"},
+                            {"tab5", "@pancake/icon_category/icon_drinks/icon_drinks2.png"}},
+                           "decorated-pancake");
 }
 
 std::vector<RoadStep> pancakeSteps() {
@@ -280,10 +287,10 @@ std::vector<RoadMove> eggPanMoves() {
 // The final table: meat food on the extra plate and a dessert, then next.
 std::vector<RoadMove> finalTableMoves() {
     std::vector<RoadMove> moves = {wait(0.8), shot("table")};
-    for (const auto& [tab, cell] : {std::pair{"tab0", "@main/category/icon_meatfood/icon_meatfood1.png"},
-                                    {"tab1", "@main/category/icon_dessert/icon_dessert2.png"}})
-        for (const RoadMove& m : pickFirst(tab, cell)) moves.push_back(m);
-    for (const RoadMove& m : {shot("table-decorated"), tapNode("btn_next")}) moves.push_back(m);
+    append(moves, decorationMoves(0,
+                                  {{"tab0", "@main/category/icon_meatfood/icon_meatfood1.png"},
+                                   {"tab1", "@main/category/icon_dessert/icon_dessert2.png"}},
+                                  "table-decorated"));
     return moves;
 }
 
@@ -295,14 +302,14 @@ std::vector<RoadMove> finalEatMoves(const std::string& plate, const std::string&
 }
 
 std::vector<RoadStep> eggSteps() {
-    std::vector<RoadMove> decoration = {wait(0.6)};
-    for (const auto& [tab, cell] : {std::pair{"tab0", "@eggs/category/icon_meats/icon_meats0.png"},
-                                    {"tab1", "@eggs/category/icon_fruits/icon_fruits1.png"},
-                                    {"tab2", "@eggs/category/icon_candy/icon_candy2.png"},
-                                    {"tab3", "@eggs/category/icon_face/icon_face0.png"},
-                                    {"tab4", "@eggs/category/icon_plates/icon_plates2.png"}})
-        for (const RoadMove& m : pickFirst(tab, cell)) decoration.push_back(m);
-    for (const RoadMove& m : {shot("decorated-egg"), tapNode("btn_next")}) decoration.push_back(m);
+    const std::vector<RoadMove> decoration =
+        decorationMoves(0.6,
+                        {{"tab0", "@eggs/category/icon_meats/icon_meats0.png"},
+                         {"tab1", "@eggs/category/icon_fruits/icon_fruits1.png"},
+                         {"tab2", "@eggs/category/icon_candy/icon_candy2.png"},
+                         {"tab3", "@eggs/category/icon_face/icon_face0.png"},
+                         {"tab4", "@eggs/category/icon_plates/icon_plates2.png"}},
+                        "decorated-egg");
     return {
         {"egg mould",
          true,
@@ -329,11 +336,6 @@ std::vector<RoadStep> eggSteps() {
          finalEatMoves("@eggs/category/plates/plates2.png", "@category/straw/straw0.png")},
         {"back at the recipe choice", true, "ChooseStep", 10, {wait(0.5), expect("dish_row")}},
     };
-}
-
-// Appends the moves.
-void append(std::vector<RoadMove>& moves, const std::vector<RoadMove>& more) {
-    moves.insert(moves.end(), more.begin(), more.end());
 }
 
 // The juice screens' next button, once it has slid in.
@@ -403,15 +405,12 @@ std::vector<RoadMove> blendingMoves() {
 
 // An umbrella, a fruit slice, a sticker and a straw on the glass.
 std::vector<RoadMove> glassDecorationMoves() {
-    std::vector<RoadMove> moves = {wait(0.6)};
-    for (const auto& [tab, cell] :
-         {std::pair{"tab0", "@juice/icon_category/icon_umbrella/icon_umbrella3.png"},
-          {"tab1", "@juice/icon_category/icon_jfruit/icon_fruit2.png"},
-          {"tab2", "@juice/icon_category/icon_sticker/icon_sticker4.png"},
-          {"tab3", "@juice/icon_category/icon_straw/icon_straw5.png"}})
-        append(moves, pickFirst(tab, cell));
-    append(moves, {shot("decorated-glass"), tapNode("btn_next")});
-    return moves;
+    return decorationMoves(0.6,
+                           {{"tab0", "@juice/icon_category/icon_umbrella/icon_umbrella3.png"},
+                            {"tab1", "@juice/icon_category/icon_jfruit/icon_fruit2.png"},
+                            {"tab2", "@juice/icon_category/icon_sticker/icon_sticker4.png"},
+                            {"tab3", "@juice/icon_category/icon_straw/icon_straw5.png"}},
+                           "decorated-glass");
 }
 
 std::vector<RoadStep> juiceSteps() {

@@ -125,6 +125,7 @@ bool HeadlessRunner::shot(const std::string& name, std::string& error) {
         error = "bad shot name \"" + name + "\"";
         return false;
     }
+    if (!shotsTaken_) return true;
     engine::Image* frame =
         engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), width_, height_);
     if (!frame) {

@@ -50,6 +50,9 @@ class HeadlessRunner {
     void tilt(double x, double seconds);
     /// Writes NAME.png of the current frame; false with a message.
     bool shot(const std::string& name, std::string& error);
+    /// Off: shot() draws and keeps nothing and succeeds (a long run over the
+    /// road many times). On by default.
+    void setShotsTaken(bool on) { shotsTaken_ = on; }
 
     /// Plays the steps, one progress line each; 0 when all were done, else 1
     /// with the reason on `out`.
@@ -71,6 +74,7 @@ class HeadlessRunner {
     std::ostream& out_;
     std::vector<std::string> shotFiles_;
     std::vector<engine::Image*> thumbnails_;  // owned
+    bool shotsTaken_ = true;
 };
 
 }  // namespace desktop

@@ -33,7 +33,8 @@ class AppTest : public ::testing::Test {
         files.setAssetRoot((root_ / "assets").string());
         files.setWritablePath((root_ / "writable").string());
         engine::Settings::getInstance().reloadFromDisk();
-        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::RecordingAudioBackend>());
+        engine::AudioEngine::getInstance().setBackend(
+            std::make_unique<engine::RecordingAudioBackend>(engine::RecordingAudioBackend::kEveryCall));
         engine::AudioEngine::getInstance().resetForTests();
         visibleFit::WBVisibleFit::getRealDesignSize() = engine::Size(1136, 768);
         visibleFit::WBVisibleFit::getOffset() = engine::Size(0, 0);

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include "app/HomeUI.h"
 #include "app/LoadingLayer.h"
 #include "app/VNVisibleRect.h"
+#include "dish/FavoriteLayer.h"
+#include "dish/FavoriteManager.h"
+#include "dish/FileUtility.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/View.h"
 
@@ -129,6 +134,20 @@ TEST_F(Startup, LaunchGivesTheEngineTheFitBitForBit) {
         EXPECT_EQ(fitLines, c.logLines);
         delete engine::Application::instance();
     }
+}
+
+TEST_F(Startup, LaunchClearsTheFavouritesLeftUnfinished) {
+    // A save the app was killed in the middle of leaves its temporary file.
+    const std::filesystem::path storage = root_ / "storage";
+    const std::string thumbs = FavoriteManager::thumbnailFolder(storage.string(), FavoriteLayer::kAlbum);
+    std::filesystem::create_directories(thumbs);
+    std::ofstream(thumbs + "/1735210000123.png.tmp") << "half a picture";
+    std::ofstream(thumbs + "/1735210000000.png") << "a picture";
+    FileUtility::setStoragePathOverride(storage.string());
+    EXPECT_TRUE(launchThroughEntryPoint());
+    FileUtility::setStoragePathOverride("");
+    EXPECT_FALSE(std::filesystem::exists(thumbs + "/1735210000123.png.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(thumbs + "/1735210000000.png"));
 }
 
 TEST_F(Startup, StartUpScreenHandsOverHalfASecondAfterItsTransition) {

@@ -35,7 +35,8 @@ class DishTest : public ::testing::Test {
         files.setAssetRoot(KG_ASSET_ROOT);
         files.setSearchPaths(AppDelegate::searchPaths());
         files.setWritablePath((root_ / "writable").string());
-        engine::AudioEngine::getInstance().setBackend(std::make_unique<engine::RecordingAudioBackend>());
+        engine::AudioEngine::getInstance().setBackend(
+            std::make_unique<engine::RecordingAudioBackend>(engine::RecordingAudioBackend::kEveryCall));
         engine::AudioEngine::getInstance().resetForTests();
         visibleFit::WBVisibleFit::getRealDesignSize() = engine::Size(1136, 768);
         visibleFit::WBVisibleFit::getOffset() = engine::Size(0, 0);

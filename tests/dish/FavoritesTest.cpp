@@ -165,6 +165,57 @@ TEST_F(Favorites, DeleteRemovesOnlyOneAlbumFileUnderTheRoot) {
     fs::remove(outside);
 }
 
+TEST_F(Favorites, StaleTemporariesGoAndNothingElse) {
+    // What a kill during a save leaves: "<ms>.png.tmp" in either folder. Other
+    // names, links, folders and other places stay as they are.
+    const struct {
+        const char* name;
+        bool temporary;
+    } names[] = {
+        {"1735210000123.png.tmp", true}, {"7.png.tmp", true},
+        {"1735210000123.png", false},    {".png.tmp", false},
+        {"12a.png.tmp", false},          {"12.jpg.tmp", false},
+        {"12.png.tmp.png", false},       {"-12.png.tmp", false},
+        {"12.PNG.tmp", false},           {"12.png.tmp ", false},
+        {"settings.tmp", false},         {"", false},
+    };
+    for (const auto& n : names) EXPECT_EQ(FavoriteManager::isTemporaryName(n.name), n.temporary) << n.name;
+
+    touch(pictures() + "/100.png.tmp");
+    touch(thumbs() + "/100.png.tmp");
+    touch(thumbs() + "/101.png.tmp");
+    touch(pictures() + "/100.png");
+    touch(thumbs() + "/100.png");
+    touch(thumbs() + "/note.tmp");
+    touch(root + "/Morningtray/102.png.tmp");           // not in a picture folder
+    touch(root + "/Other/fav/103.png.tmp");             // another album
+    touch(thumbs() + "/deeper/104.png.tmp");            // below the folder
+    fs::create_directories(thumbs() + "/105.png.tmp");  // a folder of that name
+    const fs::path outside = fs::path(root) / "outside.png";
+    touch(outside);
+    fs::create_symlink(outside, pictures() + "/106.png.tmp");
+
+    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries("Morningtray"), 3);
+    for (const char* gone : {"/100.png.tmp"}) {
+        EXPECT_FALSE(fs::exists(pictures() + gone));
+        EXPECT_FALSE(fs::exists(thumbs() + gone));
+    }
+    EXPECT_FALSE(fs::exists(thumbs() + "/101.png.tmp"));
+    for (const std::string& kept :
+         {pictures() + "/100.png", thumbs() + "/100.png", thumbs() + "/note.tmp",
+          root + "/Morningtray/102.png.tmp", root + "/Other/fav/103.png.tmp",
+          thumbs() + "/deeper/104.png.tmp", thumbs() + "/105.png.tmp", outside.string()})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+    EXPECT_TRUE(fs::is_symlink(pictures() + "/106.png.tmp"));
+    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries("Morningtray"), 0);
+    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries("Missing"), 0);
+
+    FileUtility::setStoragePathOverride("");
+    touch(thumbs() + "/107.png.tmp");
+    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries("Morningtray"), 0) << "no storage root";
+    EXPECT_TRUE(fs::exists(thumbs() + "/107.png.tmp"));
+}
+
 TEST_F(Favorites, RemoveDirEmptiesATreeAndLeavesLinks) {
     const std::string tree = root + "/tree";
     touch(tree + "/a.png");

@@ -5,6 +5,7 @@
 #include "engine/render/ClipNode.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -274,6 +275,45 @@ TEST_F(EatFood, PixelCountSkipsTransparentAndBlack) {
     engine::Image* img = engine::Image::fromRaw(px, sizeof px, 4, 1);
     EXPECT_EQ(CheckEatPercent::calcute(img), 2);
     EXPECT_EQ(CheckEatPercent::calcute(nullptr), 0);
+}
+
+TEST_F(EatFood, TheCountOverATargetIsTheCountOfItsPicture) {
+    // Premultiplied pixels around both limits: alpha 10 and 11, colour that
+    // premultiplies to nothing or to a single step, pure black, opaque.
+    const engine::Color4 kinds[] = {{0, 0, 0, 255}, {1, 0, 0, 11}, {9, 9, 9, 10}, {0, 0, 1, 11},
+                                    {0, 0, 0, 11},  {0, 1, 0, 12}, {0, 0, 0, 0},  {200, 100, 50, 255},
+                                    {1, 1, 1, 1},   {0, 0, 0, 200}};
+    engine::RenderTarget target;
+    ASSERT_TRUE(target.create(10, 3));
+    engine::Quad q;
+    q.rect = engine::Rect(0, 0, 1, 1);
+    q.blend = engine::BlendFunc::OPAQUE;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 10; ++x) {
+            q.transform = engine::AffineTransform::translation(float(x), float(y));
+            q.color = kinds[(x + y) % 10];
+            target.draw(q);
+        }
+    engine::Image* picture = target.readImage();
+    EXPECT_EQ(CheckEatPercent::calcute(target), CheckEatPercent::calcute(picture));
+    EXPECT_EQ(CheckEatPercent::calcute(target), 3 * 4);
+    picture->release();
+}
+
+TEST_F(EatFood, EveryCheckDrawsIntoTheOneTargetTheCheckerKeeps) {
+    EatSprite* eat = dish();
+    CheckEatPercent* check = checker(eat);
+    h.advance(2.1);
+    h.drainPool();
+    EXPECT_EQ(engine::Harness::liveCount("engine::RenderTexture"), 1);
+    h.tap({250, 320});
+    h.advance(6);
+    h.drainPool();
+    EXPECT_EQ(engine::Harness::liveCount("engine::RenderTexture"), 1);
+    EXPECT_LT(check->getCurCount(), check->getBaseCount());
+    layer->removeComponent(check);
+    h.drainPool();
+    EXPECT_EQ(engine::Harness::liveCount("engine::RenderTexture"), 0);
 }
 
 }  // namespace

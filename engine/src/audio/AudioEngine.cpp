@@ -1,6 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 
-#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 
@@ -30,7 +30,7 @@ AudioEngine& AudioEngine::getInstance() {
     return *instance;
 }
 
-AudioEngine::AudioEngine() : backend_(std::make_unique<RecordingAudioBackend>()) {}
+AudioEngine::AudioEngine() : backend_(std::make_unique<NullAudioBackend>()) {}
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = std::move(backend);

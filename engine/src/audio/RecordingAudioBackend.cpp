@@ -9,6 +9,7 @@ constexpr double kDefaultDuration = 1.0;
 void RecordingAudioBackend::record(const std::string& operation, const std::string& name, bool loop,
                                    unsigned id, float pitch, float pan, float gain) {
     calls_.push_back({now_, operation, name, loop, id, pitch, pan, gain});
+    while (calls_.size() > callCapacity_) calls_.pop_front();
 }
 
 std::vector<std::string> RecordingAudioBackend::operations() const {
@@ -79,11 +80,20 @@ void RecordingAudioBackend::playEffect(unsigned id, const std::string& name, con
                                        float pitch, float pan, float gain) {
     record("playEffect", name, loop, id, pitch, pan, gain);
     effects_[id] = {name, loop, AudioState::Playing, 0};
+    if (loop)
+        timed_.erase(id);
+    else
+        timed_.insert(id);
 }
 
 void RecordingAudioBackend::setEffectState(unsigned id, AudioState from, AudioState to) {
     auto it = effects_.find(id);
-    if (it != effects_.end() && (it->second.state == from || from == to)) it->second.state = to;
+    if (it == effects_.end() || (it->second.state != from && from != to)) return;
+    it->second.state = to;
+    if (to == AudioState::Playing && !it->second.loop)
+        timed_.insert(id);
+    else
+        timed_.erase(id);
 }
 
 void RecordingAudioBackend::stopEffect(unsigned id) {
@@ -118,8 +128,8 @@ std::vector<unsigned> RecordingAudioBackend::update(double now) {
     double dt = now - now_;
     now_ = now;
     std::vector<unsigned> ended;
-    for (auto& [id, sound] : effects_) {
-        if (sound.state != AudioState::Playing || sound.loop) continue;
+    for (unsigned id : timed_) {
+        Sound& sound = effects_[id];
         sound.played += dt;
         auto d = durations_.find(sound.name);
         // A little slack so 60 ticks of 1/60 s make one second.
@@ -128,11 +138,12 @@ std::vector<unsigned> RecordingAudioBackend::update(double now) {
             ended.push_back(id);
         }
     }
+    for (unsigned id : ended) timed_.erase(id);
     return ended;
 }
 
 void RecordingAudioBackend::reset() {
-    *this = RecordingAudioBackend();
+    *this = RecordingAudioBackend(callCapacity_);
 }
 
 }  // namespace engine

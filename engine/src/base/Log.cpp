@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <mutex>
 
 namespace engine {
@@ -22,8 +23,13 @@ std::string logExcerpt(const std::string& text, std::size_t max) {
 
 struct LogSink::State {
     mutable std::mutex mutex;
-    std::vector<std::string> lines;
+    std::deque<std::string> lines;
+    size_t capacity = kDefaultCapacity;
     bool mirror = false;
+
+    void trim() {
+        while (lines.size() > capacity) lines.pop_front();
+    }
 };
 
 LogSink::LogSink() : state_(new State) {
@@ -42,11 +48,12 @@ void LogSink::write(std::string line) {
     std::lock_guard<std::mutex> lock(state_->mutex);
     if (state_->mirror) std::fprintf(stderr, "%s\n", line.c_str());
     state_->lines.push_back(std::move(line));
+    state_->trim();
 }
 
 std::vector<std::string> LogSink::lines() const {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    return state_->lines;
+    return {state_->lines.begin(), state_->lines.end()};
 }
 
 bool LogSink::contains(const std::string& text) const {
@@ -63,6 +70,12 @@ int LogSink::count(const std::string& text) const {
 void LogSink::clear() {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->lines.clear();
+}
+
+void LogSink::setCapacity(size_t lines) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->capacity = lines;
+    state_->trim();
 }
 
 void LogSink::setMirrorToStderr(bool on) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <mutex>
 
 #include "engine/jni/AndroidLogRecords.h"
@@ -14,8 +15,13 @@ namespace {
 
 struct Sink {
     std::mutex mutex;
-    std::vector<AndroidLogRecord> records;
+    std::deque<AndroidLogRecord> records;
+    size_t capacity = kAndroidLogDefaultCapacity;
     bool mirror = false;
+
+    void trim() {
+        while (records.size() > capacity) records.pop_front();
+    }
 };
 
 Sink& sink() {
@@ -41,6 +47,7 @@ int append(int prio, const char* tag, std::string text) {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.mirror) std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(prio), tag ? tag : "", text.c_str());
     s.records.push_back({prio, tag ? tag : "", std::move(text)});
+    s.trim();
     return bytes;
 }
 
@@ -67,7 +74,7 @@ std::string formatInCLocale(const char* fmt, va_list ap) {
 std::vector<AndroidLogRecord> androidLogRecords() {
     Sink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);
-    return s.records;
+    return {s.records.begin(), s.records.end()};
 }
 
 std::vector<std::string> androidLogTexts(const std::string& tag, int prio) {
@@ -88,6 +95,13 @@ void clearAndroidLog() {
     Sink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.records.clear();
+}
+
+void setAndroidLogCapacity(size_t records) {
+    Sink& s = sink();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.capacity = records;
+    s.trim();
 }
 
 void setAndroidLogMirror(bool on) {

@@ -128,6 +128,11 @@ std::vector<uint8_t> Image::encoderRows(bool withAlpha) const {
 std::vector<uint8_t> Image::encodePng(bool withAlpha) const {
     std::vector<uint8_t> out;
     if (pixels_.empty()) return out;
+    // Straight RGBA is already the encoder's row layout with alpha.
+    if (withAlpha && !premultiplied_) {
+        engine::encodePng(pixels_.data(), width_, height_, 4, out);
+        return out;
+    }
     std::vector<uint8_t> rows = encoderRows(withAlpha);
     engine::encodePng(rows.data(), width_, height_, withAlpha ? 4 : 3, out);
     return out;

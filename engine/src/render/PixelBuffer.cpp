@@ -46,6 +46,29 @@ PixelBuffer PixelBuffer::fromImage(const Image& image, PixelFormat format) {
     return buf;
 }
 
+PixelRect PixelBuffer::contentBox() const {
+    if (contentKnown_) return content_;
+    content_ = {};
+    if (format_ == PixelFormat::RGB565) {
+        content_ = {0, 0, width_, height_};
+    } else {
+        int x0 = width_, x1 = 0, y0 = height_, y1 = 0;
+        for (int y = 0; y < height_; ++y) {
+            const uint32_t* row = rgba_.data() + size_t(y) * width_;
+            int first = 0;
+            while (first < width_ && row[first] == 0) ++first;
+            if (first == width_) continue;
+            int last = width_;
+            while (row[last - 1] == 0) --last;
+            x0 = std::min(x0, first), x1 = std::max(x1, last);
+            y0 = std::min(y0, y), y1 = y + 1;
+        }
+        if (x0 < x1) content_ = {x0, y0, x1, y1};
+    }
+    contentKnown_ = true;
+    return content_;
+}
+
 Color4 PixelBuffer::texel(int x, int y) const {
     if (empty()) return Color4::TRANSPARENT;
     const size_t i = size_t(std::clamp(y, 0, height_ - 1)) * width_ + size_t(std::clamp(x, 0, width_ - 1));

@@ -127,10 +127,11 @@ bool runEncode(PngEncodeJob& job) {
     png_set_IHDR(png, info, job.width, job.height, 8,
                  job.channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Faster than the defaults at a small cost in size: the engine writes
-    // frame-sized pictures while the game waits.
-    png_set_compression_level(png, 4);
-    png_set_filter(png, 0, PNG_FILTER_UP | PNG_FILTER_SUB);
+    // The engine writes frame-sized pictures while the game waits: zlib's
+    // fastest level and one filter (each row against the one above) are
+    // several times faster than the defaults for a slightly larger file.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, 0, PNG_FILTER_UP);
     png_write_info(png, info);
     for (int y = 0; y < job.height; ++y) png_write_row(png, job.rowPointers[y]);
     png_write_end(png, nullptr);

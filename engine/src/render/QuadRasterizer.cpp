@@ -301,16 +301,82 @@ void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, in
 template <bool k565>
 void copySpan(uint32_t* out, int n, const TexView& t, int64_t x, int y) {
     const int row = clampIndex(y, t.height);
-    if (x >= 0 && x + n <= t.width) {
-        const size_t base = size_t(row) * t.width + size_t(x);
+    // Left of the picture its first column repeats, right of it its last.
+    int i = 0;
+    for (; i < n && x + i < 0; ++i) out[i] = fetch<k565>(t, 0, row);
+    const int inside = static_cast<int>(std::clamp<int64_t>(t.width - (x + i), 0, n - i));
+    if (inside > 0) {
+        const size_t base = size_t(row) * t.width + size_t(x + i);
         if constexpr (k565) {
-            expand565Row(out, t.rgb565 + base, n);
+            expand565Row(out + i, t.rgb565 + base, inside);
         } else {
-            std::copy(t.rgba + base, t.rgba + base + n, out);
+            std::copy(t.rgba + base, t.rgba + base + inside, out + i);
         }
-        return;
+        i += inside;
     }
-    for (int i = 0; i < n; ++i) out[i] = fetch<k565>(t, clampIndex(x + i, t.width), row);
+    for (; i < n; ++i) out[i] = fetch<k565>(t, t.width - 1, row);
+}
+
+// Unit steps half a texel off the texel centres: the filter's weights are all
+// equal, so it is the rounded mean of two taps ((a + b + 1) >> 1 per channel,
+// its exact result at a fraction of 128) or of four ((a + b + c + d + 2) >> 2).
+void meanOfTwo(uint32_t* out, const uint32_t* a, const uint32_t* b, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_avg_epu8(va, vb));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t m = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            m |= (((a[i] >> shift & 0xFF) + (b[i] >> shift & 0xFF) + 1) >> 1) << shift;
+        out[i] = m;
+    }
+}
+
+void meanOfFour(uint32_t* out, const uint32_t* top, const uint32_t* bottom, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+    auto load = [](const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = load(top + i), b = load(top + i + 1), c = load(bottom + i),
+                      d = load(bottom + i + 1);
+        auto sum = [&](auto unpack) {
+            const __m128i s = _mm_add_epi16(_mm_add_epi16(unpack(a, zero), unpack(b, zero)),
+                                            _mm_add_epi16(unpack(c, zero), unpack(d, zero)));
+            return _mm_srli_epi16(_mm_add_epi16(s, two), 2);
+        };
+        const __m128i lo = sum([](__m128i x, __m128i z) { return _mm_unpacklo_epi8(x, z); });
+        const __m128i hi = sum([](__m128i x, __m128i z) { return _mm_unpackhi_epi8(x, z); });
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t m = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            m |= (((top[i] >> shift & 0xFF) + (top[i + 1] >> shift & 0xFF) + (bottom[i] >> shift & 0xFF) +
+                   (bottom[i + 1] >> shift & 0xFF) + 2) >>
+                  2)
+                 << shift;
+        out[i] = m;
+    }
+}
+
+// Texel (x, y) is the first tap of the span's first pixel; n is at most kChunk.
+template <bool k565>
+void meanSpan(uint32_t* out, int n, const TexView& t, int64_t x, int y, bool halfX, bool halfY) {
+    uint32_t top[kChunk + 1], bottom[kChunk + 1];
+    const int taps = n + (halfX ? 1 : 0);
+    copySpan<k565>(top, taps, t, x, y);
+    if (halfY) copySpan<k565>(bottom, taps, t, x, y + 1);
+    if (halfX && halfY)
+        meanOfFour(out, top, bottom, n);
+    else
+        meanOfTwo(out, top, halfX ? top + 1 : bottom, n);
 }
 
 inline uint32_t modulate(uint32_t t, uint32_t v) {
@@ -463,6 +529,8 @@ struct Setup {
     int64_t u0 = 0, v0 = 0, dudx = 0, dvdx = 0, dudy = 0, dvdy = 0;
     bool textured = false;
     bool aligned = false;  // unit steps on texel centres: a plain copy
+    // Unit steps half a texel off the centres across, down or both: a mean.
+    bool halfX = false, halfY = false;
     int64_t alignedX = 0, alignedY = 0;
     bool k565 = false;
     bool nearest = false;
@@ -477,12 +545,19 @@ void fetchSpan(const Setup& s, uint32_t* out, int n, int64_t x, int64_t y) {
         std::fill(out, out + n, s.vertex);
         return;
     }
-    if (s.aligned) {
+    if (s.aligned || s.halfX || s.halfY) {
         const int64_t tx = s.alignedX + (x - s.anchorX), ty = s.alignedY + (y - s.anchorY);
-        if (s.k565)
-            copySpan<true>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
-        else
-            copySpan<false>(out, n, s.tex, tx, static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height)));
+        const int row = static_cast<int>(std::clamp<int64_t>(ty, -1, s.tex.height));
+        if (s.aligned) {
+            if (s.k565)
+                copySpan<true>(out, n, s.tex, tx, row);
+            else
+                copySpan<false>(out, n, s.tex, tx, row);
+        } else if (s.k565) {
+            meanSpan<true>(out, n, s.tex, tx, row, s.halfX, s.halfY);
+        } else {
+            meanSpan<false>(out, n, s.tex, tx, row, s.halfX, s.halfY);
+        }
         return;
     }
     const int64_t u = s.u0 + (x - s.anchorX) * s.dudx + (y - s.anchorY) * s.dudy;
@@ -576,14 +651,49 @@ bool setupTexture(Setup& s, const Quad& q) {
             s.alignedY = s.v0 >> 32;
         } else {
             const int64_t qu = quantise(s.u0), qv = quantise(s.v0);
-            if ((qu & 255) == 0 && (qv & 255) == 0) {
-                s.aligned = true;
+            const int64_t fx = qu & 255, fy = qv & 255;
+            if ((fx == 0 || fx == 128) && (fy == 0 || fy == 128)) {
+                s.aligned = fx == 0 && fy == 0;
+                s.halfX = fx == 128;
+                s.halfY = fy == 128;
                 s.alignedX = qu >> 8;
                 s.alignedY = qv >> 8;
             }
         }
     }
     return true;
+}
+
+// The target pixels whose filter taps can reach the texels of `content`: the
+// box a texel further out on each side (sides at the texture's edge reach on,
+// as taps beyond it read the edge), mapped into the target, a pixel added
+// round it. Everything when the texel mapping is degenerate.
+PixelRect pixelsReaching(const Quad& q, const PixelRect& content) {
+    constexpr double kFar = 1e9;
+    const PixelRect all{-int(kFar), -int(kFar), int(kFar), int(kFar)};
+    const double su = double(q.texRect.size.width) / q.rect.size.width;
+    const double sv = double(q.texRect.size.height) / q.rect.size.height;
+    if (!(su > 0) || !(sv > 0)) return all;
+    const PixelBuffer& t = *q.texture;
+    const double u0 = content.x0 > 0 ? content.x0 - 1 : -kFar,
+                 u1 = content.x1 < t.width() ? content.x1 + 1 : kFar;
+    const double v0 = content.y0 > 0 ? content.y0 - 1 : -kFar,
+                 v1 = content.y1 < t.height() ? content.y1 + 1 : kFar;
+    const AffineTransform& m = q.transform;
+    double minX = kFar, minY = kFar, maxX = -kFar, maxY = -kFar;
+    for (double u : {u0, u1})
+        for (double v : {v0, v1}) {
+            const double lx = q.rect.getMinX() + (u - q.texRect.origin.x) / su;
+            const double ly = q.rect.getMaxY() - (v - q.texRect.origin.y) / sv;
+            const double x = double(m.a) * lx + double(m.c) * ly + double(m.tx);
+            const double y = double(m.b) * lx + double(m.d) * ly + double(m.ty);
+            if (!std::isfinite(x) || !std::isfinite(y)) return all;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    auto side = [&](double v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
+    return {side(std::floor(minX) - 1), side(std::floor(minY) - 1), side(std::ceil(maxX) + 1),
+            side(std::ceil(maxY) + 1)};
 }
 
 }  // namespace
@@ -670,10 +780,25 @@ PixelRect drawQuad(const Surface& surf, const Quad& q) {
     s.blendKind = blend == BlendFunc::PREMULTIPLIED ? BlendKind::Premultiplied
                   : blend == BlendFunc::OPAQUE      ? BlendKind::Replace
                                                     : BlendKind::General;
+    // The standard blend leaves a pixel as it is under transparent black, so
+    // a colour draw changes only the pixels whose taps reach the texture's
+    // content (a mask draw still marks every pixel it covers). A texture is
+    // looked at only when that costs no more than drawing it would.
+    PixelRect rows{int(colFirst), int(rowFirst), int(colLast) + 1, int(rowLast) + 1};
+    if (!surf.writeBit && s.blendKind == BlendKind::Premultiplied) {
+        if (s.vertex == 0) return {};
+        const int64_t covered = int64_t(rows.width()) * rows.height();
+        if (q.texture && int64_t(q.texture->width()) * q.texture->height() <= covered) {
+            const PixelRect content = q.texture->contentBox();
+            if (content.empty()) return {};
+            rows = rows.intersect(pixelsReaching(q, content));
+            if (rows.empty()) return {};
+        }
+    }
 
-    for (int64_t y = rowFirst; y <= rowLast; ++y) {
+    for (int64_t y = rows.y0; y < rows.y1; ++y) {
         const int64_t py = y * kSub + kSub / 2;
-        int64_t lo = colFirst, hi = colLast;
+        int64_t lo = rows.x0, hi = rows.x1 - 1;
         for (const Edge& e : s.edges) {
             // Inside when dx·(py − ay) − dy·(px − ax) − bias ≥ 0, px = 256·x + 128.
             const int64_t c = e.dx * (py - e.ay) - e.dy * (kSub / 2 - e.ax) - e.bias;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/actions/ActionManager.h"
@@ -16,6 +17,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
+#include "engine/jni/AndroidLogRecords.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
@@ -83,6 +85,9 @@ void Harness::resetEngine() {
     platform::resetForTests();
     AutoreleasePool::instance().drain();
     LogSink::instance().clear();
+    // A test reads everything its run logged, however long.
+    LogSink::instance().setCapacity(std::numeric_limits<size_t>::max());
+    platform::setAndroidLogCapacity(std::numeric_limits<size_t>::max());
 }
 
 void Harness::start(const HarnessOptions& options) {

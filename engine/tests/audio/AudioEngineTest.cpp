@@ -28,7 +28,7 @@ class AudioEngineTest : public ::testing::Test {
         }
         FileUtils::getInstance().setAssetRoot(root_.string());
         FileUtils::getInstance().setSearchPaths({"juice/sound"});
-        audio().setBackend(std::make_unique<RecordingAudioBackend>());
+        audio().setBackend(std::make_unique<RecordingAudioBackend>(RecordingAudioBackend::kEveryCall));
         audio().resetForTests();
         LogSink::instance().clear();
     }
@@ -193,16 +193,46 @@ TEST_F(AudioEngineTest, VolumesClampAndIdsRestartAfterReset) {
     EXPECT_EQ(audio().playEffect("fry.mp3"), 1u);
 }
 
-TEST_F(AudioEngineTest, SilentBackendAcceptsEverything) {
+TEST_F(AudioEngineTest, SilentBackendAcceptsEverythingAndEndsEffectsAtOnce) {
+    // Silence takes no time: a one-shot effect is over at the next tick (a
+    // paused one once it resumes), so the engine keeps no effect that will
+    // never end; a loop plays until stopped.
     audio().setBackend(std::make_unique<NullAudioBackend>());
     audio().playMusic("bg_music.mp3");
-    unsigned id = audio().playEffect("fry.mp3");
-    EXPECT_NE(id, 0u);
+    const unsigned shot = audio().playEffect("fry.mp3");
+    const unsigned loop = audio().playEffect("fry.mp3", true);
+    const unsigned paused = audio().playEffect("fry.mp3");
+    EXPECT_NE(shot, 0u);
+    EXPECT_EQ(audio().effectState(shot), AudioState::Playing);
+    audio().pauseEffect(paused);
+    ticks(1);
+    EXPECT_EQ(audio().effectState(shot), AudioState::Stopped);
+    EXPECT_EQ(audio().effectState(loop), AudioState::Playing);
     ticks(600);
-    EXPECT_EQ(audio().effectState(id), AudioState::Playing);
-    audio().stopEffect(id);
+    EXPECT_EQ(audio().effectState(loop), AudioState::Playing);
+    EXPECT_EQ(audio().effectState(paused), AudioState::Paused);
+    audio().resumeEffect(paused);
+    ticks(1);
+    EXPECT_EQ(audio().effectState(paused), AudioState::Stopped);
+    audio().stopEffect(loop);
+    EXPECT_EQ(audio().effectState(loop), AudioState::Stopped);
     EXPECT_TRUE(audio().isMusicPlaying());
-    audio().setBackend(std::make_unique<RecordingAudioBackend>());
+    audio().setBackend(std::make_unique<RecordingAudioBackend>(RecordingAudioBackend::kEveryCall));
+}
+
+TEST_F(AudioEngineTest, ARecordingKeepsItsRecentCallsUnlessAskedForAll) {
+    RecordingAudioBackend recent(3);
+    for (unsigned id = 1; id <= 5; ++id) recent.playEffect(id, "fry.mp3", "", false, 1, 0, 1);
+    ASSERT_EQ(recent.calls().size(), 3u);
+    EXPECT_EQ(recent.calls().front().id, 3u);
+    EXPECT_EQ(recent.calls().back().id, 5u);
+    recent.reset();
+    for (unsigned id = 1; id <= 5; ++id) recent.stopEffect(id);
+    EXPECT_EQ(recent.calls().size(), 3u) << "the window outlives a reset";
+    RecordingAudioBackend every(RecordingAudioBackend::kEveryCall);
+    for (unsigned id = 1; id <= 2000; ++id) every.stopEffect(id);
+    EXPECT_EQ(every.calls().size(), 2000u);
+    EXPECT_EQ(RecordingAudioBackend().calls().size(), 0u);
 }
 
 }  // namespace

@@ -82,6 +82,23 @@ TEST(Log, KeepsLinesWithoutTrailingNewline) {
     EXPECT_EQ(LogSink::instance().count("e"), 2);
 }
 
+TEST(Log, KeepsTheMostRecentLinesItHasRoomFor) {
+    // Outside tests that ask for everything the log is a window, so a long
+    // session does not grow it; shrinking it drops the oldest lines at once.
+    LogSink& sink = LogSink::instance();
+    sink.clear();
+    sink.setCapacity(LogSink::kDefaultCapacity);
+    for (size_t i = 0; i < LogSink::kDefaultCapacity + 5; ++i) engine::log("line %zu", i);
+    std::vector<std::string> lines = sink.lines();
+    ASSERT_EQ(lines.size(), LogSink::kDefaultCapacity);
+    EXPECT_EQ(lines.front(), "line 5");
+    EXPECT_EQ(lines.back(), "line " + std::to_string(LogSink::kDefaultCapacity + 4));
+    sink.setCapacity(2);
+    EXPECT_EQ(sink.lines(), (std::vector<std::string>{"line 1003", "line 1004"}));
+    sink.setCapacity(LogSink::kDefaultCapacity);
+    sink.clear();
+}
+
 TEST(Log, ExcerptsOfOutsideTextAreShortAndOneLine) {
     struct Case {
         std::string text;

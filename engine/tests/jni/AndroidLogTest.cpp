@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,8 +14,15 @@
 using engine::platform::AndroidLogRecord;
 
 namespace {
+// These tests read every record they write.
 struct AndroidLog : ::testing::Test {
-    void SetUp() override { engine::platform::clearAndroidLog(); }
+    void SetUp() override {
+        engine::platform::clearAndroidLog();
+        engine::platform::setAndroidLogCapacity(std::numeric_limits<size_t>::max());
+    }
+    void TearDown() override {
+        engine::platform::setAndroidLogCapacity(engine::platform::kAndroidLogDefaultCapacity);
+    }
 };
 }  // namespace
 
@@ -74,6 +82,20 @@ TEST_F(AndroidLog, ThreadsWritingAtOnceLoseNoRecord) {
         });
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(engine::platform::androidLogRecords().size(), 4000u);
+}
+
+TEST_F(AndroidLog, AWindowKeepsTheMostRecentRecords) {
+    engine::platform::setAndroidLogCapacity(engine::platform::kAndroidLogDefaultCapacity);
+    const int extra = 7;
+    for (int i = 0; i < int(engine::platform::kAndroidLogDefaultCapacity) + extra; ++i)
+        __android_log_print(ANDROID_LOG_DEBUG, "main", "%d", i);
+    std::vector<AndroidLogRecord> records = engine::platform::androidLogRecords();
+    ASSERT_EQ(records.size(), engine::platform::kAndroidLogDefaultCapacity);
+    EXPECT_EQ(records.front().text, std::to_string(extra));
+    engine::platform::setAndroidLogCapacity(1);
+    records = engine::platform::androidLogRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.front().text, std::to_string(engine::platform::kAndroidLogDefaultCapacity + extra - 1));
 }
 
 TEST(JavaVMAccess, IsNullUntilSetAndReadsTheSameFromAnyThread) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "../../src/render/QuadRasterizer.h"
@@ -34,6 +35,54 @@ uint32_t sourceOfKind(char kind, int i) {
         default:
             return packRGBA(0, 0, 0, 1);  // nearly transparent
     }
+}
+
+// The whole picture as one quad through the transform.
+Quad wholePicture(const PixelBuffer& tex, const AffineTransform& m, const BlendFunc& blend) {
+    Quad q;
+    q.transform = m;
+    q.rect = Rect(0, 0, float(tex.width()), float(tex.height()));
+    q.texture = &tex;
+    q.texRect = q.rect;
+    q.blend = blend;
+    return q;
+}
+
+// A target cleared to `back` with the whole picture drawn over it.
+RenderTarget pictureOver(const Color4& back, int width, int height, const PixelBuffer& tex,
+                         const AffineTransform& m, const BlendFunc& blend) {
+    RenderTarget t;
+    EXPECT_TRUE(t.create(width, height));
+    t.clear(back);
+    t.draw(wholePicture(tex, m, blend));
+    return t;
+}
+
+// The texel position (u, v) that pixel (x, y) shows of an n-row picture drawn through m.
+std::pair<double, double> texelAt(const AffineTransform& m, int n, int x, int y) {
+    const double det = double(m.a) * m.d - double(m.b) * m.c;
+    const double px = x + 0.5 - m.tx, py = y + 0.5 - m.ty;
+    return {(m.d * px - m.c * py) / det, n - (m.a * py - m.b * px) / det};
+}
+
+// Draws the whole picture with the opaque blend through an axis-aligned
+// transform and compares every drawn pixel with the definition; the number of
+// pixels drawn, or -1 after the first that differs (reported).
+int drawnAsTheFourTapSum(const PixelBuffer& tex, const AffineTransform& m, int width, int height) {
+    const Color4 sentinel{1, 2, 3, 4};
+    const RenderTarget t = pictureOver(sentinel, width, height, tex, m, BlendFunc::OPAQUE);
+    int drawn = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (t.pixel(x, y) == sentinel) continue;
+            ++drawn;
+            const double u = (x + 0.5 - m.tx) / m.a, v = tex.height() - (y + 0.5 - m.ty) / m.d;
+            if (t.pixel(x, y) != rendertest::fourTapSample(tex, u, v)) {
+                ADD_FAILURE() << "at " << x << "," << y;
+                return -1;
+            }
+        }
+    return drawn;
 }
 
 }  // namespace
@@ -111,24 +160,13 @@ TEST(CompositorFastPaths, TransparentTapsSampleAsTheFourTapSum) {
     };
     const Color4 sentinel{1, 2, 3, 4};
     for (const AffineTransform& m : cases) {
-        RenderTarget t;
-        ASSERT_TRUE(t.create(100, 100));
-        t.clear(sentinel);
-        Quad q;
-        q.transform = m;
-        q.rect = Rect(0, 0, float(n), float(n));
-        q.texture = &tex;
-        q.texRect = q.rect;
-        q.blend = BlendFunc::OPAQUE;
-        t.draw(q);
-        const double det = double(m.a) * m.d - double(m.b) * m.c;
+        const RenderTarget t = pictureOver(sentinel, 100, 100, tex, m, BlendFunc::OPAQUE);
         int drawn = 0, empty = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x) {
                 if (t.pixel(x, y) == sentinel) continue;
                 ++drawn;
-                const double px = x + 0.5 - m.tx, py = y + 0.5 - m.ty;
-                const double u = (m.d * px - m.c * py) / det, v = n - (m.a * py - m.b * px) / det;
+                const auto [u, v] = texelAt(m, n, x, y);
                 const Color4 want = rendertest::fourTapSample(tex, u, v);
                 empty += want == Color4::TRANSPARENT;
                 ASSERT_EQ(t.pixel(x, y), want) << "case " << &m - cases << " at " << x << "," << y;
@@ -238,7 +276,6 @@ TEST(CompositorFastPaths, ScaledRgb565RowsSampleAsTheFourTapSum) {
         {40, 30, {1, 0, 0, -1, 0.5f, 30.25f}},         // unit scale off the texel centres
         {2048, 3, {0.25f, 0, 0, -4, 1.5f, 20}},        // 1024 texels and more under one span
     };
-    const Color4 sentinel{1, 2, 3, 4};
     for (const Case& c : cases) {
         PixelBuffer tex;
         ASSERT_TRUE(tex.allocate(c.w, c.h, PixelFormat::RGB565));
@@ -247,26 +284,122 @@ TEST(CompositorFastPaths, ScaledRgb565RowsSampleAsTheFourTapSum) {
             seed = seed * 1664525u + 1013904223u;
             tex.rgb565()[i] = uint16_t(seed >> 16);
         }
-        RenderTarget t;
-        ASSERT_TRUE(t.create(600, 100));
-        t.clear(sentinel);
-        Quad q;
-        q.transform = c.m;
-        q.rect = Rect(0, 0, float(c.w), float(c.h));
-        q.texture = &tex;
-        q.texRect = q.rect;
-        q.blend = BlendFunc::OPAQUE;
-        t.draw(q);
-        const AffineTransform& m = c.m;
-        int drawn = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 600; ++x) {
-                if (t.pixel(x, y) == sentinel) continue;
-                ++drawn;
-                const double u = (x + 0.5 - m.tx) / m.a, v = c.h - (y + 0.5 - m.ty) / m.d;
-                ASSERT_EQ(t.pixel(x, y), rendertest::fourTapSample(tex, u, v))
-                    << "case " << &c - cases << " at " << x << "," << y;
-            }
+        const int drawn = drawnAsTheFourTapSum(tex, c.m, 600, 100);
         EXPECT_GT(drawn, 400) << "case " << &c - cases;
+    }
+}
+
+TEST(CompositorFastPaths, APictureOfTransparentBlackIsSkippedUntilItsPixelsChange) {
+    // A window-sized stretch of an empty picture changes nothing and is not
+    // drawn; a target's own plane, drawn from as a texture, is looked at anew
+    // after every draw into it; colour without alpha still adds; a mask draw
+    // still marks every pixel it covers.
+    RenderTarget source, t;
+    ASSERT_TRUE(source.create(4, 4));
+    ASSERT_TRUE(t.create(40, 30));
+    const Color4 back{10, 20, 30, 255};
+    t.clear(back);
+    Quad stretch;
+    stretch.transform = {10, 0, 0, -7.5f, 0, 30};
+    stretch.rect = Rect(0, 0, 4, 4);
+    stretch.texture = &source.colorPlane();
+    stretch.texRect = stretch.rect;
+    auto drawn = [&] {
+        int changed = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) changed += t.pixel(x, y) != back;
+        return changed;
+    };
+    t.draw(stretch);
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_TRUE(source.colorPlane().allTransparent());
+
+    Quad dot;
+    dot.transform = AffineTransform::translation(1, 1);
+    dot.rect = Rect(0, 0, 2, 2);
+    dot.color = {0, 0, 200, 200};
+    source.draw(dot);
+    EXPECT_FALSE(source.colorPlane().allTransparent());
+    t.draw(stretch);
+    EXPECT_GT(drawn(), 200) << "the plane changed since it was last looked at";
+
+    t.clear(back);
+    source.clear({1, 0, 0, 0});  // colour without alpha adds under the standard blend
+    t.draw(stretch);
+    EXPECT_EQ(drawn(), 40 * 30);
+
+    t.clear(back);
+    source.clear(Color4::TRANSPARENT);
+    ASSERT_TRUE(t.beginClip(1, false));
+    t.draw(stretch);
+    int marked = 0;
+    for (int i = 0; i < 40 * 30; ++i) marked += t.stencilPlane()[i] != 0;
+    EXPECT_EQ(marked, 40 * 30);
+    t.beginClipContent();
+    t.endClip();
+}
+
+TEST(CompositorFastPaths, UnitScaleHalfATexelOffSamplesAsTheFourTapSum) {
+    // Sprites at half-pixel positions take the mean of two or four texels;
+    // the result must be the definition's, for both texel formats, offsets
+    // across, down and both, and pictures hanging over the target's and
+    // their own edges (clamped taps). 300 texels across: more than one chunk.
+    struct Case {
+        PixelFormat format;
+        float tx, ty;
+    };
+    const Case cases[] = {
+        {PixelFormat::RGBA8888, 3.5f, 40},     {PixelFormat::RGBA8888, 3, 40.5f},
+        {PixelFormat::RGBA8888, -6.5f, 35.5f}, {PixelFormat::RGB565, 2.5f, 40},
+        {PixelFormat::RGB565, 2, 39.5f},       {PixelFormat::RGB565, 280.5f, 30.5f},
+    };
+    const int w = 300, h = 20;
+    for (const Case& c : cases) {
+        PixelBuffer tex;
+        ASSERT_TRUE(tex.allocate(w, h, c.format));
+        uint32_t seed = 7;
+        for (size_t i = 0; i < size_t(w) * h; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            if (c.format == PixelFormat::RGB565) {
+                tex.rgb565()[i] = uint16_t(seed >> 16);
+            } else {
+                const uint32_t a = (seed >> 24) % 3 == 0 ? 0 : seed >> 24;
+                tex.rgba()[i] = packColor(premultiply(unpackColor((seed & 0xFFFFFFu) | a << 24)));
+            }
+        }
+        const int drawn = drawnAsTheFourTapSum(tex, {1, 0, 0, -1, c.tx, c.ty}, 420, 50);
+        EXPECT_GT(drawn, 2000) << "case " << &c - cases;
+    }
+}
+
+TEST(CompositorFastPaths, OnlyPixelsReachingAPicturesContentAreDrawnAndTheResultIsTheDefinitions) {
+    // A mostly empty picture (a patch in its middle) drawn with the standard
+    // blend over a background, shrunk, grown, sheared and turned: every pixel
+    // is the blend of the four-tap sample with the background, including the
+    // ones at the rim of the patch where the filter reaches into it.
+    const int n = 64;
+    PixelBuffer tex;
+    ASSERT_TRUE(tex.allocate(n, n));
+    for (int y = 20; y < 41; ++y)
+        for (int x = 22; x < 39; ++x)
+            tex.rgba()[size_t(y) * n + size_t(x)] = packRGBA(uint32_t(x * 3), 90, uint32_t(y * 5), 200);
+    EXPECT_EQ(tex.contentBox(), (PixelRect{22, 20, 39, 41}));
+    const AffineTransform cases[] = {
+        {1, 0.5f, -0.5f, 0.75f, 40, 10}, {2, 0, 0, -2, 3.25f, 140},   {0.5f, 0, 0, -0.5f, 7, 60},
+        {0, 1, 1, 0, 5.5f, 3.25f},       {1, 0, 0, -1, 20.5f, 90.5f},
+    };
+    const Color4 back{30, 60, 90, 255};
+    for (const AffineTransform& m : cases) {
+        const RenderTarget t = pictureOver(back, 150, 150, tex, m, BlendFunc::PREMULTIPLIED);
+        int changed = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 150; ++x) {
+                const auto [u, v] = texelAt(m, n, x, y);
+                const uint32_t want = raster::blendPixel(packColor(rendertest::fourTapSample(tex, u, v)),
+                                                         packColor(back), BlendFunc::PREMULTIPLIED);
+                changed += t.pixel(x, y) != back;
+                ASSERT_EQ(packColor(t.pixel(x, y)), want) << "case " << &m - cases << " at " << x << "," << y;
+            }
+        EXPECT_GT(changed, 50) << "case " << &m - cases;
     }
 }

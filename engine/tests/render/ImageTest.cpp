@@ -146,6 +146,30 @@ TEST_F(ImageTest, PngRoundTripWithAlphaKeepsStraightPixels) {
     EXPECT_EQ(std::vector<uint8_t>(back->data(), back->data() + back->dataLen()), kQuad);
 }
 
+TEST_F(ImageTest, AFramePictureWithSoftAlphaRoundTripsAsRgbaPng) {
+    // Smooth colour, hard and soft edges and empty areas, as a dish picture
+    // has: the file is an 8-bit RGBA PNG and reads back exactly.
+    const int w = 300, h = 200;
+    std::vector<uint8_t> px(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(size_t(y) * w + x) * 4];
+            const int a = x < 40 ? 0 : x < 60 ? (x - 40) * 12 : (x * 7 + y * 3) % 256;
+            p[0] = a ? uint8_t(x) : 0, p[1] = a ? uint8_t(y) : 0, p[2] = a ? uint8_t(x ^ y) : 0,
+            p[3] = uint8_t(a);
+        }
+    Image* img = Image::fromRaw(px.data(), px.size(), w, h);
+    const std::vector<uint8_t> bytes = img->encodePng(true);
+    ASSERT_GT(bytes.size(), 33u);
+    EXPECT_EQ(std::string(bytes.begin() + 12, bytes.begin() + 16), "IHDR");
+    EXPECT_EQ(bytes[24], 8) << "bit depth";
+    EXPECT_EQ(bytes[25], 6) << "colour type RGBA";
+    Image* back = Image::loadData(bytes.data(), bytes.size());
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->hadAlpha());
+    EXPECT_EQ(std::vector<uint8_t>(back->data(), back->data() + back->dataLen()), px);
+}
+
 TEST_F(ImageTest, PngWithoutAlphaStoresTheColourOverBlack) {
     Image* img = Image::fromRaw(kQuad.data(), kQuad.size(), 2, 2);
     ASSERT_TRUE(img->save(path("b.PNG")));

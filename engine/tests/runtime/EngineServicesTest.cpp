@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
@@ -46,6 +48,8 @@ class EngineServicesTest : public ::testing::Test {
         FileUtils::getInstance().setAssetRoot((dir_ / "assets").string());
         FileUtils::getInstance().setWritablePath((dir_ / "data").string());
         Settings::getInstance().reloadFromDisk();
+        // A recording measures effects (1 s each) where silence would end them at once.
+        AudioEngine::getInstance().setBackend(std::make_unique<RecordingAudioBackend>());
         AudioEngine::getInstance().resetForTests();
         HttpClient::getInstance().resetForTests();
         UrlOpener::getInstance().resetForTests();

@@ -1,8 +1,8 @@
 #pragma once
 // What the audio engine drives: a device that plays music and effects. The
 // engine resolves names, hands out effect ids and keeps the play rules; a
-// backend only plays. Backends: RecordingAudioBackend (tests, headless runs),
-// NullAudioBackend (silence), and a real one the window host may add.
+// backend only plays. Backends: RecordingAudioBackend (tests),
+// NullAudioBackend (silence, the default), and a real one the window host may add.
 
 #include <string>
 #include <vector>

@@ -18,7 +18,7 @@ namespace engine {
 
 class AudioEngine {
   public:
-    /// The one engine (recording backend by default); never destroyed.
+    /// The one engine (silent backend until a host or test sets one); never destroyed.
     static AudioEngine& getInstance();
 
     /// Replaces the backend; sounds playing on the old one are forgotten.

@@ -1,11 +1,16 @@
 #pragma once
-// The test backend: an ordered log of every call and the state a device would
-// be in. A non-looping effect ends after its duration of audio time (per name,
-// 1 s by default), counted only while it plays.
+// The test backend: an ordered log of the calls (the most recent
+// kDefaultCallCapacity unless the test asks for more) and the state a device
+// would be in. A non-looping effect ends after its duration of audio time (per
+// name, 1 s by default), counted only while it plays.
 
 #include "engine/audio/AudioBackend.h"
 
+#include <cstddef>
+#include <deque>
+#include <limits>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -20,7 +25,14 @@ class RecordingAudioBackend : public AudioBackend {
         float pitch = 1, pan = 0, gain = 1;
     };
 
-    const std::vector<Call>& calls() const { return calls_; }
+    static constexpr size_t kDefaultCallCapacity = 1000;
+    static constexpr size_t kEveryCall = std::numeric_limits<size_t>::max();
+
+    /// Keeps the most recent `callCapacity` calls (kEveryCall: all of them).
+    explicit RecordingAudioBackend(size_t callCapacity = kDefaultCallCapacity)
+        : callCapacity_(callCapacity) {}
+
+    const std::deque<Call>& calls() const { return calls_; }
     /// The operations in order, e.g. {"playMusic", "stopMusic"} (for compact checks).
     std::vector<std::string> operations() const;
 
@@ -68,9 +80,11 @@ class RecordingAudioBackend : public AudioBackend {
                 unsigned id = 0, float pitch = 1, float pan = 0, float gain = 1);
     void setEffectState(unsigned id, AudioState from, AudioState to);
 
-    std::vector<Call> calls_;
+    size_t callCapacity_;
+    std::deque<Call> calls_;
     Sound music_;
     std::map<unsigned, Sound> effects_;
+    std::set<unsigned> timed_;  // non-looping effects playing now: what update() measures
     std::map<std::string, double> durations_;
     double now_ = 0;
     float musicVolume_ = 1, effectsVolume_ = 1;

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's debug log: printf-style lines, kept in a capture buffer that
-// tests read and optionally mirrored to stderr. Thread-safe.
+// The engine's debug log: printf-style lines, the most recent of them kept in
+// a capture buffer that tests read, optionally mirrored to stderr. Thread-safe.
 
 #include <cstdarg>
 #include <cstddef>
@@ -21,6 +21,9 @@ std::string logExcerpt(const std::string& text, std::size_t max = 200);
 /// The capture buffer behind log().
 class LogSink {
   public:
+    /// Lines kept unless a test asks for more: a long session stays bounded.
+    static constexpr size_t kDefaultCapacity = 1000;
+
     static LogSink& instance();
 
     void write(std::string line);
@@ -30,6 +33,8 @@ class LogSink {
     /// Number of lines that contain the text.
     int count(const std::string& text) const;
     void clear();
+    /// Keeps at most that many of the most recent lines (older ones drop at once).
+    void setCapacity(size_t lines);
     /// Mirrors each line to stderr (on by default outside tests: KG_LOG_STDERR=0 turns it off).
     void setMirrorToStderr(bool on);
 

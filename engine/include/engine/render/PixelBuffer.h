@@ -8,6 +8,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/render/PixelFormat.h"
+#include "engine/render/PixelRect.h"
 
 namespace engine {
 
@@ -34,11 +35,24 @@ class PixelBuffer {
     /// RGB565 expanded by bit replication. Transparent black when empty.
     Color4 texel(int x, int y) const;
 
+    /// The smallest box holding every texel that is not transparent black (the
+    /// whole buffer for RGB565, empty when there is none): drawn with the
+    /// standard blend, the rest of the picture changes no pixel. Worked out on
+    /// the first ask after the writable accessors were last used.
+    PixelRect contentBox() const;
+    bool allTransparent() const { return contentBox().empty(); }
+
     /// Packed RGBA8888 rows (empty for RGB565).
-    uint32_t* rgba() { return rgba_.data(); }
+    uint32_t* rgba() {
+        contentKnown_ = false;
+        return rgba_.data();
+    }
     const uint32_t* rgba() const { return rgba_.data(); }
     /// RGB565 rows (empty for RGBA8888).
-    uint16_t* rgb565() { return rgb565_.data(); }
+    uint16_t* rgb565() {
+        contentKnown_ = false;
+        return rgb565_.data();
+    }
     const uint16_t* rgb565() const { return rgb565_.data(); }
 
   private:
@@ -47,6 +61,8 @@ class PixelBuffer {
     PixelFormat format_ = PixelFormat::RGBA8888;
     std::vector<uint32_t> rgba_;
     std::vector<uint16_t> rgb565_;
+    mutable bool contentKnown_ = false;
+    mutable PixelRect content_;
 };
 
 }  // namespace engine

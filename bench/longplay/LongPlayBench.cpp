@@ -1,0 +1,173 @@
+// Long play: the game started as the desktop host starts it (headless, manual
+// clock, 1136×768) and a recipe's road played for many dishes in a row in one
+// process, without shots: 200 pancakes, 50 eggs or 50 juices (one recipe a
+// process, chosen with --benchmark_filter=Pancakes|Eggs|Juices). Every 20 dishes a row: RSS, heap in use,
+// live engine objects, cached textures, engine log lines, Android log records, recorded audio calls and the
+// CPU time of the last dish. Goals: RSS at the end within 2 % of RSS after the first dish, CPU per dish flat
+// (the last twenty's median within 5 % of the median of dishes 2-21). KG_LONG_PLAY_DISHES=N plays N dishes
+// instead of 200 (a quick look).
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "Autoplay.h"
+#include "GameSession.h"
+#include "HeadlessRunner.h"
+#include "NodeFinder.h"
+#include "app/GameEntry.h"
+#include "app/LoadingLayer.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/jni/AndroidLogRecords.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+constexpr int kW = 1136, kH = 768;
+constexpr int kRowEvery = 20;
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double rssMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double heapMiB() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+size_t audioRecords() {
+    auto* recording =
+        dynamic_cast<engine::RecordingAudioBackend*>(&engine::AudioEngine::getInstance().backend());
+    return recording ? recording->calls().size() : 0;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The first dish's road from start-up; each later dish plays the rest of it
+// from the first step whose screen shows when the dish before has ended.
+std::vector<desktop::RoadStep> laterRoad(const std::vector<desktop::RoadStep>& whole,
+                                         desktop::HeadlessRunner& runner) {
+    for (int frame = 0; frame < 10 * 60; ++frame, runner.step())
+        for (size_t i = 1; i < whole.size(); ++i)
+            if (desktop::findOnScreen(whole[i].screen)) return {whole.begin() + long(i), whole.end()};
+    return whole;
+}
+
+bool startGame(std::string& error) {
+    engine::platform::ApplicationFactory factory = game::applicationFactory();
+    if (!factory) {
+        error = "the game has no application";
+        return false;
+    }
+    factory();
+    return true;
+}
+
+// One game a process: a second start would meet the first one's engine.
+bool gameStarted = false;
+
+void longPlay(benchmark::State& state, const std::string& recipe, const std::string& home) {
+    const char* asked = std::getenv("KG_LONG_PLAY_DISHES");
+    const int dishes = asked && std::atoi(asked) > 0 ? std::atoi(asked) : int(state.range(0));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kg_long_play_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    for (auto _ : state) {
+        if (gameStarted) {
+            state.SkipWithError("one recipe a process: choose it with --benchmark_filter");
+            break;
+        }
+        gameStarted = true;
+        LoadingLayer::handOverTo = home == "menu" ? LoadingLayer::Home::Menu : LoadingLayer::Home::Main;
+        std::ostringstream progress;
+        desktop::GameSession session;
+        desktop::HeadlessRunner runner(session, (dir / "shots").string(), kW, kH, progress);
+        runner.setShotsTaken(false);
+        desktop::GameSession::Setup setup;
+        setup.frameWidth = kW;
+        setup.frameHeight = kH;
+        setup.assetRoot = KG_ASSET_ROOT;
+        setup.writablePath = (dir / "data").string();
+        setup.manualClock = true;
+        std::string error;
+        if (!runner.prepare(error) || !session.start(setup, startGame, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        const std::vector<desktop::RoadStep> whole = desktop::road(recipe, home);
+        std::printf("%6s %9s %9s %8s %8s %8s %8s %8s %9s\n", "dish", "rss_MiB", "heap_MiB", "objects",
+                    "textures", "log", "records", "audio", "cpu_ms");
+        std::vector<double> cpu;
+        double rssFirst = 0, rssLast = 0;
+        for (int dish = 1; dish <= dishes; ++dish) {
+            const double t0 = cpuSeconds();
+            const desktop::RoadOutcome outcome =
+                desktop::playRoad(runner, dish == 1 ? whole : laterRoad(whole, runner));
+            cpu.push_back((cpuSeconds() - t0) * 1000);
+            if (outcome.kind != desktop::RoadOutcome::Kind::Played) {
+                const std::string why =
+                    recipe + " " + std::to_string(dish) + ": " + outcome.message + "\n" + progress.str();
+                state.SkipWithError(why.c_str());
+                break;
+            }
+            rssLast = rssMiB();
+            if (dish == 1) rssFirst = rssLast;
+            if (dish == 1 || dish % kRowEvery == 0)
+                std::printf("%6d %9.1f %9.1f %8d %8zu %8zu %8zu %8zu %9.1f\n", dish, rssLast, heapMiB(),
+                            engine::Ref::liveCount(), engine::TextureCache::getInstance().count(),
+                            engine::LogSink::instance().lines().size(),
+                            engine::platform::androidLogRecords().size(), audioRecords(), cpu.back());
+            std::fflush(stdout);
+        }
+        if (cpu.size() < 2) continue;
+        const size_t window = std::min<size_t>(kRowEvery, cpu.size() - 1);
+        const double early = median(std::vector<double>(cpu.begin() + 1, cpu.begin() + 1 + long(window)));
+        const double late = median(std::vector<double>(cpu.end() - long(window), cpu.end()));
+        state.counters["rss_growth_pct"] = rssFirst > 0 ? (rssLast / rssFirst - 1) * 100 : 0;
+        state.counters["rss_goal_pct"] = 2;
+        state.counters["cpu_first_ms"] = cpu.front();
+        state.counters["cpu_early_ms"] = early;
+        state.counters["cpu_late_ms"] = late;
+        state.counters["cpu_growth_pct"] = early > 0 ? (late / early - 1) * 100 : 0;
+        state.counters["cpu_goal_pct"] = 5;
+    }
+    std::filesystem::remove_all(dir);
+}
+void BM_LongPlayPancakes(benchmark::State& state) {
+    longPlay(state, "pancake", "main");
+}
+void BM_LongPlayEggs(benchmark::State& state) {
+    longPlay(state, "egg", "menu");
+}
+void BM_LongPlayJuices(benchmark::State& state) {
+    longPlay(state, "juice", "menu");
+}
+BENCHMARK(BM_LongPlayPancakes)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongPlayEggs)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongPlayJuices)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
