@@ -119,10 +119,12 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
             break;
         }
         const std::vector<desktop::RoadStep> whole = desktop::road(recipe, home);
-        std::printf("%6s %9s %9s %8s %8s %8s %8s %8s %9s\n", "dish", "rss_MiB", "heap_MiB", "objects",
-                    "textures", "log", "records", "audio", "cpu_ms");
+        // RSS as it stands, then once the allocator has handed its free
+        // pages back (what is still in use, less the allocator's moods).
+        std::printf("%6s %9s %9s %9s %8s %8s %8s %8s %8s %9s\n", "dish", "rss_MiB", "rss_trim", "heap_MiB",
+                    "objects", "textures", "log", "records", "audio", "cpu_ms");
         std::vector<double> cpu;
-        double rssFirst = 0, rssLast = 0;
+        double rssFirst = 0, rssLast = 0, trimmedFirst = 0, trimmedLast = 0;
         for (int dish = 1; dish <= dishes; ++dish) {
             const double t0 = cpuSeconds();
             const desktop::RoadOutcome outcome =
@@ -134,13 +136,15 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
                 state.SkipWithError(why.c_str());
                 break;
             }
+            if (dish != 1 && dish % kRowEvery != 0 && dish != dishes) continue;
             rssLast = rssMiB();
-            if (dish == 1) rssFirst = rssLast;
-            if (dish == 1 || dish % kRowEvery == 0)
-                std::printf("%6d %9.1f %9.1f %8d %8zu %8zu %8zu %8zu %9.1f\n", dish, rssLast, heapMiB(),
-                            engine::Ref::liveCount(), engine::TextureCache::getInstance().count(),
-                            engine::LogSink::instance().lines().size(),
-                            engine::platform::androidLogRecords().size(), audioRecords(), cpu.back());
+            ::malloc_trim(0);
+            trimmedLast = rssMiB();
+            if (dish == 1) rssFirst = rssLast, trimmedFirst = trimmedLast;
+            std::printf("%6d %9.1f %9.1f %9.1f %8d %8zu %8zu %8zu %8zu %9.1f\n", dish, rssLast, trimmedLast,
+                        heapMiB(), engine::Ref::liveCount(), engine::TextureCache::getInstance().count(),
+                        engine::LogSink::instance().lines().size(),
+                        engine::platform::androidLogRecords().size(), audioRecords(), cpu.back());
             std::fflush(stdout);
         }
         if (cpu.size() < 2) continue;
@@ -148,6 +152,7 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
         const double early = median(std::vector<double>(cpu.begin() + 1, cpu.begin() + 1 + long(window)));
         const double late = median(std::vector<double>(cpu.end() - long(window), cpu.end()));
         state.counters["rss_growth_pct"] = rssFirst > 0 ? (rssLast / rssFirst - 1) * 100 : 0;
+        state.counters["rss_trim_growth_pct"] = trimmedFirst > 0 ? (trimmedLast / trimmedFirst - 1) * 100 : 0;
         state.counters["rss_goal_pct"] = 2;
         state.counters["cpu_first_ms"] = cpu.front();
         state.counters["cpu_early_ms"] = early;

@@ -135,10 +135,15 @@ inline void bilinearPair(const uint32_t* px, size_t w, size_t ia, uint32_t fxa, 
     const __m128i zero = _mm_setzero_si128();
     auto load2 = [&](size_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + i)); };
     const __m128i ta = load2(ia), ba = load2(ia + w), tb = load2(ib), bb = load2(ib + w);
-    // Eight transparent taps (the empty margins of a picture) blend to transparent.
-    const __m128i any = _mm_or_si128(_mm_or_si128(ta, ba), _mm_or_si128(tb, bb));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) {
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), zero);
+    // Four equal taps blend to themselves exactly (flat areas and the empty
+    // margins of a picture): both pixels so, they are their first taps.
+    const __m128i firstRows = _mm_unpacklo_epi64(ta, tb), secondRows = _mm_unpacklo_epi64(ba, bb);
+    const __m128i across = _mm_shuffle_epi32(firstRows, _MM_SHUFFLE(2, 3, 0, 1));
+    const __m128i equal =
+        _mm_and_si128(_mm_cmpeq_epi32(firstRows, secondRows), _mm_cmpeq_epi32(firstRows, across));
+    if (_mm_movemask_epi8(equal) == 0xFFFF) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
+                         _mm_shuffle_epi32(firstRows, _MM_SHUFFLE(3, 2, 2, 0)));
         return;
     }
     // All four weight pairs from one register: lanes 256 − (fxa, fxb, fya, fyb), then fxa, fxb, fya, fyb.
@@ -585,9 +590,18 @@ void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
         fetchSpan(s, surf.color + rowBase + x0, x1 - x0, x0, y);
         return;
     }
+    // Unmodulated RGBA8888 texels on texel centres blend straight from the
+    // texture's row where the span lies within it.
+    const bool fromRow = s.aligned && !s.k565 && !surf.writeBit && s.vertex == 0xFFFFFFFFu;
+    const int64_t rowTexel = fromRow ? s.alignedY + (y - s.anchorY) : 0;
     for (int x = x0; x < x1; x += kChunk) {
         const int n = std::min(kChunk, x1 - x);
-        fetchSpan(s, buf, n, x, y);
+        const uint32_t* src = buf;
+        const int64_t tx = s.alignedX + (x - s.anchorX);
+        if (fromRow && tx >= 0 && tx + n <= s.tex.width && rowTexel >= 0 && rowTexel < s.tex.height)
+            src = s.tex.rgba + size_t(rowTexel) * size_t(s.tex.width) + size_t(tx);
+        else
+            fetchSpan(s, buf, n, x, y);
         uint8_t* st = surf.stencil + rowBase + x;
         if (surf.writeBit) {
             // Stencil: texel alpha before modulation; untextured: the colour's.
@@ -603,14 +617,14 @@ void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
         uint32_t* dst = surf.color + rowBase + x;
         switch (s.blendKind) {
             case BlendKind::Premultiplied:
-                blendSpanTested<BlendKind::Premultiplied>(dst, buf, n, st, surf.testMask, surf.testExpect,
+                blendSpanTested<BlendKind::Premultiplied>(dst, src, n, st, surf.testMask, surf.testExpect,
                                                           s.blend);
                 break;
             case BlendKind::Replace:
-                blendSpanTested<BlendKind::Replace>(dst, buf, n, st, surf.testMask, surf.testExpect, s.blend);
+                blendSpanTested<BlendKind::Replace>(dst, src, n, st, surf.testMask, surf.testExpect, s.blend);
                 break;
             case BlendKind::General:
-                blendSpanTested<BlendKind::General>(dst, buf, n, st, surf.testMask, surf.testExpect, s.blend);
+                blendSpanTested<BlendKind::General>(dst, src, n, st, surf.testMask, surf.testExpect, s.blend);
                 break;
         }
     }
