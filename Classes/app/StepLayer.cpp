@@ -19,6 +19,17 @@ void StepLayer::onEnterTransitionDidFinish() {
     }
 }
 
+bool StepLayer::nextBuilt(const engine::Node* next, const char* screen) {
+    m_nextPending = next == nullptr;
+    if (next) return true;
+    engine::log("%s: the next screen could not be built", screen);
+    if (m_nextButton) {
+        m_nextButton->setVisible(true);
+        m_nextButton->setEnabled(true);
+    }
+    return false;
+}
+
 void StepLayer::onNextClicked(engine::Ref*, engine::ui::TouchPhase type) {
     if (type != engine::ui::TouchPhase::ENDED) return;
     AudioUtil::getInstance()->playEffect(kNextSound, false);

@@ -37,4 +37,13 @@ class StepLayer : public BaseLayer {
 
   protected:
     StepLayer() = default;
+    /// Whether the screen that follows, `next`, was built. When it was not
+    /// (null), `screen` logs it and next shows and works again, so a press
+    /// can try once more; isNextPending() then holds until the next change.
+    bool nextBuilt(const engine::Node* next, const char* screen);
+    /// Showing the following screen failed and waits for a press of next.
+    bool isNextPending() const { return m_nextPending; }
+
+  private:
+    bool m_nextPending = false;
 };

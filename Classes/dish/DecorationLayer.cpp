@@ -2,6 +2,7 @@
 
 #include "app/AudioUtil.h"
 #include "app/Dialog.h"
+#include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "engine/actions/CallBack.h"
 #include "engine/actions/MoveTo.h"
@@ -9,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/MenuItem.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -18,7 +20,7 @@
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Timeline.h"
-#include "recipes/StepKit.h"
+#include "widgets/BoundedParticles.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/TouchScaleRoteComponent.h"
 #include "widgets/WBMoveSprite.h"
@@ -131,7 +133,7 @@ void DecorationLayer::fillStrip(const TabCategory* category) {
     std::vector<std::string> icons;
     if (category) {
         for (int i = 0; i < category->count; ++i)
-            icons.push_back(StepKit::numbered(category->iconPattern, i));
+            icons.push_back(PictureKit::numbered(category->iconPattern, i));
         m_categoryKey = category->key;
     }
     if (!m_itemAdapter) return;
@@ -171,6 +173,8 @@ void DecorationLayer::onGridViewClick(int tag, engine::MenuItem* item, int index
 void DecorationLayer::showSprite(engine::Sprite* sprite, float toX, float toY, float fromX, float fromY,
                                  int z, bool add) {
     if (!sprite) return;
+    // One flight per sprite: a second pick of a flying one replaces its flight.
+    sprite->stopAllActionsByTag(kFlyActionTag);
     WBVisibleFit::setPosition(sprite, fromX, fromY);
     if (add) {
         if (auto* moving = dynamic_cast<wbSprite::MoveSprite*>(sprite)) moving->setDoEnded(false);
@@ -178,24 +182,57 @@ void DecorationLayer::showSprite(engine::Sprite* sprite, float toX, float toY, f
     }
     // Next waits for the decoration to land, so the picture never catches it mid-flight.
     if (m_nextButton) m_nextButton->setEnabled(false);
-    sprite->runAction(engine::Sequence::create(
+    engine::Action* flight = engine::Sequence::create(
         engine::MoveTo::create(kFlySeconds, WBVisibleFit::getDesignPoint(engine::Vec2(toX, toY))),
-        engine::CallBack::create([this, sprite, toX, toY] { onSpriteArrived(sprite, toX, toY); })));
+        engine::CallBack::create([this, sprite, toX, toY] { onSpriteArrived(sprite, toX, toY); }));
+    flight->setTag(kFlyActionTag);
+    sprite->runAction(flight);
+}
+
+engine::Vec2 DecorationLayer::cellStartPoint(const engine::MenuItem* cell) {
+    if (!cell || !cell->getParent()) return engine::Vec2();
+    const engine::Vec2 world = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    const engine::Size offset = WBVisibleFit::getOffset();
+    return engine::Vec2(world.x - offset.width, world.y - offset.height);
 }
 
 void DecorationLayer::onSpriteArrived(engine::Sprite* sprite, float toX, float toY) {
     sprite->runAction(engine::Sequence::create(engine::RotateTo::create(kWiggleSeconds, kWiggleDegrees),
                                                engine::RotateTo::create(kWiggleSeconds, 0)));
     showParticle(toX, toY);
-    if (m_nextButton) m_nextButton->setEnabled(true);
+    // The landed sprite's flight is still running: it is this very call.
+    if (m_nextButton && !isFlying(sprite)) m_nextButton->setEnabled(true);
+}
+
+bool DecorationLayer::isFlying(const engine::Node* except) const {
+    // Flying sprites live on this screen or in one of its two containers.
+    for (const engine::Node* parent :
+         {static_cast<const engine::Node*>(this), static_cast<const engine::Node*>(m_decorContainer),
+          static_cast<const engine::Node*>(m_topContainer)}) {
+        if (!parent) continue;
+        for (const engine::Node* child : parent->getChildren())
+            if (child != except && child->getActionByTag(kFlyActionTag)) return true;
+    }
+    return false;
+}
+
+void DecorationLayer::enableNextWhenLanded() {
+    if (m_nextButton && !isFlying(nullptr)) m_nextButton->setEnabled(true);
+}
+
+void DecorationLayer::hideTabsFrom(int count) {
+    for (int tab = count; engine::Node* box = ui::findByName(m_root, PictureKit::numbered("tab%d", tab));
+         ++tab)
+        box->setVisible(false);
 }
 
 void DecorationLayer::showParticle(float x, float y) {
     engine::ParticleSystem* particles = engine::ParticleSystem::create(kParticleFile);
     if (!particles) return;
     WBVisibleFit::setPosition(particles, x, y);
-    // One shower per placed decoration: it leaves when its last particle has died.
-    particles->setAutoRemoveOnFinish(true);
+    // One shower per placed decoration: it leaves when its last particle has
+    // died, and an endless one is stopped first.
+    BoundedParticles::bound(particles, kShowerMaxSeconds);
     addChild(particles, kParticleZOrder);
 }
 

@@ -66,15 +66,21 @@ class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
     void onGridViewClick(int tag, engine::MenuItem* item, int index);
     /// Slides the strip in ("icon2_in"); its content scrolls home when it has arrived.
     void showDecBg();
-    /// Slides the strip away (frames 70 to 50).
+    /// Slides the strip away: the timeline's frames 50 to 70 take the panel out of view.
     void HideDecBg();
     /// Flies the sprite from the layout point (fromX, fromY) to (toX, toY) in
     /// 0.4 s, then wiggles it and showers particles at the target; next is
-    /// disabled during the flight and enabled on arrival. With add the sprite
-    /// (a wbSprite::MoveSprite not yet on screen) joins the decoration
-    /// container at z and stays where a drag leaves it.
+    /// disabled during the flight and enabled when the last flight in the air
+    /// has landed. A sprite already flying flies on from where it is to the
+    /// new target. With add the sprite (a wbSprite::MoveSprite not yet on
+    /// screen) joins the decoration container at z and stays where a drag
+    /// leaves it.
     void showSprite(engine::Sprite* sprite, float toX, float toY, float fromX, float fromY, int z, bool add);
-    /// "plist/rain.plist" at the layout point, z 20; it removes itself when done.
+    /// The layout point a picked item flies in from: the tapped cell's world
+    /// point less the screen fit's offset; the origin without a cell.
+    static engine::Vec2 cellStartPoint(const engine::MenuItem* cell);
+    /// "plist/rain.plist" at the layout point, z 20; it removes itself when
+    /// done (an endless one stops emitting after kShowerMaxSeconds).
     void showParticle(float x, float y);
     /// The background shown on the first entry and restored by reset.
     void setBgName(const std::string& path);
@@ -104,11 +110,13 @@ class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
     static constexpr float kFlySeconds = 0.4f;
     static constexpr float kWiggleSeconds = 0.1f;
     static constexpr float kWiggleDegrees = 15;
-    static constexpr int kHideStartFrame = 70;
-    static constexpr int kHideEndFrame = 50;
+    static constexpr float kShowerMaxSeconds = 1.0f;
+    static constexpr int kHideStartFrame = 50;
+    static constexpr int kHideEndFrame = 70;
     static constexpr int kBgZOrder = 0;
     static constexpr int kParticleZOrder = 20;
     static constexpr int kDialogZOrder = 50;
+    static constexpr int kFlyActionTag = 0x464c59;
 
     /// The full path of "temp.png" in the writable folder.
     static std::string picturePath();
@@ -133,6 +141,11 @@ class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
     /// The strip shows the category's icons and its key becomes the one
     /// remembered; null empties the strip and keeps the key.
     void fillStrip(const TabCategory* category);
+    /// The shared layout has more tabs than some dishes have categories:
+    /// the tabs from "tab<count>" on are hidden.
+    void hideTabsFrom(int count);
+    /// Next works again, unless a decoration is still in the air.
+    void enableNextWhenLanded();
 
     bool m_firstEnter = true;
     int m_selectedCategory = -1;
@@ -154,6 +167,8 @@ class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
     void scrollItemsHome();
     void onCategoryChecked(engine::ui::CheckBox* tab, int index);
     void onSpriteArrived(engine::Sprite* sprite, float toX, float toY);
+    /// Some sprite other than `except` on this screen is still flying in.
+    bool isFlying(const engine::Node* except) const;
     /// The decoration container drawn into the window-sized "temp.png".
     void writePicture();
 };

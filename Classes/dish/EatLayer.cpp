@@ -122,10 +122,7 @@ void EatLayer::onNextClicked(engine::Ref* sender, ui::TouchPhase type) {
     if (type != ui::TouchPhase::ENDED) return;
     StepLayer::onNextClicked(sender, type);
     engine::Scene* step = PancakeStep1::createScene();
-    if (!step) {
-        engine::log("EatLayer: the first pancake step could not be built");
-        return;
-    }
+    if (!nextBuilt(step, "EatLayer")) return;
     // The decoration scene below goes too: one pancake, one scene on the stack.
     engine::Director& director = engine::Director::instance();
     if (director.getStackDepth() > 1) director.popScene();

@@ -1,5 +1,8 @@
 #include "dish/LastDecoration.h"
 
+#include <iterator>
+
+#include "app/PictureKit.h"
 #include "app/RandomHelpers.h"
 #include "app/WBVisibleFit.h"
 #include "dish/LastEat.h"
@@ -13,7 +16,6 @@
 #include "recipes/ChooseStep.h"
 #include "recipes/EggDecoration.h"
 #include "recipes/PancakeDecoration.h"
-#include "recipes/StepKit.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/VelaHelper.h"
 #include "widgets/WBMoveSprite.h"
@@ -65,7 +67,7 @@ LastDecoration::~LastDecoration() = default;
 
 engine::Sprite* LastDecoration::scaled(engine::Node* parent, const std::string& file, float x, float y,
                                        float scale, int z) {
-    engine::Sprite* sprite = StepKit::picture(parent, file, x, y, z);
+    engine::Sprite* sprite = PictureKit::picture(parent, file, x, y, z);
     if (sprite) sprite->setScale(scale);
     return sprite;
 }
@@ -96,15 +98,16 @@ bool LastDecoration::init(const std::string& sticker, const std::string& straw, 
                                            "icon/main/tablecloth.png", "icon/main/toys.png"};
     m_itemAdapter = new DecorAdapter(tabs, tabs);
     m_itemGrid->setAdapter(m_itemAdapter);
+    hideTabsFrom(int(std::size(kCategories)));
     addChild(m_decorContainer, 4);
     addChild(m_topContainer, 5);
 
-    StepKit::picture(this, kTable, 480, 320, 1);
+    PictureKit::picture(this, kTable, 480, 320, 1);
     m_placematName = kPlacemat;
-    m_placemat = StepKit::picture(this, m_placematName, 846.5f, 191.5f, 2);
-    m_extraPlate = StepKit::picture(this, kPlate, 452.5f, 346.5f, 2);
-    m_meatFood = StepKit::picture(m_decorContainer, kPlate, 452.5f, 346.5f, 2);
-    m_toy = StepKit::picture(this, kPlate, 880, 370.5f, 2);
+    m_placemat = PictureKit::picture(this, m_placematName, 846.5f, 191.5f, 2);
+    m_extraPlate = PictureKit::picture(this, kPlate, 452.5f, 346.5f, 2);
+    m_meatFood = PictureKit::picture(m_decorContainer, kPlate, 452.5f, 346.5f, 2);
+    m_toy = PictureKit::picture(this, kPlate, 880, 370.5f, 2);
     for (engine::Sprite* hidden : {m_extraPlate, m_meatFood, m_toy})
         if (hidden) hidden->setVisible(false);
     m_pancakePlate = scaled(this, PancakeDecoration::pan_Plate, 502.5f, 190, 0.7f, 2);
@@ -149,13 +152,12 @@ void LastDecoration::onListViewClick(int tag, engine::MenuItem* item, int index)
 }
 
 void LastDecoration::enableNext() {
-    if (m_nextButton) m_nextButton->setEnabled(true);
+    enableNextWhenLanded();
 }
 
 void LastDecoration::flyFromCell(engine::Sprite* sprite, engine::MenuItem* cell, float x, float y, int z,
                                  bool add) {
-    engine::Vec2 start;
-    if (cell && cell->getParent()) start = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    const engine::Vec2 start = cellStartPoint(cell);
     showSprite(sprite, x, y, start.x, start.y, z, add);
 }
 
@@ -164,7 +166,7 @@ void LastDecoration::onGridViewClicked(int tag, engine::MenuItem* item, int inde
     if (m_nextButton) m_nextButton->setEnabled(false);
     const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
-    const std::string picture = StepKit::numbered(category->picturePattern, index);
+    const std::string picture = PictureKit::numbered(category->picturePattern, index);
     const std::string key = category->key;
     if (key == "meatfood") {
         if (!m_meatFood) return;
@@ -242,11 +244,7 @@ void LastDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase t
     LastEat* eat = scene ? LastEat::create(m_bgName, kEatCover, m_placematName, m_umbrellaName, m_strawName,
                                            m_stickerName, m_toyName)
                          : nullptr;
-    if (!eat) {
-        engine::log("LastDecoration: the eat screen could not be built");
-        enableNext();
-        return;
-    }
+    if (!nextBuilt(eat ? scene : nullptr, "LastDecoration")) return;
     eat->setBackListener([this] { afterBack(); });
     scene->addChild(eat);
     engine::Director::instance().pushScene(scene);

@@ -2,12 +2,12 @@
 
 #include <new>
 
+#include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "dish/LastDecoration.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +15,6 @@
 #include "recipes/ChooseStep.h"
 #include "recipes/EggDecoration.h"
 #include "recipes/PancakeDecoration.h"
-#include "recipes/StepKit.h"
 #include "widgets/EatSprite.h"
 
 namespace ui = engine::ui;
@@ -54,17 +53,17 @@ LastEat::LastEat(const std::string& background, const std::string& cover, const 
     : EatLayer(background, cover), m_juiceLevel(kFullLevel) {
     // The picture of the table is drawn where the plates and the glass stand here.
     if (m_eatSprite) m_eatSprite->setPosition(kEatShiftX, 0);
-    StepKit::picture(this, LastDecoration::kTable, 480, 320, 1);
+    PictureKit::picture(this, LastDecoration::kTable, 480, 320, 1);
     if (placemat == LastDecoration::kPlacemat)
-        StepKit::picture(this, placemat, 846.5f, 191.5f, 2);
+        PictureKit::picture(this, placemat, 846.5f, 191.5f, 2);
     else
-        StepKit::picture(this, placemat, 480, 200, 2);
+        PictureKit::picture(this, placemat, 480, 200, 2);
     scaled(this, PancakeDecoration::pan_Plate, 402.5f, 190, 0.7f, 2);
     scaled(this, EggDecoration::egg_Plate, 705, 220, 0.6f, 2);
     scaled(this, LastDecoration::kGlass, 525, 400, 0.7f, 1);
     scaled(this, LastDecoration::kGlassFront, 525, 400, 0.7f, 3);
     m_straw = scaled(this, straw, 495, 465, 0.7f, 2);
-    if (LastDecoration::isShowPlate) StepKit::picture(this, LastDecoration::kPlate, 352.5f, 346.5f, 2);
+    if (LastDecoration::isShowPlate) PictureKit::picture(this, LastDecoration::kPlate, 352.5f, 346.5f, 2);
     if (!sticker.empty()) scaled(this, sticker, 525, 400, 0.7f, 3);
     if (!umbrella.empty()) {
         if (ui::Button* button = flyingButton(
@@ -148,11 +147,7 @@ void LastEat::onNextClicked(engine::Ref* sender, ui::TouchPhase type) {
     if (type != ui::TouchPhase::ENDED) return;
     StepLayer::onNextClicked(sender, type);
     engine::Scene* choice = ChooseStep::createScene();
-    if (!choice) {
-        engine::log("LastEat: the recipe choice screen could not be built");
-        if (m_nextButton) m_nextButton->setEnabled(true);
-        return;
-    }
+    if (!nextBuilt(choice, "LastEat")) return;
     LastDecoration::isShowPlate = false;
     // This eat scene goes, and the final table below it gives way to the choice.
     engine::Director& director = engine::Director::instance();

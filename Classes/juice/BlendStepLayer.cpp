@@ -9,14 +9,16 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/io/FileUtils.h"
+#include "engine/io/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "juice/CreateRepairThing.h"
 #include "juice/Fruit.h"
 #include "juice/JuiceDecoration.h"
+#include "juice/RepairReader.h"
+#include "juice/RepairStepLayer.h"
 #include "widgets/EventSprite.h"
-#include "widgets/InitBgImage.h"
 #include "widgets/MyButton.h"
 #include "widgets/MyMoveSprite.h"
 #include "widgets/ShadeSprite.h"
@@ -43,28 +45,15 @@ BlendStepLayer* BlendStepLayer::create() {
     return engine::createObject<BlendStepLayer>([](BlendStepLayer* layer) { return layer->init(); });
 }
 
-BlendStepLayer::~BlendStepLayer() {
-    Fruit::getInstance()->unLockNextCurrent();
-}
-
 std::vector<BlendStepLayer::RepairedPart> BlendStepLayer::repairedParts(int kind) {
-    const engine::ValueMap catalogue = engine::FileUtils::getInstance().readValueMap(kRepairCatalogue);
-    const auto entry = catalogue.find(std::to_string(kind));
-    if (entry == catalogue.end() || entry->second.getType() != engine::Value::Type::MAP) {
-        engine::log("BlendStepLayer: no part %d in %s", kind, kRepairCatalogue);
-        return {};
-    }
-    const engine::ValueMap& part = entry->second.asValueMap();
     std::vector<RepairedPart> parts;
-    const auto files = part.find("endFile");
-    const auto positions = part.find("endPositions");
-    if (files == part.end() || files->second.getType() != engine::Value::Type::VECTOR) return parts;
-    const std::vector<Vec2> points = positions == part.end()
-                                         ? std::vector<Vec2>{}
-                                         : VelaHelper::stringToPoints(positions->second.asString());
-    const engine::ValueVector& names = files->second.asValueVector();
-    for (size_t i = 0; i < names.size(); ++i)
-        parts.push_back({names[i].asString(), i < points.size() ? points[i] : Vec2()});
+    for (thing_type type : CreateRepairThing::toTypes({kind})) {
+        const RepairReader* reader = RepairReader::getInstance();
+        const std::vector<std::string> files = reader->getEndFilePath(type);
+        const std::vector<Vec2> points = reader->getEndPositions(type);
+        for (size_t i = 0; i < files.size(); ++i)
+            parts.push_back({files[i], i < points.size() ? points[i] : Vec2()});
+    }
     return parts;
 }
 
@@ -74,15 +63,7 @@ engine::Sprite* BlendStepLayer::tinted(const std::string& file) {
 
 bool BlendStepLayer::init() {
     if (!engine::Layer::init()) return false;
-    Fruit* fruit = Fruit::getInstance();
-
-    if (engine::Texture* texture = InitBgImage::getInstance()->crateBgTexNoCache(fruit->getRepairBg()))
-        place(this, engine::Sprite::createWithTexture(texture), 206.5f, 532.5f, 0);
-    m_bgSprite = VelaHelper::spriteCreateWithNoCache(kBackground);
-    if (m_bgSprite) {
-        m_bgSprite->setPosition(VNVisibleRect::getCenterOfScene());
-        addChild(m_bgSprite, 0);
-    }
+    m_bgSprite = RepairStepLayer::addJuicerRoom(this);
     place(this, VelaHelper::spriteCreateWithNoCache(kJuicer), kJuicerX, kJuicerY, 0);
     for (const RepairedPart& part : repairedParts(kTubeKind))
         place(this, engine::Sprite::create(part.file), part.position.x, part.position.y, 2);
@@ -281,6 +262,10 @@ void BlendStepLayer::fallJuice(EventSprite*, int, engine::Touch*) {
 
 void BlendStepLayer::glassFull() {
     if (m_pourStream) m_pourStream->setVisible(false);
+    if (!m_juiceCounted) {
+        m_juiceCounted = true;
+        Fruit::getInstance()->unLockNextCurrent();
+    }
     BaseScene* scene = GameControl::getInstance()->getCurentScene();
     if (!scene) return;
     scene->showNextButton(true);
@@ -297,6 +282,8 @@ void BlendStepLayer::nextClick(EventSprite*, int, engine::Touch*) {
         engine::log("BlendStepLayer: the juice decoration screen cannot be built");
         return;
     }
+    // The unlock is on disk before the scene goes, whatever happens to the process after.
+    engine::Settings::getInstance().flush();
     engine::Director::instance().getEventDispatcher().removeEventListenersForTarget(this, true);
     engine::Director::instance().replaceScene(decoration);
 }

@@ -6,9 +6,8 @@
 // button shows and leads, without the fade and without the scene-flow
 // controller, to the juice glass decoration screen.
 //
-// The destructor counts the finished juice (the next fruit unlocks). The layer
-// lives as long as its scene, which the controller releases only at its next
-// change, so the unlock comes when the next juice recipe is started.
+// The full glass counts the finished juice (the next fruit unlocks, stored at
+// once), once per layer: a layer made and dropped unlocks nothing.
 
 #include <string>
 #include <vector>
@@ -28,8 +27,6 @@ class BlendStepLayer : public BaseStepLayer {
   public:
     /// Null when the layer cannot be built.
     static BlendStepLayer* create();
-    /// Counts the finished juice: Fruit::unLockNextCurrent.
-    ~BlendStepLayer() override;
 
     using engine::Layer::init;
     /// The still picture: backgrounds, juicer, repaired tube and tap, switch.
@@ -55,7 +52,8 @@ class BlendStepLayer : public BaseStepLayer {
         engine::Vec2 position;
     };
     /// The repaired pictures ("endFile", at "endPositions") of a broken-part
-    /// kind in "plist/repairThing.plist"; empty (logged) when the kind is missing.
+    /// kind in the parts catalogue (RepairReader); empty (logged) when the
+    /// kind is unknown or missing.
     static std::vector<RepairedPart> repairedParts(int kind);
 
     ShadeSprite* getFruitInJar() const { return m_fruitInJar; }
@@ -67,10 +65,8 @@ class BlendStepLayer : public BaseStepLayer {
     engine::Sprite* getHandHint() const { return m_handHint; }
     engine::Sprite* getSwitchArrow() const { return m_switchArrow; }
 
-    static constexpr const char* kRepairCatalogue = "plist/repairThing.plist";
     static constexpr int kTubeKind = 6;  // part_tube
     static constexpr int kTapKind = 7;   // part_tap
-    static constexpr const char* kBackground = "defaul_bg.png";
     static constexpr const char* kJuicer = "squeeze juice/juicer.png";
     static constexpr const char* kSwitchOff = "squeeze juice/btn_off@2x.png";
     static constexpr const char* kSwitchOn = "squeeze juice/btn_on@2x.png";
@@ -114,7 +110,7 @@ class BlendStepLayer : public BaseStepLayer {
     void dropBowl(EventSprite* bowl);
     /// The jar's juice rose to the top.
     void jarFull();
-    /// The glass is full: the scene's next button, routed here.
+    /// The glass is full: the juice counts, the scene's next button, routed here.
     void glassFull();
 
     ShadeSprite* m_fruitInJar = nullptr;
@@ -125,4 +121,5 @@ class BlendStepLayer : public BaseStepLayer {
     EventSprite* m_switch = nullptr;
     engine::Sprite* m_handHint = nullptr;
     engine::Sprite* m_switchArrow = nullptr;
+    bool m_juiceCounted = false;
 };

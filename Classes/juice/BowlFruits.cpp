@@ -37,6 +37,10 @@ engine::Sprite* BowlFruits::show(engine::Node* layer, const std::string& fruitPi
         fruit->setEnable(false);
         bowl->addChild(fruit);
     }
+    if (!fruits[0] && !fruits[1]) {
+        bowl->removeFromParent();
+        return nullptr;
+    }
     const Vec2 place = bowl->getPosition();  // a copy: the slide moves the bowl away first
     ActionHelper::show(bowl, place, ActionHelper::kLeft, [bowl, arrived] { arrived(bowl); });
     return bowl;
@@ -56,6 +60,11 @@ void BowlFruits::takeOut(engine::Node* layer, engine::Node* bowl, const Fruits& 
         fruit->setRect(dropArea);
         fruit->touchEndedCall = dropped;
     }
+}
+
+void BowlFruits::offerNextAtOnce(const char* why) {
+    engine::log("%s: %s; next is offered at once", Fruit::getInstance()->getFruitName().c_str(), why);
+    prepareNextStep();
 }
 
 void BowlFruits::prepareNextStep() {

@@ -28,7 +28,7 @@ class BowlFruits {
     /// Adds the bowl to the layer at (156, 445), z 0, with two disabled fruits
     /// of the picture in it (a fruit that cannot be loaded stays null), and
     /// slides it in from the left edge in 1.0 s; then `arrived(bowl)`. Null
-    /// (logged) when the bowl cannot be made.
+    /// (logged, nothing added) when the bowl or neither fruit can be made.
     static engine::Sprite* show(engine::Node* layer, const std::string& fruitPicture, Fruits& fruits,
                                 const std::function<void(engine::Node* bowl)>& arrived);
     /// Moves each fruit from the bowl to the layer at z 1 where it stands on
@@ -39,6 +39,9 @@ class BowlFruits {
     /// The chosen fruit's next step in a juice scene, prepared as the
     /// controller's next scene; nothing when there is none.
     static void prepareNextStep();
+    /// A step that cannot be played (its pictures are missing) logs why and
+    /// prepares the next step at once, so the juice can still be finished.
+    static void offerNextAtOnce(const char* why);
 
     static constexpr const char* kBowl = "Wash_cut/bowl_blue.png";
 };

@@ -196,7 +196,14 @@ engine::Vector<RepairThing*> CreateRepairThing::create(thing_type type) {
     std::vector<std::string> particles = reader().getParticlePath(type);
     if (parts.size() != 2 * ends.size())
         engine::log("CreateRepairThing: %zu wire ends for %zu pairs", parts.size(), ends.size());
-    for (size_t i = 0; i < ends.size() && 2 * i + 1 < parts.size(); ++i) {
+    // An end without a partner (or a pair without its joined picture) could
+    // never be repaired and would keep the screen from finishing: left out.
+    const size_t pairs = std::min(parts.size() / 2, ends.size());
+    while (parts.size() > 2 * pairs) {
+        engine::log("CreateRepairThing: the unpaired wire end %zu is left out", parts.size() - 1);
+        parts.erase(parts.size() - 1);
+    }
+    for (size_t i = 0; i < pairs; ++i) {
         auto* a = static_cast<Elec_wire*>(parts.at(2 * i));
         auto* b = static_cast<Elec_wire*>(parts.at(2 * i + 1));
         a->setSameThing(b);

@@ -58,10 +58,12 @@ void CutStepLayer::showKnife() {
 
 void CutStepLayer::showBowl() {
     if (m_cutPaths.empty()) {
-        engine::log("%s has no cut pictures", Fruit::getInstance()->getFruitName().c_str());
+        BowlFruits::offerNextAtOnce("no cut pictures");
         return;
     }
-    BowlFruits::show(this, m_cutPaths[0], m_bowlFruits, [this](engine::Node* bowl) { onBowlShown(bowl); });
+    if (!BowlFruits::show(this, m_cutPaths[0], m_bowlFruits,
+                          [this](engine::Node* bowl) { onBowlShown(bowl); }))
+        BowlFruits::offerNextAtOnce("no fruit to cut");
 }
 
 void CutStepLayer::onBowlShown(engine::Node* bowl) {

@@ -35,10 +35,24 @@ bool Fruit::readCatalogue(const std::string& file) {
     const engine::ValueMap root = engine::FileUtils::getInstance().readValueMap(file);
     m_fruitNames = engine::valueAt(root, "names").asValueVector();
     m_fruits = engine::valueAt(root, "fruits").asValueMap();
-    const bool ok = !m_fruitNames.empty();
-    if (!ok) engine::log("Fruit: the catalogue %s names no fruits", file.c_str());
-    setFruit(kStartingFruit);
-    return ok;
+    // A choice from an earlier catalogue means nothing in this one.
+    m_fruitNumber = -1;
+    m_fruitName.clear();
+    m_chosen.clear();
+    clear();
+    if (m_fruitNames.empty()) {
+        engine::log("Fruit: the catalogue %s names no fruits", file.c_str());
+        return false;
+    }
+    int start = kStartingFruit;
+    if (start >= getFruitCount()) {
+        // A short catalogue: its last fruit stands in until the player picks.
+        start = getFruitCount() - 1;
+        engine::log("Fruit: the catalogue has %d fruits; fruit %d is the starting one", getFruitCount(),
+                    start);
+    }
+    setFruit(start);
+    return true;
 }
 
 std::string Fruit::nameOf(int i) const {
@@ -73,6 +87,11 @@ std::vector<std::string> Fruit::chosenTexts(const char* key) const {
 }
 
 void Fruit::setFruit(int i) {
+    if (i < 0 || i >= getFruitCount()) {
+        engine::log("Fruit: no fruit number %d (the catalogue has %d); fruit %d stays chosen", i,
+                    getFruitCount(), m_fruitNumber);
+        return;
+    }
     m_fruitNumber = i;
     m_fruitName = nameOf(i);
     m_chosen = m_fruitName.empty() ? kNoRecord : recordOf(m_fruitName);

@@ -7,7 +7,7 @@
 // A fruit's number is its place in the catalogue's "names". Fruits 0 and 1 are
 // always playable; the k-th finished juice unlocks fruit k + 1 (stored as a
 // true flag under the fruit's name). Until the player picks, fruit 5 is the
-// chosen one.
+// chosen one (the last fruit of a catalogue with fewer).
 //
 // The catalogue is part of the app's package. A missing fruit, record or key
 // is logged and read as empty (no text, no list), so a broken package shows
@@ -33,11 +33,12 @@ class Fruit {
     static Fruit* instance;
 
     /// Reads a catalogue anew, in place of the current one, and chooses the
-    /// starting fruit; false (logged) when it holds no fruit names.
+    /// starting fruit; false (logged, no fruit chosen) when it holds no fruit names.
     bool readCatalogue(const std::string& file);
 
     /// Fruit number i becomes the chosen fruit and its step queue starts
-    /// again from its first step.
+    /// again from its first step; a number outside the catalogue keeps the
+    /// current choice (logged).
     void setFruit(int i);
     const std::string& getFruitName() const { return m_fruitName; }
     int getFruitNumber() const { return m_fruitNumber; }

@@ -18,6 +18,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "juice/BowlFruits.h"
 #include "juice/Fruit.h"
 #include "juice/JuiceMakerScene.h"
 #include "widgets/DragBtnAdapter.h"
@@ -89,6 +90,15 @@ void FruitGameLayer::onEnterTransitionDidFinish() {
     AudioUtil::getInstance()->playBackGroundMusic(kGameMusic);
     BaseStepLayer::onEnterTransitionDidFinish();
     if (m_woodenBox || !m_listFruits.empty()) return;  // shown again: the game goes on
+    if (m_fruitCount == 0) {
+        // Nothing to pick: the game cannot be played, the juice goes on.
+        if (!m_offeredNext) {
+            m_offeredNext = true;
+            BowlFruits::offerNextAtOnce("no fruit to pick");
+            showNextAfterFruitGame();
+        }
+        return;
+    }
     engine::Texture* texture = InitBgImage::getInstance()->crateBgTexNoCache(kWoodenBox);
     m_woodenBox = texture ? engine::Sprite::createWithTexture(texture) : nullptr;
     if (!m_woodenBox) {
@@ -140,25 +150,23 @@ void FruitGameLayer::showList() {
 }
 
 void FruitGameLayer::showOnTreeBg() {
-    const engine::Rect visible(engine::Director::instance().getVisibleOrigin(),
-                               engine::Director::instance().getVisibleSize());
     for (size_t i = 0; i < m_treeFruits.size(); ++i) {
         MyMoveSpace::MoveSprite* fruit = getListFruit(int(i));
+        engine::Sprite* outline = m_treeFruits[i];
         if (fruit) {
-            fruit->setRect(visible);
+            // Only its own outline takes the fruit, from the start: the
+            // outline's rectangle at full size, while it is still growing.
+            const float scale = outline->getScale();
+            outline->setScale(1);
+            fruit->setRect(VelaHelper::worldRect(outline));
+            outline->setScale(scale);
             fruit->touchMovedCall = [this](EventSprite*, int, engine::Touch*) { m_dragged = true; };
             fruit->touchEndedOutCall = [this](EventSprite*, int, engine::Touch*) {
                 if (m_dragged) AudioUtil::getInstance()->playEffect(kWrongSound, false);
                 m_dragged = false;
             };
         }
-        engine::Sprite* outline = m_treeFruits[i];
-        outline->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.0f),
-                                                    engine::CallBack::create([fruit, outline] {
-                                                        // From now on only its own outline takes the fruit.
-                                                        if (fruit)
-                                                            fruit->setRect(VelaHelper::worldRect(outline));
-                                                    })));
+        outline->runAction(engine::ScaleTo::create(0.5f, 1.0f));
     }
 }
 

@@ -96,6 +96,8 @@ class FruitGameLayer : public BaseStepLayer {
     int m_landedCount = 0;
     engine::Vec2 m_basketPos;
     bool m_dragged = false;
+    /// A game without fruits offered next on entry.
+    bool m_offeredNext = false;
     /// The column pictures, for the texture cache at the end.
     std::vector<std::string> m_listPaths;
 };

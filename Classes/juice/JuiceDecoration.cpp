@@ -1,13 +1,12 @@
 #include "juice/JuiceDecoration.h"
 
+#include "app/PictureKit.h"
 #include "dish/LastDecoration.h"
-#include "engine/base/Log.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "juice/Fruit.h"
-#include "recipes/StepKit.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/ZRGridView.h"
 
@@ -94,10 +93,9 @@ void JuiceDecoration::onGridViewClicked(int gridTag, engine::MenuItem* item, int
         engine::Sprite* sprite = places[i].sprite;
         if (!sprite) return;
         showUvSprite(sprite);
-        *places[i].name = StepKit::numbered(category.picturePattern, index);
+        *places[i].name = PictureKit::numbered(category.picturePattern, index);
         sprite->setTexture(*places[i].name);
-        engine::Vec2 start;
-        if (item && item->getParent()) start = item->getParent()->convertToWorldSpace(item->getPosition());
+        const engine::Vec2 start = cellStartPoint(item);
         showSprite(sprite, kPlaces[i].x, kPlaces[i].y, start.x, start.y, 2, false);
         return;
     }
@@ -126,10 +124,6 @@ void JuiceDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase 
     if (m_fruitSlice && !m_fruitSlice->isVisible()) m_fruitSliceName.clear();
     engine::Scene* table =
         LastDecoration::createScene(m_stickerName, m_strawName, m_fruitSliceName, m_umbrellaName);
-    if (!table) {
-        engine::log("JuiceDecoration: the final table could not be built");
-        if (m_nextButton) m_nextButton->setEnabled(true);
-        return;
-    }
+    if (!nextBuilt(table, "JuiceDecoration")) return;
     engine::Director::instance().replaceScene(table);
 }

@@ -86,15 +86,25 @@ void RepairStepLayer::toolListLayout(int n, float height, int& margin, float& sp
     if (spacing < 15) spacing = 15;
 }
 
-bool RepairStepLayer::init() {
-    if (!engine::Layer::init()) return false;
+engine::Sprite* RepairStepLayer::addJuicerRoom(engine::Node* layer) {
     if (engine::Texture* texture =
             InitBgImage::getInstance()->crateBgTexNoCache(Fruit::getInstance()->getRepairBg())) {
-        engine::Sprite* repairBg = engine::Sprite::createWithTexture(texture);
-        VNVisibleRect::setPosition(repairBg, 206.5f, 532.5f);
-        addChild(repairBg, 0);
+        if (engine::Sprite* repairBg = engine::Sprite::createWithTexture(texture)) {
+            VNVisibleRect::setPosition(repairBg, 206.5f, 532.5f);
+            layer->addChild(repairBg, 0);
+        }
     }
-    initBgSprite("defaul_bg.png");
+    // Decoded with alpha: a 16-bit texture would paint the window black.
+    engine::Sprite* frame = VelaHelper::spriteCreateWithNoCache(kRoomFrame);
+    if (!frame) return nullptr;
+    frame->setPosition(VNVisibleRect::getCenterOfScene());
+    layer->addChild(frame, 0);
+    return frame;
+}
+
+bool RepairStepLayer::init() {
+    if (!engine::Layer::init()) return false;
+    m_bgSprite = addJuicerRoom(this);
     addNoCache(this, "squeeze juice/juicer.png", 468, 363, 0);
 
     m_woodenBox = engine::Sprite::create("squeeze juice/repair/icon_tool/wooden box.png");

@@ -48,7 +48,13 @@ class RepairStepLayer : public BaseStepLayer {
     /// Bottom margin and spacing of a tool list of `count` tools in a view
     /// `height` high.
     static void toolListLayout(int count, float height, int& margin, float& spacing);
+    /// The room of the juicer screens (repair and blending), both at z 0: the
+    /// fruit's repair background at (206.5, 532.5), then the frame
+    /// kRoomFrame with its alpha kept, so the background shows through
+    /// the frame's window. Returns the frame (null when it cannot be loaded).
+    static engine::Sprite* addJuicerRoom(engine::Node* layer);
 
+    static constexpr const char* kRoomFrame = "defaul_bg.png";
     static constexpr float kToolHeight = 128;
     static constexpr int kOverlayZOrder = 10;
 

@@ -5,6 +5,7 @@
 #include "app/GameControl.h"
 #include "app/VNVisibleRect.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/render/FrameAnimate.h"
 #include "engine/render/FrameAnimation.h"
 #include "engine/render/ParticleSystem.h"
@@ -65,7 +66,10 @@ void WashLayer::showBowl() {
     Fruit* fruit = Fruit::getInstance();
     engine::Sprite* bowl = BowlFruits::show(this, fruit->getClearPath(), m_bowlFruits,
                                             [this](engine::Node* b) { onBowlArrived(b); });
-    if (!bowl) return;
+    if (!bowl) {
+        BowlFruits::offerNextAtOnce("no fruit to wash");
+        return;
+    }
     for (MyMoveSpace::MoveSprite* f : m_bowlFruits) {
         if (!f) continue;
         if (engine::Sprite* dirt = engine::Sprite::create(fruit->getDirtyPath())) {
@@ -145,17 +149,21 @@ void WashLayer::startWash() {
     }
     m_washSoundId = AudioUtil::getInstance()->playEffect("wash fruit.mp3", true);
     m_washingFruit->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 90)));
-    if (engine::Node* dirt = m_washingFruit->getChildByTag(kDirtTag)) {
-        dirt->runAction(engine::Sequence::create(
-            engine::FadeTo::create(kDirtFadeSeconds, 0), engine::CallBack::create([this] { onDirtGone(); }),
-            engine::Delay::create(kAfterSparkleSeconds), engine::CallBack::create([this] { onWashDone(); })));
-    }
+    if (engine::Node* dirt = m_washingFruit->getChildByTag(kDirtTag))
+        dirt->runAction(engine::FadeTo::create(kDirtFadeSeconds, 0));
+    else
+        engine::log("WashLayer: the fruit has no dirt picture; it is washed all the same");
+    // The wash keeps its own time on the layer: a fruit without its dirt picture finishes too.
+    runAction(engine::Sequence::create(
+        engine::Delay::create(kDirtFadeSeconds), engine::CallBack::create([this] { onDirtGone(); }),
+        engine::Delay::create(kAfterSparkleSeconds), engine::CallBack::create([this] { onWashDone(); })));
     m_washingFruit->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::MoveBy::create(0.05f, Vec2(-5, -5)), engine::MoveBy::create(0.1f, Vec2(10, 10)),
         engine::MoveBy::create(0.1f, Vec2(-10, -10)), engine::MoveBy::create(0.05f, Vec2(5, 5)))));
 }
 
 void WashLayer::onDirtGone() {
+    if (!m_washingFruit) return;
     m_washingFruit->stopAllActions();
     if (engine::ParticleSystem* sparkle = engine::ParticleSystem::create(kSparkle)) {
         sparkle->setPosition(m_washingFruit->getPosition());
@@ -175,7 +183,12 @@ void WashLayer::onWashDone() {
     if (m_washedCount == 1 && m_bowlFruits[0]) m_bowlFruits[0]->setEnable(true);
     if (m_washedCount == 2) washAllEndToNextStep(0);
     AudioUtil::getInstance()->playEffect("star effect.mp3", false);
-    ActionHelper::hide(m_washingFruit, ActionHelper::kRight, nullptr);
+    // The fruit is removed once it has slid out: nothing may point at it then.
+    EventSprite* leaving = m_washingFruit;
+    m_washingFruit = nullptr;
+    for (MyMoveSpace::MoveSprite*& f : m_bowlFruits)
+        if (f == leaving) f = nullptr;
+    ActionHelper::hide(leaving, ActionHelper::kRight, nullptr);
 }
 
 void WashLayer::washAllEndToNextStep(float) {

@@ -42,7 +42,7 @@ class WashLayer : public BaseStepLayer {
     void startWash();
     void washAllEndToNextStep(float);
 
-    /// Fruit 0 or 1, valid until it has slid out.
+    /// Fruit 0 or 1; null once it has been washed and sent off.
     MyMoveSpace::MoveSprite* getBowlFruit(int i) const { return m_bowlFruits.at(size_t(i)); }
     EventSprite* getFaucet() const { return m_faucet; }
     engine::Sprite* getWater() const { return m_water; }
@@ -71,7 +71,7 @@ class WashLayer : public BaseStepLayer {
     void onWashDone();
 
     std::array<MyMoveSpace::MoveSprite*, 2> m_bowlFruits{};
-    /// The fruit last put in the sink; it may already have slid out.
+    /// The fruit in the sink; null when the sink is empty.
     EventSprite* m_washingFruit = nullptr;
     engine::Rect m_sinkRect;
     int m_washedCount = 0;

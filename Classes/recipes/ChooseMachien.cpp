@@ -1,6 +1,7 @@
 #include "recipes/ChooseMachien.h"
 
 #include "app/AudioUtil.h"
+#include "app/PictureKit.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,7 +18,7 @@ ChooseMachien::~ChooseMachien() {
 bool ChooseMachien::init() {
     const engine::Size window = engine::Director::instance().getWindowSize();
     if (!engine::ColorLayer::init(engine::Color4(0, 0, 0, 125), window.width, window.height)) return false;
-    StepKit::picture(this, "eggs/choose/choose-a-tool.png", 480, 600, 2);
+    PictureKit::picture(this, "eggs/choose/choose-a-tool.png", 480, 600, 2);
     const struct {
         const char* picture;
         const char* sparkles;
@@ -26,7 +27,7 @@ bool ChooseMachien::init() {
                   {"eggs/choose/blue--hand--mixer.png", "plist/bluestar.plist"}};
     for (int i = 0; i < 3; ++i) {
         const float x = 200 + 300 * i;
-        StepKit::picture(this, "eggs/choose/btn.png", x, 300, 1);
+        PictureKit::picture(this, "eggs/choose/btn.png", x, 300, 1);
         if (engine::ui::Button* button = engine::ui::Button::create(tools[i].picture)) {
             button->setPosition(StepKit::placed(x, 300));
             button->setTouchEnabled(true);

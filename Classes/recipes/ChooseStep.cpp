@@ -4,6 +4,7 @@
 
 #include "app/AudioUtil.h"
 #include "app/GameControl.h"
+#include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "engine/base/Log.h"
 #include "engine/render/MenuItem.h"
@@ -15,7 +16,6 @@
 #include "juice/MyChooseStep.h"
 #include "recipes/EggStep1.h"
 #include "recipes/PancakeStep1.h"
-#include "recipes/StepKit.h"
 #include "widgets/MyAdapter.h"
 #include "widgets/ZRGridView.h"
 
@@ -30,7 +30,7 @@ engine::Scene* ChooseStep::createScene() {
 
 bool ChooseStep::init() {
     if (!StepLayer::init("")) return false;
-    StepKit::picture(this, "choose/choose_bg.png", 480, 320, 1);
+    PictureKit::picture(this, "choose/choose_bg.png", 480, 320, 1);
 
     MyAdapter* adapter = new MyAdapter({"choose/eggs.png", "choose/juice.png", "choose/pancake.png"}, {});
     adapter->autorelease();

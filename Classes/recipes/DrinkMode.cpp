@@ -1,8 +1,8 @@
 #include "recipes/DrinkMode.h"
 
+#include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "engine/render/Sprite.h"
-#include "recipes/StepKit.h"
 #include "widgets/ShadeSprite.h"
 
 ShadeSprite* DrinkMode::createDinkNode(int index) {
@@ -25,7 +25,7 @@ int DrinkMode::cupOf(int drink) {
 
 ShadeSprite* DrinkMode::makeNode(int index) {
     if (index < 0) return nullptr;
-    const std::string picture = StepKit::numbered("pancake/category/drinks/drinks%d.png", index);
+    const std::string picture = PictureKit::numbered("pancake/category/drinks/drinks%d.png", index);
     ShadeSprite* drink =
         ShadeSprite::create(picture, picture, engine::Vec2(0, 0), engine::Vec2(0, 0), SHADE_DRAIN);
     if (!drink) return nullptr;
@@ -38,7 +38,7 @@ ShadeSprite* DrinkMode::makeNode(int index) {
         int z;
     } parts[] = {{"pancake/2/drinks%d_under.png", -1}, {"pancake/2/drinks%d_cover.png", 10}};
     for (const auto& part : parts) {
-        if (engine::Sprite* sprite = engine::Sprite::create(StepKit::numbered(part.pattern, cup))) {
+        if (engine::Sprite* sprite = engine::Sprite::create(PictureKit::numbered(part.pattern, cup))) {
             sprite->setPosition(size.width / 2, size.height / 2);
             drink->addChild(sprite, part.z);
         }

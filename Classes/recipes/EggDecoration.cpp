@@ -2,24 +2,19 @@
 
 #include <vector>
 
+#include "app/PictureKit.h"
 #include "app/RandomHelpers.h"
 #include "app/SceneWith.h"
-#include "app/WBVisibleFit.h"
 #include "dish/LastDecoration.h"
-#include "engine/base/Log.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/NodeLookup.h"
 #include "engine/ui/Widget.h"
 #include "recipes/EggStep1.h"
-#include "recipes/StepKit.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/WBMoveSprite.h"
 #include "widgets/ZRGridView.h"
-
-using visibleFit::WBVisibleFit;
 
 std::string EggDecoration::egg_Plate = EggDecoration::kStartPlate;
 
@@ -43,16 +38,14 @@ bool EggDecoration::init() {
                                             "icon/face.png", "icon/plates.png"};
     m_itemAdapter = new DecorAdapter(icons, icons);
     m_itemGrid->setAdapter(m_itemAdapter);
-    // The shared layout has more tabs than this dish has categories.
-    for (int tab = kCategoryCount;
-         engine::Node* box = engine::ui::findByName(m_root, StepKit::numbered("tab%d", tab)); ++tab)
-        box->setVisible(false);
+    hideTabsFrom(kCategoryCount);
 
     addChild(m_decorContainer, 4);
     addChild(m_topContainer, 5);
-    m_plateName = kStartPlate;
-    m_plate = StepKit::picture(this, m_plateName, kPlateX, kPlateY, 1);
-    m_egg = StepKit::picture(m_decorContainer, EggStep1::chosenPicture(kEggPattern), 608, 233.5f, 1);
+    // The plate shown and the plate recorded for the table start together.
+    egg_Plate = kStartPlate;
+    m_plate = PictureKit::picture(this, egg_Plate, kPlateX, kPlateY, 1);
+    m_egg = PictureKit::picture(m_decorContainer, EggStep1::chosenPicture(kEggPattern), 608, 233.5f, 1);
     if (!m_plate || !m_egg) return false;
     m_plate->setName("plate");
     m_egg->setName("egg");
@@ -71,29 +64,26 @@ void EggDecoration::onListViewClick(int tag, engine::MenuItem* item, int index) 
 
 void EggDecoration::onGridViewClicked(int, engine::MenuItem* item, int index) {
     if (m_nextButton) m_nextButton->setEnabled(false);
-    engine::Vec2 start;
-    if (item && item->getParent()) start = item->getParent()->convertToWorldSpace(item->getPosition());
+    const engine::Vec2 start = cellStartPoint(item);
     const float x = 508 + randomRaw() % 200;
     const float y = 233.5f + (randomRaw() % 100 - 50);
 
     const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
-    const std::string picture = StepKit::numbered(category->picturePattern, index);
+    const std::string picture = PictureKit::numbered(category->picturePattern, index);
     if (m_categoryKey == "plates") {
-        StepKit::show(m_plate, picture);
+        PictureKit::show(m_plate, picture);
         showParticle(kPlateX, kPlateY);
         egg_Plate = picture;
-        if (m_nextButton) m_nextButton->setEnabled(true);
+        enableNextWhenLanded();
         return;
     }
     wbSprite::MoveSprite* sticker = wbSprite::MoveSprite::create(picture, m_dragRect);
     if (!sticker) {
-        if (m_nextButton) m_nextButton->setEnabled(true);
+        enableNextWhenLanded();
         return;
     }
-    // The fly-in starts from a layout point: the fit offset comes off the world point.
-    const engine::Size offset = WBVisibleFit::getOffset();
-    showSprite(sticker, x, y, start.x - offset.width, start.y - offset.height, 2, true);
+    showSprite(sticker, x, y, start.x, start.y, 2, true);
 }
 
 void EggDecoration::onYesClickd(engine::Ref* dialog) {
@@ -102,7 +92,7 @@ void EggDecoration::onYesClickd(engine::Ref* dialog) {
     if (!m_egg->getParent()) m_decorContainer->addChild(m_egg, 1);
     m_egg->release();
     egg_Plate = kStartPlate;
-    StepKit::show(m_plate, egg_Plate);
+    PictureKit::show(m_plate, egg_Plate);
 }
 
 void EggDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
@@ -110,10 +100,6 @@ void EggDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase ty
     DecorationLayer::onNextClicked(sender, type);
     // No sticker, the first straw, no fruit slice, no umbrella for the table's glass.
     engine::Scene* table = LastDecoration::createScene("", kFirstStraw, "", "");
-    if (!table) {
-        engine::log("EggDecoration: the final table could not be built");
-        if (m_nextButton) m_nextButton->setEnabled(true);
-        return;
-    }
+    if (!nextBuilt(table, "EggDecoration")) return;
     engine::Director::instance().replaceScene(table);
 }

@@ -22,8 +22,8 @@ class EggDecoration : public DecorationLayer {
     /// A new scene holding a new screen; null when it cannot be built.
     static engine::Scene* createScene();
 
-    /// The plate chosen for the egg dish ("pancake/2/plate1.png" at start);
-    /// the final table reads it.
+    /// The plate chosen for the egg dish; every visit of the screen starts it
+    /// again at "pancake/2/plate1.png". The final table reads it.
     static std::string egg_Plate;
 
     using DecorationLayer::init;
@@ -57,5 +57,4 @@ class EggDecoration : public DecorationLayer {
     engine::Rect m_dragRect;
     engine::Sprite* m_plate = nullptr;
     engine::Sprite* m_egg = nullptr;
-    std::string m_plateName;
 };

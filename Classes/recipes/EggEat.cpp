@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "app/PictureKit.h"
 #include "engine/scene/Director.h"
-#include "recipes/StepKit.h"
 #include "widgets/EatSprite.h"
 
 EggEat* EggEat::create(const std::string& background, const std::string& cover, const std::string& plate) {
@@ -23,5 +23,5 @@ EggEat::EggEat(const std::string& background, const std::string& cover, const st
         const engine::Size window = engine::Director::instance().getWindowSize();
         m_eatSprite->setPosition(window.width / 2 - 105, window.height / 2);
     }
-    StepKit::picture(this, plate, 498, 225, 1);
+    PictureKit::picture(this, plate, 498, 225, 1);
 }

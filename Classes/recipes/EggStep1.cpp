@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AudioUtil.h"
+#include "app/PictureKit.h"
 #include "app/SceneWith.h"
 #include "app/WBVisibleFit.h"
 #include "engine/actions/MoveBy.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "recipes/EggStep2.h"
-#include "recipes/StepKit.h"
 #include "widgets/MyAdapter.h"
 #include "widgets/ZRGridView.h"
 
@@ -35,10 +35,10 @@ engine::Scene* EggStep1::createScene() {
 
 bool EggStep1::init() {
     if (!StepLayer::init("")) return false;
-    StepKit::picture(this, "eggs/step1/bg1.jpg", 480, 320, 1);
-    StepKit::picture(this, "eggs/step1/pan.png", 487, 269, 2);
-    StepKit::picture(this, "eggs/step2/btn_off.png", 692, 145, 2);
-    m_preview = StepKit::picture(this, "eggs/step1/bear.png", 478.5f, 400, 3);
+    PictureKit::picture(this, "eggs/step1/bg1.jpg", 480, 320, 1);
+    PictureKit::picture(this, "eggs/step1/pan.png", 487, 269, 2);
+    PictureKit::picture(this, "eggs/step2/btn_off.png", 692, 145, 2);
+    m_preview = PictureKit::picture(this, "eggs/step1/bear.png", 478.5f, 400, 3);
     if (m_preview) m_preview->setVisible(false);
 
     engine::Sprite* banner = engine::Sprite::create("home/banner1.png");
@@ -86,12 +86,13 @@ void EggStep1::onListViewClicked(int, engine::MenuItem*, int index) {
     }
     m_picked = index;
     shape_Name = m_shapeNames[index];
-    StepKit::show(m_preview, shapePicture(kMouldPattern, shape_Name));
+    PictureKit::show(m_preview, shapePicture(kMouldPattern, shape_Name));
     AudioUtil::getInstance()->playEffect(kSelectSound, false);
 }
 
 void EggStep1::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
     StepLayer::onNextClicked(sender, type);
     if (type != engine::ui::TouchPhase::ENDED) return;
-    if (engine::Scene* next = EggStep2::createScene()) engine::Director::instance().replaceScene(next);
+    engine::Scene* next = EggStep2::createScene();
+    if (nextBuilt(next, "EggStep1")) engine::Director::instance().replaceScene(next);
 }

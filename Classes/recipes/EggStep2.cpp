@@ -1,6 +1,7 @@
 #include "recipes/EggStep2.h"
 
 #include "app/AudioUtil.h"
+#include "app/PictureKit.h"
 #include "app/SceneWith.h"
 #include "app/WBVisibleFit.h"
 #include "engine/actions/CallBack.h"
@@ -33,7 +34,7 @@ void EggStep2::stopFireSound() {
 }
 
 engine::Sprite* EggStep2::addFlame(engine::Node* parent, bool visible) {
-    engine::Sprite* fire = StepKit::picture(parent, "eggs/step2/fire1.png", 404, 269, 2);
+    engine::Sprite* fire = PictureKit::picture(parent, "eggs/step2/fire1.png", 404, 269, 2);
     if (!fire) return nullptr;
     fire->setVisible(visible);
     if (engine::FrameAnimation* frames = engine::FrameAnimation::createWithFiles(
@@ -48,8 +49,8 @@ engine::Scene* EggStep2::createScene() {
 
 bool EggStep2::init() {
     if (!StepLayer::init("")) return false;
-    StepKit::picture(this, "eggs/step1/bg1.jpg", 480, 320, 1);
-    StepKit::picture(this, "eggs/step1/pan.png", 404, 269, 2);
+    PictureKit::picture(this, "eggs/step1/bg1.jpg", 480, 320, 1);
+    PictureKit::picture(this, "eggs/step1/pan.png", 404, 269, 2);
 
     m_stoveButton = engine::ui::Button::create("eggs/step2/btn_off.png", "eggs/step2/btn_on.png");
     if (m_stoveButton) {
@@ -63,7 +64,7 @@ bool EggStep2::init() {
     }
 
     engine::Sprite* mould =
-        StepKit::picture(this, EggStep1::chosenPicture(EggStep1::kMouldPattern), 395.5f, 400, 4);
+        PictureKit::picture(this, EggStep1::chosenPicture(EggStep1::kMouldPattern), 395.5f, 400, 4);
     if (mould) {
         mould->setName("mould");
         m_mouldRect = mould->getBoundingBox();
@@ -81,12 +82,12 @@ bool EggStep2::init() {
         m_egg->setScale(0.6f);
     }
 
-    m_hand = StepKit::picture(this, "home/hand.png", 825, 476, 20);
+    m_hand = PictureKit::picture(this, "home/hand.png", 825, 476, 20);
     if (m_hand) {
         m_hand->setAnchorPoint(Vec2(0.67f, 1));
         m_hand->setVisible(false);
     }
-    m_tiltHint = StepKit::picture(this, "home/turn.png", 480, 320, 15);
+    m_tiltHint = PictureKit::picture(this, "home/turn.png", 480, 320, 15);
     if (m_tiltHint) m_tiltHint->setVisible(false);
 
     const Vec2 slide(-StepKit::kSlideDistance, 0);
@@ -166,14 +167,14 @@ void EggStep2::pourOil(float) {
     ++m_oilCount;
     if (m_oilCount == 1) {
         AudioUtil::getInstance()->playEffect("add water.mp3", false);
-        StepKit::show(m_bottle, "eggs/step2/bottle2.png");
-        m_oil = StepKit::picture(this, "eggs/step2/oil1.png", 395.5f, 400, 3);
+        PictureKit::show(m_bottle, "eggs/step2/bottle2.png");
+        m_oil = PictureKit::picture(this, "eggs/step2/oil1.png", 395.5f, 400, 3);
         return;
     }
-    StepKit::show(m_oil, StepKit::numbered("eggs/step2/oil%d.png", m_oilCount));
+    PictureKit::show(m_oil, PictureKit::numbered("eggs/step2/oil%d.png", m_oilCount));
     if (m_oilCount < kOilFrames) return;
     unschedule(kOilKey);
-    StepKit::show(m_bottle, "eggs/step2/bottle3.png");
+    PictureKit::show(m_bottle, "eggs/step2/bottle3.png");
     StepKit::slide(m_bottle, {StepKit::kSlideDistance, 0}, 0.7f);
     if (m_stoveButton) m_stoveButton->setEnabled(true);
     if (m_hand) m_hand->setVisible(true);
@@ -210,12 +211,19 @@ void EggStep2::touchBegan(wbSprite::MoveSprite* sprite, int tag) {
         half->setPosition(188, 73);
         sprite->addChild(half);
     }
-    StepKit::picture(this, EggStep1::chosenPicture(kRawEggPattern), 395.5f, 400, 4);
+    PictureKit::picture(this, EggStep1::chosenPicture(kRawEggPattern), 395.5f, 400, 4);
     sprite->runAction(engine::Sequence::create(engine::Delay::create(0.7f),
                                                engine::MoveBy::create(0.7f, Vec2(StepKit::kSlideDistance, 0)),
                                                engine::CallBack::create([this] { jumpToNext(); })));
 }
 
 void EggStep2::jumpToNext() {
-    if (engine::Scene* next = EggStep3::createScene()) engine::Director::instance().replaceScene(next);
+    engine::Scene* next = EggStep3::createScene();
+    if (nextBuilt(next, "EggStep2")) engine::Director::instance().replaceScene(next);
+}
+
+void EggStep2::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
+    StepLayer::onNextClicked(sender, type);
+    // Next only tries again when the frying step could not be shown.
+    if (type == engine::ui::TouchPhase::ENDED && isNextPending()) jumpToNext();
 }

@@ -54,6 +54,8 @@ class EggStep2 : public StepLayer, public onTouchListener {
     void onBtnClicked(engine::Ref* sender, engine::ui::TouchPhase type);
     /// The frying step replaces this one.
     void jumpToNext();
+    /// Once the frying step could not be built, next tries again.
+    void onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) override;
 
     int getOilCount() const { return m_oilCount; }
     bool isEggPlaced() const { return m_eggPlaced; }

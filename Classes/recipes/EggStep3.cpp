@@ -1,5 +1,6 @@
 #include "recipes/EggStep3.h"
 
+#include "app/PictureKit.h"
 #include "app/SceneWith.h"
 #include "engine/actions/CallBack.h"
 #include "engine/actions/MoveBy.h"
@@ -21,7 +22,7 @@ engine::Scene* EggStep3::createScene() {
 
 bool EggStep3::init() {
     if (!StepLayer::init("")) return false;
-    StepKit::picture(this, "eggs/step1/bg1.jpg", 480, 320, 1);
+    PictureKit::picture(this, "eggs/step1/bg1.jpg", 480, 320, 1);
 
     m_timerNode = engine::Sprite::create("home/transparent.png");
     if (!m_timerNode) return false;
@@ -30,15 +31,15 @@ bool EggStep3::init() {
     m_timerNode->setPosition(0, 0);
     addChild(m_timerNode, 2);
 
-    StepKit::picture(this, "eggs/step1/pan.png", 404, 269, 2);
-    StepKit::picture(this, "eggs/step2/btn_on.png", 610, 145, 3);
-    StepKit::picture(this, EggStep1::chosenPicture(EggStep1::kMouldPattern), 395.5f, 400, 4);
-    m_egg = StepKit::picture(this, EggStep1::chosenPicture(EggStep2::kRawEggPattern), 395.5f, 400, 10);
+    PictureKit::picture(this, "eggs/step1/pan.png", 404, 269, 2);
+    PictureKit::picture(this, "eggs/step2/btn_on.png", 610, 145, 3);
+    PictureKit::picture(this, EggStep1::chosenPicture(EggStep1::kMouldPattern), 395.5f, 400, 4);
+    m_egg = PictureKit::picture(this, EggStep1::chosenPicture(EggStep2::kRawEggPattern), 395.5f, 400, 10);
     if (!m_egg) return false;
     m_egg->setName("egg");
 
     EggStep2::addFlame(this, true);
-    StepKit::picture(this, "eggs/step2/oil5.png", 395.5f, 400, 3);
+    PictureKit::picture(this, "eggs/step2/oil5.png", 395.5f, 400, 3);
     StepKit::particle(this, "plist/fry.plist", 395.5f, 400, 3);
 
     StepKit::slide(m_timerNode, {kTimerShift, 0}, 0.5f, [this] { showTimer(); });
@@ -57,8 +58,8 @@ bool EggStep3::init() {
 
 void EggStep3::showTimer() {
     m_eggRect = m_egg->getBoundingBox();
-    engine::Sprite* back = StepKit::picture(this, "eggs/step3/progress bar1.png", -420, 343.5f, 2);
-    engine::Sprite* bar = StepKit::picture(this, "eggs/step3/progress bar.png", -420, 343.5f, 3);
+    engine::Sprite* back = PictureKit::picture(this, "eggs/step3/progress bar1.png", -420, 343.5f, 2);
+    engine::Sprite* bar = PictureKit::picture(this, "eggs/step3/progress bar.png", -420, 343.5f, 3);
     if (bar) {
         bar->setName("progress_bar");
         m_face = engine::Sprite::create("eggs/step3/face0.png");
@@ -77,7 +78,7 @@ void EggStep3::showTimer() {
 }
 
 void EggStep3::timeChage() {
-    StepKit::show(m_egg, EggStep1::chosenPicture("eggs/step3/%s2.png"));
+    PictureKit::show(m_egg, EggStep1::chosenPicture("eggs/step3/%s2.png"));
     if (m_face) {
         const Vec2 climb(0, kFaceClimb);
         m_face->runAction(engine::Sequence::create(
@@ -91,12 +92,12 @@ void EggStep3::timeChage() {
 
 void EggStep3::eggChange(float) {
     ++m_cookStage;
-    StepKit::show(m_egg, EggStep1::chosenPicture(kStagePattern, m_cookStage));
+    PictureKit::show(m_egg, EggStep1::chosenPicture(kStagePattern, m_cookStage));
     if (m_cookStage >= kLastStage) unschedule(kStageKey);
 }
 
 void EggStep3::firstChange() {
-    StepKit::show(m_face, "eggs/step3/face1.png");
+    PictureKit::show(m_face, "eggs/step3/face1.png");
     StepKit::slide(m_spatula, {-StepKit::kSlideDistance, 0}, 0.5f, [this] { armSpatula(); });
 }
 
@@ -107,8 +108,8 @@ void EggStep3::armSpatula() {
 
 void EggStep3::secondChange() {
     m_inTime = false;
-    StepKit::show(m_face, "eggs/step3/face2.png");
-    StepKit::show(m_egg, EggStep1::chosenPicture("eggs/step3/%s6.png"));
+    PictureKit::show(m_face, "eggs/step3/face2.png");
+    PictureKit::show(m_egg, EggStep1::chosenPicture("eggs/step3/%s6.png"));
 }
 
 void EggStep3::timeOver() {}
@@ -144,5 +145,6 @@ void EggStep3::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
     StepLayer::onNextClicked(sender, type);
     if (type != engine::ui::TouchPhase::ENDED) return;
     EggStep2::stopFireSound();
-    if (engine::Scene* next = EggStep4::createScene()) engine::Director::instance().replaceScene(next);
+    engine::Scene* next = EggStep4::createScene();
+    if (nextBuilt(next, "EggStep3")) engine::Director::instance().replaceScene(next);
 }

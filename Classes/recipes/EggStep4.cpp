@@ -1,6 +1,7 @@
 #include "recipes/EggStep4.h"
 
 #include "app/AudioUtil.h"
+#include "app/PictureKit.h"
 #include "app/SceneWith.h"
 #include "engine/actions/CallBack.h"
 #include "engine/actions/Delay.h"
@@ -17,10 +18,10 @@ engine::Scene* EggStep4::createScene() {
 
 bool EggStep4::init() {
     if (!StepLayer::init("")) return false;
-    StepKit::picture(this, "eggs/step1/bg1.jpg", 480, 320, 1);
-    StepKit::picture(this, "eggs/decor/plate.png", 481, 225, 1);
-    StepKit::picture(this, "eggs/step4/good job.png", 478, 562.5f, 1);
-    StepKit::picture(this, EggStep1::chosenPicture(EggDecoration::kEggPattern), 486, 233.5f, 2);
+    PictureKit::picture(this, "eggs/step1/bg1.jpg", 480, 320, 1);
+    PictureKit::picture(this, "eggs/decor/plate.png", 481, 225, 1);
+    PictureKit::picture(this, "eggs/step4/good job.png", 478, 562.5f, 1);
+    PictureKit::picture(this, EggStep1::chosenPicture(EggDecoration::kEggPattern), 486, 233.5f, 2);
     jumpToNext();
     return true;
 }
@@ -33,5 +34,12 @@ void EggStep4::jumpToNext() {
 }
 
 void EggStep4::goToEggDecoration() {
-    if (engine::Scene* next = EggDecoration::createScene()) engine::Director::instance().replaceScene(next);
+    engine::Scene* next = EggDecoration::createScene();
+    if (nextBuilt(next, "EggStep4")) engine::Director::instance().replaceScene(next);
+}
+
+void EggStep4::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
+    StepLayer::onNextClicked(sender, type);
+    // Next only tries again when the decoration screen could not be shown.
+    if (type == engine::ui::TouchPhase::ENDED && isNextPending()) goToEggDecoration();
 }

@@ -19,6 +19,8 @@ class EggStep4 : public StepLayer {
     bool init() override;
     /// The applause and particles, then the decoration screen after 4 s.
     void jumpToNext();
+    /// Once the decoration screen could not be built, next tries again.
+    void onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) override;
 
     static constexpr float kShowSeconds = 4;
 

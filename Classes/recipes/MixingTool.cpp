@@ -1,6 +1,7 @@
 #include "recipes/MixingTool.h"
 
 #include "app/AudioUtil.h"
+#include "app/PictureKit.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/render/FrameAnimate.h"
 #include "engine/render/FrameAnimation.h"
@@ -64,14 +65,14 @@ wbSprite::MoveSprite* MixingTool::bringIn(engine::Node* parent, int tool, const 
 }
 
 void MixingTool::showStirring(wbSprite::MoveSprite* sprite, int tool) {
-    StepKit::show(sprite, picturesOf(tool).stirring);
+    PictureKit::show(sprite, picturesOf(tool).stirring);
 }
 
 void MixingTool::showDone(wbSprite::MoveSprite* sprite, int tool) {
     if (isMixer(tool))
         stopSpin(sprite, tool);
     else
-        StepKit::show(sprite, picturesOf(tool).resting);
+        PictureKit::show(sprite, picturesOf(tool).resting);
 }
 
 void MixingTool::startSpin(wbSprite::MoveSprite* sprite, int tool) {

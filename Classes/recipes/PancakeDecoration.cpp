@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "app/PictureKit.h"
 #include "app/RandomHelpers.h"
 #include "app/SceneWith.h"
 #include "app/WBVisibleFit.h"
 #include "engine/actions/CallBack.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -16,7 +16,6 @@
 #include "engine/ui/Widget.h"
 #include "recipes/DrinkMode.h"
 #include "recipes/PancakeEat.h"
-#include "recipes/StepKit.h"
 #include "services/AdLoadingLayerBase.h"
 #include "services/AdsLoadingLayer.h"
 #include "widgets/DecorAdapter.h"
@@ -63,13 +62,13 @@ bool PancakeDecoration::init() {
     m_itemAdapter = new DecorAdapter(icons, icons);
     if (m_itemGrid) m_itemGrid->setAdapter(m_itemAdapter);
 
-    StepKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
-    m_tablecloth = StepKit::picture(this, m_tableclothName, 480, 178, 1);
+    PictureKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
+    m_tablecloth = PictureKit::picture(this, m_tableclothName, 480, 178, 1);
     addChild(m_decorContainer, 4);
     addChild(m_topContainer, 5);
-    m_plate = StepKit::picture(this, m_plateName, 498, 242, 1);
-    m_pancake = StepKit::picture(m_decorContainer, "pancake/2/pancake2.png", 498, 242, 1);
-    m_syrup = StepKit::picture(m_decorContainer, "pancake/category/syrup/syrup0.png", 498, 275, 2);
+    m_plate = PictureKit::picture(this, m_plateName, 498, 242, 1);
+    m_pancake = PictureKit::picture(m_decorContainer, "pancake/2/pancake2.png", 498, 242, 1);
+    m_syrup = PictureKit::picture(m_decorContainer, "pancake/category/syrup/syrup0.png", 498, 275, 2);
     if (m_syrup) {
         m_syrup->setAnchorPoint(engine::Vec2(0.5f, 0.96f));
         m_syrup->setVisible(false);
@@ -92,7 +91,7 @@ void PancakeDecoration::onListViewClick(int tag, engine::MenuItem* item, int ind
 }
 
 void PancakeDecoration::enableNext() {
-    if (m_nextButton) m_nextButton->setEnabled(true);
+    enableNextWhenLanded();
 }
 
 void PancakeDecoration::onGridViewClicked(int, engine::MenuItem* item, int index) {
@@ -100,7 +99,7 @@ void PancakeDecoration::onGridViewClicked(int, engine::MenuItem* item, int index
     m_categoryTabs.resetState();
     const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
-    const std::string picture = StepKit::numbered(category->picturePattern, index);
+    const std::string picture = PictureKit::numbered(category->picturePattern, index);
     const std::string key = category->key;
     if (key == "chips") {
         placeChips(picture);
@@ -109,16 +108,16 @@ void PancakeDecoration::onGridViewClicked(int, engine::MenuItem* item, int index
     } else if (key == "syrup") {
         pourSyrup(picture);
     } else if (key == "plates") {
-        StepKit::show(m_plate, picture);
+        PictureKit::show(m_plate, picture);
         pan_Plate = m_plateName = picture;
         showParticle(498, 242);
         enableNext();
     } else if (key == "background") {
-        StepKit::show(m_bgSprite, picture);
+        PictureKit::show(m_bgSprite, picture);
         m_bgName = picture;
         enableNext();
     } else if (key == "tablecloth") {
-        StepKit::show(m_tablecloth, picture);
+        PictureKit::show(m_tablecloth, picture);
         m_tableclothName = picture;
         enableNext();
         showParticle(480, 178);
@@ -130,26 +129,23 @@ void PancakeDecoration::onGridViewClicked(int, engine::MenuItem* item, int index
 void PancakeDecoration::placeChips(const std::string& picture) {
     if (!m_sidePlate) {
         m_sidePlateName = kSidePlate;
-        m_sidePlate = StepKit::picture(this, m_sidePlateName, 200, 351, 2);
+        m_sidePlate = PictureKit::picture(this, m_sidePlateName, 200, 351, 2);
     }
     if (m_chips) m_chips->removeFromParent();
-    m_chips = StepKit::picture(m_decorContainer, picture, 200, 351, 2);
+    m_chips = PictureKit::picture(m_decorContainer, picture, 200, 351, 2);
     if (m_chips && m_sidePlate) m_chips->setPosition(m_sidePlate->getPosition());
     enableNext();
     showParticle(200, 351);
 }
 
 void PancakeDecoration::placePiece(const std::string& picture, engine::MenuItem* cell) {
-    engine::Vec2 start;
-    if (cell && cell->getParent()) start = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    const engine::Vec2 start = cellStartPoint(cell);
     const float x = 398 + randomRaw() % 200;
     const float y = 192 + randomRaw() % 100;
     wbSprite::MoveSprite* piece = wbSprite::MoveSprite::create(picture, m_dragRect);
     if (!piece) return;
     if (TouchScaleRoteComponent* frame = TouchScaleRoteComponent::create()) piece->addComponent(frame);
-    // The fly-in takes a layout point: the fit offset comes off the world point.
-    const engine::Size offset = WBVisibleFit::getOffset();
-    showSprite(piece, x, y, start.x - offset.width, start.y - offset.height, 2, true);
+    showSprite(piece, x, y, start.x, start.y, 2, true);
 }
 
 void PancakeDecoration::pourSyrup(const std::string& picture) {
@@ -191,9 +187,9 @@ void PancakeDecoration::onYesClickd(engine::Ref* dialog) {
         m_pancake->release();
     }
     m_tableclothName = kStartTablecloth;
-    StepKit::show(m_tablecloth, m_tableclothName);
+    PictureKit::show(m_tablecloth, m_tableclothName);
     pan_Plate = m_plateName = kStartPlate;
-    StepKit::show(m_plate, m_plateName);
+    PictureKit::show(m_plate, m_plateName);
     if (m_sidePlate) m_sidePlate->removeFromParent();
     m_sidePlate = m_chips = nullptr;
     m_sidePlateName.clear();
@@ -205,8 +201,7 @@ void PancakeDecoration::onNextClicked(engine::Ref* sender, engine::ui::TouchPhas
     DecorationLayer::onNextClicked(sender, type);
     PancakeEat* eat = PancakeEat::create(m_bgName, kCover, m_plateName, m_tableclothName, m_sidePlateName);
     engine::Scene* scene = eat ? engine::Scene::create() : nullptr;
-    if (!scene) {
-        engine::log("PancakeDecoration: the eat screen could not be built");
+    if (!nextBuilt(scene, "PancakeDecoration")) {
         m_touchLocked = false;
         return;
     }

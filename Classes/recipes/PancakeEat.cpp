@@ -4,6 +4,7 @@
 
 #include "app/ActionHelper.h"
 #include "app/AudioUtil.h"
+#include "app/PictureKit.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -30,12 +31,12 @@ PancakeEat* PancakeEat::create(const std::string& background, const std::string&
 PancakeEat::PancakeEat(const std::string& background, const std::string& cover, const std::string& plate,
                        const std::string& tablecloth, const std::string& sidePlate)
     : EatLayer(background, cover) {
-    StepKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
-    StepKit::picture(this, tablecloth, 480, 178, 1);
-    if (!sidePlate.empty()) StepKit::picture(this, sidePlate, 200, 351, 1);
+    PictureKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
+    PictureKit::picture(this, tablecloth, 480, 178, 1);
+    if (!sidePlate.empty()) PictureKit::picture(this, sidePlate, 200, 351, 1);
     m_drink = DrinkMode::getInstance()->getDrinkNode();
     if (m_drink) addChild(m_drink, 1);
-    StepKit::picture(this, plate, 498, 242, 1);
+    PictureKit::picture(this, plate, 498, 242, 1);
 
     m_eatChecker = CheckEatPercent::create();
     if (m_eatChecker) {

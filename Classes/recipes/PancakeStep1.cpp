@@ -2,6 +2,7 @@
 
 #include "app/ActionHelper.h"
 #include "app/AudioUtil.h"
+#include "app/PictureKit.h"
 #include "app/SceneWith.h"
 #include "app/WBVisibleFit.h"
 #include "engine/actions/CallBack.h"
@@ -43,9 +44,9 @@ engine::Scene* PancakeStep1::createScene() {
 
 bool PancakeStep1::init() {
     if (!StepLayer::init("")) return false;
-    StepKit::picture(this, "pancake/0/bg.jpg", 480, 320, 1);
-    StepKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
-    StepKit::picture(this, "pancake/0/tablecloth.png", 480, 178, 1);
+    PictureKit::picture(this, "pancake/0/bg.jpg", 480, 320, 1);
+    PictureKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
+    PictureKit::picture(this, "pancake/0/tablecloth.png", 480, 178, 1);
     m_itemLayer = holder(this, -StepKit::kSlideDistance, 5);
     struct Item {
         wbSprite::MoveSprite** field;
@@ -68,16 +69,16 @@ bool PancakeStep1::init() {
             (*item.field)->savePosition();
         }
     }
-    m_bowlBack = StepKit::picture(this, "pancake/0/bowl0.png", 1486, 214, 1);
+    m_bowlBack = PictureKit::picture(this, "pancake/0/bowl0.png", 1486, 214, 1);
     if (m_bowlBack) m_bowlBack->setName("bowl");
     m_bowlContents = holder(this, 0, 2);
-    m_bowlFront = StepKit::picture(this, "pancake/0/bowl0_1.png", 1486, 214, 5);
-    m_hand = StepKit::picture(this, "home/hand.png", 317, 445, 20);
+    m_bowlFront = PictureKit::picture(this, "pancake/0/bowl0_1.png", 1486, 214, 5);
+    m_hand = PictureKit::picture(this, "home/hand.png", 317, 445, 20);
     if (m_hand) {
         m_hand->setAnchorPoint(Vec2(0.67f, 1));
         m_hand->setVisible(false);
     }
-    m_turnTip = StepKit::picture(this, "home/turn.png", 480, 320, 15);
+    m_turnTip = PictureKit::picture(this, "home/turn.png", 480, 320, 15);
     if (m_turnTip) m_turnTip->setVisible(false);
 
     m_crackPoints[0] = Vec2(406, 167);
@@ -175,7 +176,7 @@ void PancakeStep1::pourMilk() {
     if (m_milkStream) m_milkStream->setVisible(false);
     ++m_itemsAdded;
     StepKit::moveInto(m_milk, m_bowlContents, 2);
-    StepKit::show(m_milk, "pancake/0/milk4.png");
+    PictureKit::show(m_milk, "pancake/0/milk4.png");
     WBVisibleFit::setPosition(m_milk, 480, 220);
     isDone();
 }
@@ -196,7 +197,7 @@ void PancakeStep1::dropPowder(wbSprite::MoveSprite* box) {
 void PancakeStep1::onPowderLanded(wbSprite::MoveSprite* box) {
     box->setTexture("pancake/0/baking powder_bowl.png");
     ActionHelper::hide(box, ActionHelper::kLeft, nullptr);
-    StepKit::picture(m_bowlContents, "pancake/0/baking powder1.png", 500, 200, 2);
+    PictureKit::picture(m_bowlContents, "pancake/0/baking powder1.png", 500, 200, 2);
     isDone();
     AudioUtil::getInstance()->playEffect("add powder.mp3", false);
 }

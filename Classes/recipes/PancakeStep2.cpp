@@ -4,6 +4,7 @@
 
 #include "app/ActionHelper.h"
 #include "app/AudioUtil.h"
+#include "app/PictureKit.h"
 #include "app/SceneWith.h"
 #include "app/WBVisibleFit.h"
 #include "engine/actions/CallBack.h"
@@ -32,17 +33,17 @@ engine::Scene* PancakeStep2::createScene() {
 
 bool PancakeStep2::init() {
     if (!StepLayer::init("")) return false;
-    StepKit::picture(this, "pancake/0/bg.jpg", 480, 320, 1);
-    StepKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
-    StepKit::picture(this, "pancake/0/tablecloth.png", 480, 178, 1);
-    m_batter = StepKit::picture(this, "pancake/0/batter1_bowl0.png", 482, 202, 2);
-    if (engine::Sprite* bowl = StepKit::picture(this, "pancake/0/bowl0.png", 486, 214, 1)) {
+    PictureKit::picture(this, "pancake/0/bg.jpg", 480, 320, 1);
+    PictureKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
+    PictureKit::picture(this, "pancake/0/tablecloth.png", 480, 178, 1);
+    m_batter = PictureKit::picture(this, "pancake/0/batter1_bowl0.png", 482, 202, 2);
+    if (engine::Sprite* bowl = PictureKit::picture(this, "pancake/0/bowl0.png", 486, 214, 1)) {
         bowl->setName("bowl");
         m_bowlPosition = bowl->getPosition();
         m_bowlRect = bowl->getBoundingBox();
         m_toolRect = MixingTool::whiskRect(m_bowlPosition.x, m_bowlPosition.y);
     }
-    StepKit::picture(this, "pancake/0/bowl0_1.png", 486, 214, 4);
+    PictureKit::picture(this, "pancake/0/bowl0_1.png", 486, 214, 4);
     m_sugar = StepKit::dragPicture(this, "pancake/0/sugar0.png", -795, 351, 1, kSugarTag, this);
     m_flour = StepKit::dragPicture(this, "pancake/0/flour0.png", -881, 166, 1, kFlourTag, this);
     if (m_sugar) {
@@ -53,12 +54,12 @@ bool PancakeStep2::init() {
         m_flour->setName("flour");
         m_flour->setEnable(false);
     }
-    m_hand = StepKit::picture(this, "home/hand.png", 205, 351, 20);
+    m_hand = PictureKit::picture(this, "home/hand.png", 205, 351, 20);
     if (m_hand) {
         m_hand->setAnchorPoint(Vec2(0.67f, 1));
         m_hand->setVisible(false);
     }
-    m_turnTip = StepKit::picture(this, "home/turn.png", 480, 320, 15);
+    m_turnTip = PictureKit::picture(this, "home/turn.png", 480, 320, 15);
     if (m_turnTip) m_turnTip->setVisible(false);
 
     StepKit::slide(m_sugar, {StepKit::kSlideDistance, 0}, 0.5f);
@@ -161,7 +162,7 @@ void PancakeStep2::didAccelerate(engine::Acceleration* reading, engine::Event*) 
 
 void PancakeStep2::pourSuagr(float) {
     ++m_sugarFrame;
-    StepKit::show(m_sugar, StepKit::numbered("pancake/0/sugar%d.png", m_sugarFrame));
+    PictureKit::show(m_sugar, PictureKit::numbered("pancake/0/sugar%d.png", m_sugarFrame));
     AudioUtil::getInstance()->playEffect("add powder.mp3", false);
     if (m_sugarFrame < 3) return;
     unschedule(kPourKey);
@@ -212,11 +213,11 @@ void PancakeStep2::stir() {
             m_batter->removeAllChildren();
             m_sugar = nullptr;
         }
-        StepKit::show(m_batter, "pancake/0/batter2_bowl0.png");
+        PictureKit::show(m_batter, "pancake/0/batter2_bowl0.png");
     }
     if (m_stirMoves % kStirsPerFrame != 0) return;
     const int frame = m_stirMoves / kStirsPerFrame + 2;
-    StepKit::show(m_batter, StepKit::numbered("pancake/0/batter%d_bowl0.png", frame));
+    PictureKit::show(m_batter, PictureKit::numbered("pancake/0/batter%d_bowl0.png", frame));
     if (frame != kDoneFrame) return;
     MixingTool::showDone(m_whisk, m_tool);
     if (m_nextButton) m_nextButton->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "app/ActionHelper.h"
 #include "app/AudioUtil.h"
+#include "app/PictureKit.h"
 #include "app/SceneWith.h"
 #include "app/WBVisibleFit.h"
 #include "engine/actions/CallBack.h"
@@ -53,11 +54,11 @@ engine::Scene* PancakeStep3::createScene() {
 bool PancakeStep3::init() {
     if (!StepLayer::init("")) return false;
     isplaying = false;
-    StepKit::picture(this, "pancake/0/bg.jpg", 480, 320, 1);
-    StepKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
-    StepKit::picture(this, "pancake/0/tablecloth.png", 132.5f, 178, 1);
-    StepKit::picture(this, "pancake/1/stove.png", 301.5f, 260, 1);
-    if (engine::Sprite* pan = StepKit::picture(this, "pancake/1/pan.png", 354, 425.5f, 2)) {
+    PictureKit::picture(this, "pancake/0/bg.jpg", 480, 320, 1);
+    PictureKit::picture(this, "pancake/0/table.png", 480, 159.5f, 1);
+    PictureKit::picture(this, "pancake/0/tablecloth.png", 132.5f, 178, 1);
+    PictureKit::picture(this, "pancake/1/stove.png", 301.5f, 260, 1);
+    if (engine::Sprite* pan = PictureKit::picture(this, "pancake/1/pan.png", 354, 425.5f, 2)) {
         pan->setName("pan");
         const engine::Size size = pan->getContentSize();
         m_panRect = engine::Rect(pan->getPositionX() - size.width / 2, pan->getPositionY() - size.height / 2,
@@ -67,7 +68,7 @@ bool PancakeStep3::init() {
             addChild(front, 6);
         }
     }
-    m_fire = StepKit::picture(this, "pancake/1/fire0.png", 300, 235, 1);
+    m_fire = PictureKit::picture(this, "pancake/1/fire0.png", 300, 235, 1);
     if (m_fire) {
         m_fire->setVisible(false);
         if (engine::FrameAnimation* frames = engine::FrameAnimation::createWithFiles(
@@ -84,10 +85,10 @@ bool PancakeStep3::init() {
         m_stoveButton->setEnabled(false);
         addChild(m_stoveButton, 2);
     }
-    m_butterPlate = StepKit::picture(this, "pancake/1/butter_plate.png", 1770, 284.5f, 1);
-    m_plate = StepKit::picture(this, "pancake/1/plate0.png", 1773, 162.5f, 1);
+    m_butterPlate = PictureKit::picture(this, "pancake/1/butter_plate.png", 1770, 284.5f, 1);
+    m_plate = PictureKit::picture(this, "pancake/1/plate0.png", 1773, 162.5f, 1);
     if (m_plate) m_plate->setName("plate");
-    m_bowl = StepKit::picture(this, "pancake/1/bowl1.png", 1763, 230, 1);
+    m_bowl = PictureKit::picture(this, "pancake/1/bowl1.png", 1763, 230, 1);
     if (m_bowl) m_bowl->setName("bowl");
     m_bowlBatter = centredChild(m_bowl, "pancake/1/batter6_bowl1.png", 1);
     centredChild(m_bowl, "pancake/1/bowl1_1.png", 2);
@@ -98,7 +99,7 @@ bool PancakeStep3::init() {
         m_butters[i]->setName("butter" + std::to_string(i + 1));
         m_butters[i]->setEnable(false);
     }
-    m_hand = StepKit::picture(this, "home/hand.png", 770, 334.5f, 20);
+    m_hand = PictureKit::picture(this, "home/hand.png", 770, 334.5f, 20);
     if (m_hand) {
         m_hand->setAnchorPoint(Vec2(0.67f, 1));
         m_hand->setVisible(false);
@@ -111,7 +112,7 @@ bool PancakeStep3::init() {
     }
     m_ladleBatter = centredChild(m_ladle, "pancake/1/ladle1_batter.png", 1);
     if (m_ladleBatter) m_ladleBatter->setVisible(false);
-    m_pancake = StepKit::picture(this, "pancake/1/pancake0.png", 300, 380, 11);
+    m_pancake = PictureKit::picture(this, "pancake/1/pancake0.png", 300, 380, 11);
     if (m_pancake) m_pancake->setScale(0);
     m_oil = StepKit::particle(this, "plist/oil_ipad.plist", 285, 340, 3);
     if (m_oil) m_oil->setVisible(false);
@@ -203,7 +204,7 @@ void PancakeStep3::onBtnClicked(engine::Ref*, engine::ui::TouchPhase type) {
 void PancakeStep3::boilButter(float) {
     if (wbSprite::MoveSprite* butter = m_butters[m_buttersUsed - 1]) {
         WBVisibleFit::setPosition(butter, 360, 420);
-        butter->setTexture(StepKit::numbered("pancake/1/oil%d.png", m_meltTicks));
+        butter->setTexture(PictureKit::numbered("pancake/1/oil%d.png", m_meltTicks));
     }
     if (++m_meltTicks < 2) return;
     if (m_oil) m_oil->setVisible(true);
@@ -229,7 +230,7 @@ void PancakeStep3::useLadle() {
     if (!m_ladleBatter->isVisible() && m_targetRect.containsPoint(at)) {
         m_ladleBatter->setVisible(true);
         ++m_batterLevel;
-        StepKit::show(m_bowlBatter, StepKit::numbered("pancake/1/batter%d_bowl1.png", m_batterLevel));
+        PictureKit::show(m_bowlBatter, PictureKit::numbered("pancake/1/batter%d_bowl1.png", m_batterLevel));
     }
     if (m_ladleBatter->isVisible() && m_panRect.containsPoint(at)) {
         if (m_hand) {

@@ -1,7 +1,6 @@
 #include "recipes/StepKit.h"
 
-#include <cstdio>
-
+#include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "engine/actions/CallBack.h"
 #include "engine/actions/Hide.h"
@@ -13,14 +12,6 @@
 #include "widgets/WBMoveSprite.h"
 
 using visibleFit::WBVisibleFit;
-
-engine::Sprite* StepKit::picture(engine::Node* parent, const std::string& file, float x, float y, int z) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
-    if (!sprite) return nullptr;
-    WBVisibleFit::setPosition(sprite, x, y);
-    if (parent) parent->addChild(sprite, z);
-    return sprite;
-}
 
 wbSprite::MoveSprite* StepKit::dragPicture(engine::Node* parent, const std::string& file, float x, float y,
                                            int z, int tag, onTouchListener* owner,
@@ -78,7 +69,8 @@ engine::ParticleSystem* StepKit::particle(engine::Node* parent, const std::strin
 
 void StepKit::celebrate(engine::Node* parent) {
     particle(parent, "plist/successCherry.plist", 480, 200, 10);
-    for (int i = 1; i <= 4; ++i) particle(parent, numbered("plist/fruit%d.plist", i), 480, 200, 10);
+    for (int i = 1; i <= 4; ++i)
+        particle(parent, PictureKit::numbered("plist/fruit%d.plist", i), 480, 200, 10);
 }
 
 void StepKit::runTurnTip(engine::Sprite* tip) {
@@ -89,16 +81,6 @@ void StepKit::runTurnTip(engine::Sprite* tip) {
                                             engine::RotateTo::create(1.5f, -90), engine::Hide::create()));
 }
 
-void StepKit::show(engine::Sprite* sprite, const std::string& file) {
-    if (sprite) sprite->setTexture(file);
-}
-
 engine::Vec2 StepKit::placed(float x, float y) {
     return WBVisibleFit::getDesignPoint(engine::Vec2(x, y));
-}
-
-std::string StepKit::numbered(const char* pattern, int n) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Small building blocks the pancake steps share: pictures placed through the
-// screen fit, draggable ingredients, slides, re-parenting that keeps a node
-// alive, and the celebration bursts. A picture that cannot be loaded gives a
+// Small building blocks the recipe steps share: draggable ingredients,
+// slides, re-parenting that keeps a node alive, and the celebration bursts
+// (plain pictures are PictureKit's). A picture that cannot be loaded gives a
 // null node (logged by the engine); every helper here skips a null node.
 
 #include <functional>
@@ -22,8 +22,6 @@ class onTouchListener;
 
 class StepKit {
   public:
-    /// A sprite of the picture at the layout point (x, y), added to parent at z.
-    static engine::Sprite* picture(engine::Node* parent, const std::string& file, float x, float y, int z);
     /// A draggable picture (no limit, or `limit` when given) with its tag and owner.
     static wbSprite::MoveSprite* dragPicture(engine::Node* parent, const std::string& file, float x, float y,
                                              int z, int tag, onTouchListener* owner,
@@ -43,12 +41,8 @@ class StepKit {
     static void celebrate(engine::Node* parent);
     /// The turn-the-device hint: shown, twice turned to -90 over 1.5 s, hidden.
     static void runTurnTip(engine::Sprite* tip);
-    /// Shows the picture when the sprite exists.
-    static void show(engine::Sprite* sprite, const std::string& file);
     /// The layout point of the x, y pair through the screen fit.
     static engine::Vec2 placed(float x, float y);
-    /// The text of a printf pattern with one integer.
-    static std::string numbered(const char* pattern, int n);
 
     static constexpr float kSlideDistance = 1000;
 };

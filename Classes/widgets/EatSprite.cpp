@@ -1,8 +1,5 @@
 #include "widgets/EatSprite.h"
 
-#include "engine/actions/CallBack.h"
-#include "engine/actions/Delay.h"
-#include "engine/actions/Sequence.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
@@ -11,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "widgets/BoundedParticles.h"
 
 EatSprite* EatSprite::create() {
     return engine::createObject<EatSprite>([](EatSprite* s) { return s->init(); });
@@ -104,13 +102,8 @@ void EatSprite::throwCrumbs(const engine::Vec2& worldPoint) {
     engine::Node* parent = getParent();
     engine::ParticleSystem* crumbs = parent ? engine::ParticleSystem::create(m_crumbsFile) : nullptr;
     if (!crumbs) return;
-    // One burst per touch: each one leaves once its particles are gone, and an
-    // endless emitter is stopped first so it cannot pile up.
-    crumbs->setAutoRemoveOnFinish(true);
-    if (crumbs->getDuration() < 0)
-        crumbs->runAction(
-            engine::Sequence::create(engine::Delay::create(kCrumbsMaxSeconds),
-                                     engine::CallBack::create([crumbs]() { crumbs->stopSystem(); })));
+    // One burst per touch, bounded even when its file never stops emitting.
+    BoundedParticles::bound(crumbs, kCrumbsMaxSeconds);
     crumbs->setPosition(parent->convertToNodeSpace(worldPoint));
     parent->addChild(crumbs, kCrumbsZ);
 }

@@ -175,13 +175,53 @@ TEST_F(Decoration, ChoosingATabSlidesTheStripInWithItsFirstItems) {
     EXPECT_FALSE(engine::ui::asCheckBox(engine::Harness::find("tab2"))->isSelected());
 }
 
+TEST_F(Decoration, PickingAnItemSlidesTheStripAwayOverFramesFiftyToSeventy) {
+    tapTab(1);
+    engine::Node* panel = engine::Harness::find(DecorationLayer::kPanelName);
+    ASSERT_NE(panel, nullptr);
+    auto top = [panel] {
+        return panel->convertToWorldSpace(engine::Vec2(0, panel->getContentSize().height)).y;
+    };
+    const float shown = top();
+    ASSERT_GT(shown, 0) << "the strip is in view";
+    tapCell(1);
+    EXPECT_EQ(screen->getTimeline()->getCurrentFrame(), 50);
+    EXPECT_EQ(top(), shown) << "it leaves from where it stands, it does not vanish";
+    h.advance(10.0 / 60);
+    const float halfWay = top();
+    EXPECT_LT(halfWay, shown);
+    EXPECT_GT(halfWay, 0) << "still partly in view on its way out";
+    h.advance(12.0 / 60);
+    EXPECT_EQ(screen->getTimeline()->getCurrentFrame(), 70);
+    EXPECT_LE(top(), 0) << "out of view";
+    EXPECT_FALSE(screen->getTimeline()->isPlaying());
+}
+
+TEST_F(Decoration, OverlappingFlightsEnableNextOnlyWhenTheLastHasLanded) {
+    tapTab(1);
+    tapCell(1);
+    wbSprite::MoveSprite* first = dynamic_cast<wbSprite::MoveSprite*>(screen->flown);
+    h.tapNode(engine::Harness::find("tab2"));
+    h.advance(0.3);  // the strip is back, the first mark still in the air
+    ASSERT_NE(first->getPosition(), engine::Vec2(600, 300));
+    tapCell(0);
+    wbSprite::MoveSprite* second = dynamic_cast<wbSprite::MoveSprite*>(screen->flown);
+    ASSERT_NE(second, first);
+    h.advance(0.15);
+    EXPECT_EQ(first->getPosition(), engine::Vec2(600, 300)) << "the first has landed";
+    EXPECT_NE(second->getPosition(), engine::Vec2(600, 300));
+    EXPECT_FALSE(next()->isEnabled()) << "the second is still in the air";
+    h.advance(0.3);
+    EXPECT_EQ(second->getPosition(), engine::Vec2(600, 300));
+    EXPECT_TRUE(next()->isEnabled());
+}
+
 TEST_F(Decoration, PickingAnItemFliesItInAndEnablesNextOnArrival) {
     tapTab(1);
     tapCell(1);
     EXPECT_EQ(screen->picked, std::vector<int>{1});
     EXPECT_EQ(effects().back(), "add.mp3");
     EXPECT_EQ(screen->getSelectedCategory(), -1);
-    EXPECT_EQ(screen->getTimeline()->getCurrentFrame(), 70);  // strip leaving: 70 to 50
     wbSprite::MoveSprite* mark = dynamic_cast<wbSprite::MoveSprite*>(screen->flown);
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->getParent(), screen->getDecorContainer());

@@ -6,6 +6,7 @@
 #include "FinalTableFixture.h"
 #include "app/Dialog.h"
 #include "app/RandomHelpers.h"
+#include "app/WBVisibleFit.h"
 #include "dish/LastEat.h"
 #include "engine/render/MenuItem.h"
 #include "engine/scene/Director.h"
@@ -180,9 +181,39 @@ TEST_F(FinalTable, TabsFillTheStripFromTheCategoryTable) {
     }
     EXPECT_EQ(effectCount("select.mp3"), 6);
 
-    tapTab(6);  // beyond the table: an empty strip, the key of the last tab kept
-    EXPECT_EQ(adapter->getCount(), 0);
+    // The layout's tabs beyond the six categories are hidden and do nothing.
+    for (const char* extra : {"tab6", "tab7"}) {
+        engine::Node* tab = engine::Harness::find(extra);
+        ASSERT_NE(tab, nullptr) << extra;
+        EXPECT_FALSE(tab->isVisible()) << extra;
+        h.tapNode(tab);
+        h.advance(1.0);
+    }
+    EXPECT_EQ(adapter->getCount(), 12);
     EXPECT_EQ(screen->getCategoryKey(), "toys");
+    EXPECT_EQ(effectCount("select.mp3"), 6);
+}
+
+TEST_F(FinalTable, APickedItemFliesInFromTheTappedCellOnAnyScreenShape) {
+    visibleFit::WBVisibleFit::getOffset() = engine::Size(88, 64);
+    open(ChooseStep::kEggs);
+    auto world = [](const engine::Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); };
+    const struct {
+        int tab;
+        const char* what;
+    } picks[] = {{0, "meat food"}, {1, "dessert"}, {5, "toy"}};
+    for (const auto& p : picks) {
+        tapTab(p.tab);
+        engine::MenuItem* cell = screen->getItemGrid()->m_cells.at(2);
+        const engine::Vector<engine::Node*> before = screen->getDecorContainer()->getChildren();
+        h.tapNode(cell);
+        engine::Node* flying = p.tab == 0 ? screen->getMeatFood() : p.tab == 5 ? screen->getToy() : nullptr;
+        for (engine::Node* child : screen->getDecorContainer()->getChildren())
+            if (!flying && !before.contains(child)) flying = child;
+        ASSERT_NE(flying, nullptr) << p.what;
+        EXPECT_EQ(world(flying), world(cell)) << p.what << " starts on the tapped cell";
+        h.advance(0.45);
+    }
 }
 
 TEST_F(FinalTable, MeatFoodFliesOntoOneExtraPlate) {

@@ -1,14 +1,16 @@
 // The blending step: bowl, switch, blending, pouring, next to the juice glass
-// decoration, and the unlock when the layer goes.
+// decoration, and the unlock when the glass is full.
 
 #include <gtest/gtest.h>
 
 #include "JuiceFixture.h"
 #include "app/VNVisibleRect.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "juice/BlendStepLayer.h"
 #include "juice/GameData.h"
 #include "juice/JuiceDecoration.h"
+#include "juice/RepairReader.h"
 #include "widgets/EventSprite.h"
 #include "widgets/MyButton.h"
 #include "widgets/MyMoveSprite.h"
@@ -94,10 +96,15 @@ TEST_F(BlendStepTest, SwitchBlendsPoursAndRoutesNextToTheDecoration) {
     EXPECT_EQ(played(BlendStepLayer::kPourSound), 1) << "the pour starts 0.9 s later";
     EXPECT_TRUE(layer->getPourStream()->isVisible());
 
+    const int unlocked = GameData::getCurentUnlockStep();
     h.advance(3.1);
     EXPECT_FALSE(scene_->getNextButton()->isVisible());
+    EXPECT_EQ(GameData::getCurentUnlockStep(), unlocked) << "no unlock before the glass is full";
     h.advance(0.15);
     EXPECT_TRUE(scene_->getNextButton()->isVisible()) << "the glass is full";
+    engine::Settings::getInstance().reloadFromDisk();  // as a restarted game reads it
+    EXPECT_EQ(GameData::getCurentUnlockStep(), unlocked + 1) << "the finished juice is on disk";
+    EXPECT_TRUE(model().getFruitEnable(unlocked + 1));
     EXPECT_FALSE(layer->getPourStream()->isVisible());
     EXPECT_EQ(layer->getJarJuice()->getSrcSprite()->getParent(), nullptr);
     EXPECT_EQ(layer->getJarJuiceCover()->getSrcSprite()->getParent(), nullptr);
@@ -109,6 +116,13 @@ TEST_F(BlendStepTest, SwitchBlendsPoursAndRoutesNextToTheDecoration) {
     EXPECT_EQ(played(BlendStepLayer::kNextSound), before + 1);
     EXPECT_FALSE(Harness::findAllOfType<JuiceDecoration>().empty()) << "straight to the decoration, no fade";
     EXPECT_EQ(control().getCurentScene(), scene_) << "the controller still holds the blending scene";
+
+    control().setNextScene(JuiceMakerScene::create(ProbeStep::create("next juice")));
+    control().change(false, false);
+    h.step(2);
+    Harness::drainPool();
+    EXPECT_EQ(GameData::getCurentUnlockStep(), unlocked + 1)
+        << "one juice, one unlock, also when the layer goes";
 }
 
 TEST_F(BlendStepTest, OrangeJarIsUntintedOtherFruitsUseTheWatermelonJuice) {
@@ -132,18 +146,37 @@ TEST_F(BlendStepTest, RepairedTubeAndTapComeFromThePartsCatalogue) {
     EXPECT_EQ(tap[0].file, "repair/tap_fixed.png");
     EXPECT_EQ(tap[0].position, Vec2(468, 200));
     EXPECT_TRUE(BlendStepLayer::repairedParts(99).empty());
+    // Read through the parts catalogue the repair step reads: a catalogue read
+    // anew is the one the blending step shows.
+    struct PartsCatalogue {
+        ~PartsCatalogue() { RepairReader::getInstance()->readFile(RepairReader::kCatalogue); }
+    } restore;
+    ASSERT_TRUE(RepairReader::getInstance()->readFile(fixture("repair_short.plist")));
+    EXPECT_TRUE(BlendStepLayer::repairedParts(BlendStepLayer::kTapKind).empty())
+        << "no tap in that catalogue";
+    const std::vector<BlendStepLayer::RepairedPart> wires = BlendStepLayer::repairedParts(part_wire);
+    ASSERT_EQ(wires.size(), 2u);
+    EXPECT_EQ(wires[1].file, "repair/wire1_fixed.png");
 }
 
-TEST_F(BlendStepTest, DestroyingTheLayerUnlocksTheNextFruit) {
+TEST_F(BlendStepTest, ALayerMadeAndDroppedUnlocksNothing) {
     const int before = GameData::getCurentUnlockStep();
     {
         BlendStepLayer* layer = BlendStepLayer::create();
         ASSERT_NE(layer, nullptr);
         layer->retain();
         Harness::drainPool();
-        EXPECT_EQ(GameData::getCurentUnlockStep(), before);
         layer->release();
     }
-    EXPECT_EQ(GameData::getCurentUnlockStep(), before + 1);
-    EXPECT_TRUE(model().getFruitEnable(before + 1));
+    // The player starts over after the repair step: the blending scene goes unplayed.
+    BlendStepLayer* unplayed = enterBlend();
+    ASSERT_NE(unplayed, nullptr);
+    h.advance(1.1);
+    dropBowl();
+    control().setNextScene(JuiceMakerScene::create(ProbeStep::create("start over")));
+    control().change(false, false);
+    h.step(2);
+    Harness::drainPool();
+    EXPECT_EQ(GameData::getCurentUnlockStep(), before);
+    EXPECT_FALSE(model().getFruitEnable(before + 1));
 }

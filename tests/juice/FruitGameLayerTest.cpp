@@ -125,7 +125,7 @@ TEST_F(FruitGameTest, PlacingEveryFruitFillsTheBasketAndShowsNextAfterTheFinale)
     EXPECT_EQ(sounds().musicName(), FruitGameLayer::kLeaveMusic);
 }
 
-TEST_F(FruitGameTest, BeforeTheOutlinesHaveGrownAFruitIsTakenAnywhereOnScreen) {
+TEST_F(FruitGameTest, WhileTheOutlinesGrowOnlyItsOwnOutlineTakesAFruit) {
     FruitGameLayer* game = enterGame();
     h.advance(1.05);
     MyMoveSpace::MoveSprite* first = game->getListFruit(0);
@@ -134,10 +134,18 @@ TEST_F(FruitGameTest, BeforeTheOutlinesHaveGrownAFruitIsTakenAnywhereOnScreen) {
                               engine::Director::instance().getVisibleSize());
     ASSERT_TRUE(h.stepUntil([&] { return screen.containsPoint(h.centreOf(first)); }, 20));
     ASSERT_LT(h.time(), 1.5);
+    ASSERT_LT(game->getTreeFruit(0)->getScale(), 1) << "still growing";
     h.tapNode(first);
+    EXPECT_EQ(game->getPlacedCount(), 0) << "a tap hangs nothing on the tree";
+    EXPECT_EQ(first->getParent() != nullptr, true);
+    dropOn(game, 1, 0);
+    EXPECT_EQ(game->getPlacedCount(), 0) << "nor does another fruit's outline";
+    h.advance(0.3);
+    ASSERT_LT(h.time(), 2.05);
+    // The outline grows about its centre: dropped there, the fruit is taken.
+    h.drag(h.centreOf(game->getListFruit(2)), game->getTreeFruit(2)->getPosition(), 4);
     EXPECT_EQ(game->getPlacedCount(), 1);
-    EXPECT_EQ(first->getParent(), nullptr);
-    EXPECT_EQ(played(FruitGameLayer::kWrongSound), 0);
+    EXPECT_EQ(game->getListFruit(2)->getParent(), nullptr);
 }
 
 TEST_F(FruitGameTest, ScreensBuiltInDifferentSecondsPlaceTheOutlinesApart) {

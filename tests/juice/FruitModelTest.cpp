@@ -140,17 +140,33 @@ TEST_F(FruitModel, DecorationSpritesAreKeptOnceAndForgottenByTheNextChoice) {
 }
 
 // A broken package is logged and read as empty; the game goes on.
-TEST_F(FruitModel, FewerThanSixFruitsLeavesNoFruitChosen) {
+TEST_F(FruitModel, FewerThanSixFruitsStartWithTheLastAndOfferEveryFruitThereIs) {
     h.clearLog();
     EXPECT_TRUE(model().readCatalogue(fixture("three_fruits.plist")));
-    EXPECT_TRUE(h.logContains("Fruit: no fruit number 5 (the catalogue has 3)"));
-    EXPECT_EQ(model().getFruitName(), "");
-    EXPECT_TRUE(model().getStepQueue().empty());
-    EXPECT_EQ(model().getNextStepLayer(), nullptr);
-    EXPECT_TRUE(model().getHsv().empty());
-    EXPECT_EQ(model().getChoosePath().size(), 3u);
-    model().setFruit(2);
+    EXPECT_TRUE(h.logContains("Fruit: the catalogue has 3 fruits; fruit 2 is the starting one"));
+    EXPECT_EQ(model().getFruitNumber(), 2);
+    EXPECT_EQ(model().getFruitName(), "c");
     EXPECT_EQ(model().getDirtyPath(), "c/dirty.png");
+    EXPECT_EQ(model().getChoosePath().size(), 3u);
+    model().setFruit(0);
+    EXPECT_EQ(model().getFruitName(), "a");
+}
+
+TEST_F(FruitModel, ANumberOutsideTheCatalogueKeepsTheChoice) {
+    model().setFruit(2);
+    model().getNextStepLayer();  // one step played
+    const std::vector<std::string> queue = model().getStepQueue();
+    for (int outside : {-1, 8, 1000}) {
+        h.clearLog();
+        model().setFruit(outside);
+        EXPECT_TRUE(h.logContains("Fruit: no fruit number " + std::to_string(outside) +
+                                  " (the catalogue has 8); fruit 2 stays chosen"))
+            << outside;
+        EXPECT_EQ(model().getFruitNumber(), 2) << outside;
+        EXPECT_EQ(model().getFruitName(), "cherry") << outside;
+        EXPECT_EQ(model().getClearPath(), "fruits/cherry/clear.png") << outside;
+        EXPECT_EQ(model().getStepQueue(), queue) << "the queue goes on where it was";
+    }
 }
 
 TEST_F(FruitModel, AMissingKeyOrCatalogueReadsAsEmpty) {
@@ -165,6 +181,8 @@ TEST_F(FruitModel, AMissingKeyOrCatalogueReadsAsEmpty) {
     h.clearLog();
     EXPECT_FALSE(model().readCatalogue("plist/no such catalogue.plist"));
     EXPECT_TRUE(h.logContains("names no fruits"));
+    EXPECT_EQ(model().getFruitNumber(), -1) << "nothing to choose";
+    EXPECT_EQ(model().getFruitName(), "");
     EXPECT_TRUE(model().getChoosePath().empty());
     EXPECT_EQ(model().getUnlockPath(), "");
     model().unLockNextCurrent();

@@ -66,6 +66,21 @@ TEST_F(ChooseScreen, FreshInstallationShowsTwoPlayableFruitsThatWiggle) {
     EXPECT_EQ(model().getFruitName(), "orange");
 }
 
+TEST_F(ChooseScreen, AShortCatalogueOffersTheFruitsItHas) {
+    ASSERT_TRUE(model().readCatalogue(fixture("three_fruits.plist")));
+    MyChooseStep* step = enterChoice();
+    ASSERT_NE(step, nullptr);
+    ASSERT_EQ(step->getList()->items.size(), 3u);
+    EXPECT_EQ(item(step, 0)->getTexture(), cached("fruits/apple/choose.png"));
+    EXPECT_EQ(item(step, 1)->getTexture(), cached("fruits/banana/choose.png"));
+    EXPECT_EQ(item(step, 2)->getTexture(), cached("fruits/cherry/choose_locked.png"));
+    h.advance(2.05);
+    h.tapNode(item(step, 1));
+    EXPECT_EQ(model().getFruitName(), "b");
+    EXPECT_EQ(step->getPickedItem(), item(step, 1));
+    EXPECT_TRUE(scene_->getNextButton()->isVisible());
+}
+
 TEST_F(ChooseScreen, PickingMovesTheCheckMarkAndShowsNextOnce) {
     MyChooseStep* step = enterChoice();
     h.advance(2.05);

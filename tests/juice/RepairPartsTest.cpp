@@ -46,14 +46,15 @@ TEST_F(RepairPartsTest, ShortCatalogueLogsAndBuildsWhatItCan) {
     engine::Vector<RepairThing*> weld = CreateRepairThing::create(part_weld);
     ASSERT_EQ(weld.size(), 1u);
     EXPECT_TRUE(CreateRepairThing::createEnds(part_weld).empty());
-    // Three wire ends for two pairs: the first pair is joined, the odd end is alone.
+    // Three wire ends for two pairs: the first pair is joined, the odd end is left out.
+    engine::Harness::clearLog();
     engine::Vector<RepairThing*> wires = CreateRepairThing::create(part_wire);
-    ASSERT_EQ(wires.size(), 3u);
+    ASSERT_EQ(wires.size(), 2u);
     auto* a = static_cast<Elec_wire*>(wires.at(0));
     auto* b = static_cast<Elec_wire*>(wires.at(1));
     EXPECT_EQ(a->getSameThing(), b);
     EXPECT_EQ(b->getSameThing(), a);
-    EXPECT_EQ(static_cast<Elec_wire*>(wires.at(2))->getSameThing(), nullptr);
+    EXPECT_TRUE(engine::Harness::logContains("the unpaired wire end 2 is left out"));
     EXPECT_EQ(CreateRepairThing::createEnds(part_wire).size(), 2u);
     EXPECT_FALSE(RepairReader::getInstance()->readFile(fixture("no_such.plist")));
     EXPECT_TRUE(CreateRepairThing::create(part_weld).empty());

@@ -5,7 +5,10 @@
 #include "JuiceFixture.h"
 #include "app/BaseScene.h"
 #include "app/EventLayer.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/ColorLayer.h"
+#include "juice/RepairReader.h"
 #include "juice/RepairStepLayer.h"
 #include "juice/RepairThing.h"
 #include "juice/RepairTool.h"
@@ -125,4 +128,66 @@ TEST_F(RepairStepLayerTest, SwitchOpensTheCircuitAndDisablesTheMainParts) {
     EXPECT_EQ(prompt(5412), nullptr);
     EXPECT_FALSE(layer->getMainParts().at(0)->getRepairEnable());
     EXPECT_FALSE(layer->getSwitch()->isEnable());
+}
+
+TEST_F(RepairStepLayerTest, TheFruitBackgroundShowsThroughTheFrameOfBothJuicerScreens) {
+    for (const std::string step : {"RepairStepLayer", "BlendStepLayer"}) {
+        SCOPED_TRACE(step);
+        model().setFruit(0);
+        enterJuiceScene([&] { return ClassCreat::createStepByName(step.c_str()); });
+        auto* layer = engine::Harness::findAllOfType<BaseStepLayer>().front();
+        engine::Sprite* frame = layer->getBgSprite();
+        ASSERT_NE(frame, nullptr);
+        // Below the frame: the fruit's repair background.
+        const auto& children = layer->getChildren();
+        ASSERT_GE(children.size(), 2u);
+        auto* fruitBg = dynamic_cast<engine::Sprite*>(children.at(0));
+        ASSERT_NE(fruitBg, nullptr);
+        EXPECT_EQ(children.at(1), frame);
+        EXPECT_EQ(fruitBg->getPosition(), Vec2(206.5f, 532.5f));
+
+        // The frame drawn alone: its window (56, 105, 300 x 260 from the top
+        // left) is clear, so what lies below shows; the rest is opaque.
+        const engine::Size size = frame->getContentSize();
+        engine::RenderTexture* rt = engine::RenderTexture::create(int(size.width), int(size.height));
+        ASSERT_NE(rt, nullptr);
+        const Vec2 at = frame->getPosition();
+        frame->setPosition(size.width / 2, size.height / 2);
+        rt->render(frame);
+        frame->setPosition(at);
+        engine::Image* picture = rt->readImage();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->pixel(206, 235).a, 0) << "the window";
+        EXPECT_EQ(picture->pixel(70, 120).a, 0) << "the window";
+        EXPECT_EQ(picture->pixel(20, 235).a, 255) << "the frame";
+        EXPECT_EQ(picture->pixel(600, 600).a, 255) << "the frame";
+        picture->release();
+    }
+}
+
+TEST_F(RepairStepLayerTest, AnUnpairedWireEndIsLeftOutAndTheScreenStillFinishes) {
+    // Three wire ends in the parts catalogue, a fruit with only its wires broken.
+    struct PartsCatalogue {
+        ~PartsCatalogue() { RepairReader::getInstance()->readFile(RepairReader::kCatalogue); }
+    } restore;
+    ASSERT_TRUE(RepairReader::getInstance()->readFile(fixture("repair_short.plist")));
+    ASSERT_TRUE(model().readCatalogue(fixture("wires_only.plist")));
+    model().setFruit(0);
+    RepairStepLayer* layer = enter();
+    openToolBox(layer);
+    ASSERT_EQ(layer->getCircuitParts().size(), 2u) << "one pair; the odd end has no part";
+    h.tapNode(layer->getSwitch());
+    h.step();
+    ASSERT_NE(layer->getOverlay(), nullptr);
+
+    RepairThing* a = layer->getCircuitParts().at(0);
+    RepairThing* b = layer->getCircuitParts().at(1);
+    h.drag(engine::Harness::centreOf(a), engine::Harness::centreOf(b), 6);
+    h.step(2);
+    EXPECT_TRUE(a->getIsEnd());
+    EXPECT_TRUE(b->getIsEnd());
+    EXPECT_EQ(layer->getOverlay(), nullptr) << "the circuit is done";
+    EXPECT_EQ(played("applaud.mp3"), 1);
+    h.advance(2.1);
+    EXPECT_TRUE(control().getCurentScene()->getNextButton()->isVisible()) << "the screen finished";
 }

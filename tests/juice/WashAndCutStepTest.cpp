@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "JuiceFixture.h"
@@ -7,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "juice/CutStepLayer.h"
+#include "juice/FruitGameLayer.h"
 #include "juice/WashLayer.h"
 #include "widgets/MyButton.h"
 #include "widgets/MyMoveSprite.h"
@@ -100,6 +102,7 @@ TEST_F(WashScreen, BowlArrivesThenFruitsWashOneAfterTheOther) {
     EXPECT_FALSE(upper->isEnable());
     h.advance(0.8);
     EXPECT_EQ(wash->getWashedCount(), 1);
+    EXPECT_EQ(wash->getBowlFruit(1), nullptr) << "the washed fruit is sent off and forgotten";
     EXPECT_TRUE(upper->isEnable());
     EXPECT_FALSE(playing("wash fruit.mp3"));
     EXPECT_EQ(played("star effect.mp3"), 1);
@@ -149,6 +152,59 @@ TEST_F(WashScreen, WithoutANextStepNothingIsPrepared) {
     EXPECT_EQ(wash->getWashedCount(), 2);
     EXPECT_EQ(control().getNextScene(), nullptr);
     EXPECT_FALSE(scene_->getNextButton()->isVisible());
+}
+
+TEST_F(WashScreen, AFruitWithoutItsDirtPictureIsWashedAllTheSame) {
+    probeStep("BlendStepLayer");
+    ASSERT_TRUE(model().readCatalogue(fixture("no_pictures.plist")));
+    model().setFruit(1);
+    WashLayer* wash = enterStep<WashLayer>();
+    h.advance(1.05);
+    ASSERT_NE(wash->getBowlFruit(1), nullptr);
+    EXPECT_EQ(wash->getBowlFruit(1)->getChildByTag(WashLayer::kDirtTag), nullptr);
+    h.tapNode(wash->getFaucet());
+    for (int i : {1, 0}) {
+        dragTo(wash->getBowlFruit(i), wash->getSinkRect().origin + Vec2(150, 150));
+        h.advance(4.85);
+        EXPECT_EQ(wash->getBowlFruit(i), nullptr) << i;
+    }
+    EXPECT_EQ(wash->getWashedCount(), 2);
+    EXPECT_NE(control().getNextScene(), nullptr);
+    EXPECT_TRUE(scene_->getNextButton()->isVisible());
+}
+
+/// Steps whose fruit has no usable pictures: each logs it and offers next at once.
+TEST_F(BowlStepTest, AStepWithoutUsablePicturesOffersNextAtOnce) {
+    const struct {
+        int fruit;
+        const char* step;
+        const char* why;
+    } cases[] = {
+        {0, "FruitGameLayer", "no fruit to pick"}, {1, "FruitGameLayer", "no fruit to pick"},
+        {0, "CutStepLayer", "no cut pictures"},    {1, "CutStepLayer", "no fruit to cut"},
+        {0, "WashLayer", "no fruit to wash"},
+    };
+    probeStep("BlendStepLayer");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " of fruit " + std::to_string(c.fruit));
+        ASSERT_TRUE(model().readCatalogue(fixture("no_pictures.plist")));
+        model().setFruit(c.fruit);
+        engine::Harness::clearLog();
+        const std::string step = c.step;
+        scene_ = enterJuiceScene([&] { return ClassCreat::createStepByName(step.c_str()); });
+        ASSERT_NE(scene_, nullptr);
+        EXPECT_EQ(engine::Harness::logCount(c.why), 1);
+        ASSERT_NE(control().getNextScene(), nullptr);
+        const engine::Vector<engine::Node*>& next = control().getNextScene()->getChildren();
+        EXPECT_TRUE(std::any_of(next.begin(), next.end(), [](engine::Node* n) {
+            auto* probe = dynamic_cast<ProbeStep*>(n);
+            return probe && probe->stepName == "BlendStepLayer";
+        }));
+        h.advance(1.2);
+        EXPECT_TRUE(scene_->getNextButton()->isVisible());
+        EXPECT_EQ(draggables(), step == "CutStepLayer" ? 1u : 0u)
+            << "no fruit to play with (the knife alone)";
+    }
 }
 
 TEST_F(WashScreen, TheFactoryMakesItByName) {

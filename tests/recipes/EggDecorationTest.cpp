@@ -131,11 +131,12 @@ TEST_F(EggDecorationScreen, PlatesChangeUnderTheEggAndResetKeepsOnlyTheEgg) {
     EXPECT_EQ(plays("reset.mp3"), 1);
 }
 
-TEST_F(EggDecorationScreen, APlateFromAnEarlierVisitStaysRecordedButTheScreenStartsWithTheFirst) {
+TEST_F(EggDecorationScreen, APlateFromAnEarlierVisitIsForgottenTheScreenAndTheTableStartWithTheFirst) {
     EggDecoration::egg_Plate = "eggs/category/plates/plates5.png";
     open();
     EXPECT_TRUE(shows(screen->getPlate(), "pancake/2/plate1.png"));
-    EXPECT_EQ(EggDecoration::egg_Plate, "eggs/category/plates/plates5.png");
+    EXPECT_EQ(EggDecoration::egg_Plate, EggDecoration::kStartPlate)
+        << "the table shows the plate the screen shows";
 }
 
 TEST_F(EggDecorationScreen, NextWritesTheEggAndOpensTheFinalTable) {

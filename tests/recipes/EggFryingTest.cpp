@@ -1,10 +1,10 @@
 #include "EggFixture.h"
 #include "app/AudioUtil.h"
 #include "app/Dialog.h"
+#include "app/PictureKit.h"
 #include "engine/render/ParticleSystem.h"
 #include "recipes/EggStep3.h"
 #include "recipes/EggStep4.h"
-#include "recipes/StepKit.h"
 #include "widgets/WBMoveSprite.h"
 
 namespace {
@@ -53,7 +53,7 @@ TEST_F(EggFryingStep, TheEggBrownsOnTimeAndALiftBeforeEightSecondsIsGood) {
         SCOPED_TRACE(s.at);
         until(s.at);
         EXPECT_EQ(step->getCookStage(), s.stage);
-        EXPECT_TRUE(shows(step->getEgg(), StepKit::numbered("eggs/step3/leaf%d.png", s.stage)));
+        EXPECT_TRUE(shows(step->getEgg(), PictureKit::numbered("eggs/step3/leaf%d.png", s.stage)));
     }
     wbSprite::MoveSprite* spatula = step->getSpatula();
     EXPECT_FALSE(spatula->isEnable());

@@ -1,12 +1,12 @@
 #include "EggFixture.h"
 #include "app/AudioUtil.h"
 #include "app/Dialog.h"
+#include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "recipes/EggStep3.h"
-#include "recipes/StepKit.h"
 #include "widgets/WBMoveSprite.h"
 #include "widgets/ZRGridView.h"
 
@@ -94,7 +94,7 @@ TEST_F(PanStep, OilStoveAndEggLeadToTheFryingStepWithTheSoundStillOn) {
         SCOPED_TRACE(frame);
         h.advance(frame == 1 ? 0.04 : 0.7);
         EXPECT_EQ(step->getOilCount(), frame);
-        EXPECT_TRUE(shows(step->getOil(), StepKit::numbered("eggs/step2/oil%d.png", frame)));
+        EXPECT_TRUE(shows(step->getOil(), PictureKit::numbered("eggs/step2/oil%d.png", frame)));
     }
     EXPECT_EQ(plays("add water.mp3"), 1);
     EXPECT_TRUE(shows(bottle, "eggs/step2/bottle3.png"));

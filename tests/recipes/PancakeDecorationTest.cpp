@@ -1,4 +1,5 @@
 #include "RecipeFixture.h"
+#include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "dish/DecorationLayer.h"
 #include "engine/render/MenuItem.h"
@@ -6,7 +7,6 @@
 #include "recipes/DrinkMode.h"
 #include "recipes/PancakeDecoration.h"
 #include "recipes/PancakeEat.h"
-#include "recipes/StepKit.h"
 #include "services/AdsLoadingLayer.h"
 #include "widgets/DecorAdapter.h"
 #include "widgets/ShadeSprite.h"
@@ -71,9 +71,9 @@ TEST_F(Decoration, DrinkNodesByBand) {
         ASSERT_GE(drink->getChildrenCount(), 2u);
         const auto& kids = drink->getChildren();
         EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(kids.front()),
-                          StepKit::numbered("pancake/2/drinks%d_under.png", b.cup)));
+                          PictureKit::numbered("pancake/2/drinks%d_under.png", b.cup)));
         EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(kids.back()),
-                          StepKit::numbered("pancake/2/drinks%d_cover.png", b.cup)));
+                          PictureKit::numbered("pancake/2/drinks%d_cover.png", b.cup)));
         EXPECT_NE(mode->getDrinkNode(), nullptr);
     }
     EXPECT_EQ(mode->createDinkNode(-1), nullptr);

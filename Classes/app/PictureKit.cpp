@@ -1,0 +1,26 @@
+#include "app/PictureKit.h"
+
+#include <cstdio>
+
+#include "app/WBVisibleFit.h"
+#include "engine/render/Sprite.h"
+
+using visibleFit::WBVisibleFit;
+
+engine::Sprite* PictureKit::picture(engine::Node* parent, const std::string& file, float x, float y, int z) {
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    if (!sprite) return nullptr;
+    WBVisibleFit::setPosition(sprite, x, y);
+    if (parent) parent->addChild(sprite, z);
+    return sprite;
+}
+
+void PictureKit::show(engine::Sprite* sprite, const std::string& file) {
+    if (sprite) sprite->setTexture(file);
+}
+
+std::string PictureKit::numbered(const char* pattern, int n) {
+    char text[160];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
