@@ -1,5 +1,6 @@
 #include "AssetWriter.h"
 #include "PictureMaker.h"
+#include "SoundMaker.h"
 
 #include <atomic>
 #include <fstream>
@@ -12,21 +13,6 @@
 #include "engine/render/Image.h"
 
 namespace assets {
-
-std::vector<uint8_t> AssetWriter::soundBytes() {
-    // An empty ID3v2.3 tag, then four silent MPEG-1 layer III frames
-    // (128 kbit/s, 44.1 kHz, mono: 417 bytes each).
-    std::vector<uint8_t> bytes = {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0};
-    for (int frame = 0; frame < 4; ++frame) {
-        size_t at = bytes.size();
-        bytes.resize(at + 417, 0);
-        bytes[at] = 0xFF;
-        bytes[at + 1] = 0xFB;
-        bytes[at + 2] = 0x90;
-        bytes[at + 3] = 0xC0;
-    }
-    return bytes;
-}
 
 std::string AssetWriter::particleList(bool continuous) {
     engine::ValueMap m;
@@ -140,8 +126,14 @@ bool AssetWriter::writeFile(const ManifestEntry& e, std::string& error) const {
     if (e.kind == AssetKind::Alias) return true;  // the target's file serves both names
     const std::string path = pathOf(e);
     switch (e.kind) {
-        case AssetKind::Sound:
-            return writeBytes(path, soundBytes(), error);
+        case AssetKind::Sound: {
+            std::vector<uint8_t> bytes = SoundMaker::encode(SoundMaker::samples(e.name, e.soundStyle));
+            if (bytes.empty()) {
+                error = "cannot encode the sound " + e.name;
+                return false;
+            }
+            return writeBytes(path, bytes, error);
+        }
         case AssetKind::Particle: {
             std::string text = particleList(e.continuous);
             return writeBytes(path, std::vector<uint8_t>(text.begin(), text.end()), error);

@@ -29,8 +29,6 @@ class AssetWriter {
     /// One entry other than a picture.
     bool writeFile(const ManifestEntry& entry, std::string& error) const;
 
-    /// The bytes of a short file that looks like an MP3 (a tag and silent frames).
-    static std::vector<uint8_t> soundBytes();
     /// The particle list: a gravity emitter of 20 white discs living 0.5 s.
     static std::string particleList(bool continuous);
     /// The 8x8 white disc every particle list names.

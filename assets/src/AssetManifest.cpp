@@ -241,6 +241,11 @@ bool AssetManifest::parseLine(const std::string& line, int number, std::string& 
         } else if (key == "label") {
             entry.label = value;
             hasLabel = true;
+        } else if (key == "style") {
+            ok = value == "tone" || value == "loop" || value == "music";
+            entry.soundStyle = value == "loop"    ? SoundStyle::Loop
+                               : value == "music" ? SoundStyle::Music
+                                                  : SoundStyle::Tone;
         } else if (key == "margin") {
             ok = parseInt(value, entry.margin) && entry.margin >= 0;
         } else if (key == "window") {

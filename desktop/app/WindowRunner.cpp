@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "FrameClock.h"
+#include "FramePacer.h"
 #include "GameSession.h"
+#include "HostAudio.h"
 #include "InputMapper.h"
 #include "SdlInput.h"
 #include "engine/render/FrameRenderer.h"
@@ -53,13 +55,24 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
         return 1;
     }
     Window win;
-    win.window = SDL_CreateWindow("Kitchen game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+    win.window = SDL_CreateWindow("Kitchen game", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE);
     if (win.window) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
+    // A resized window shows the frame scaled, letterboxed to its shape; SDL
+    // maps the mouse back to frame pixels.
+    if (win.renderer) SDL_RenderSetLogicalSize(win.renderer, w, h);
     if (win.renderer)
         win.texture =
             SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!win.texture) {
         std::fprintf(stderr, "no window: %s (use --headless)\n", SDL_GetError());
+        return 1;
+    }
+
+    HostAudio audio;
+    std::string error;
+    if (!audio.start(options, true, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
 
@@ -69,7 +82,6 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
     setup.frameHeight = h;
     setup.assetRoot = options.assetsDir;
     setup.writablePath = options.dataDir;
-    std::string error;
     if (!session.start(setup, startUp, error)) {
         std::fprintf(stderr, "the game did not start: %s\n", error.c_str());
         return 1;
@@ -98,6 +110,7 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
     auto now = [&] { return double(SDL_GetPerformanceCounter() - started) / double(ticksPerSecond); };
     InputMapper mapper;
     FrameClock clock;
+    FramePacer pacer;
     bool snapshotTaken = false;
     while (!session.ended()) {
         const double frameStart = now();
@@ -115,12 +128,13 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
             snapshotTaken = true;
         }
         SDL_RenderPresent(win.renderer);
-        const double left = director.getAnimationInterval() - (now() - frameStart);
-        if (left > 0) SDL_Delay(Uint32(left * 1000));
+        const double wait = pacer.waitAfterFrame(now(), director.getAnimationInterval());
+        if (wait > 0) SDL_Delay(Uint32(wait * 1000));
     }
     director.setRenderHook(nullptr);
-    std::fprintf(stderr, "window: %llu frames in %.1f s\n",
-                 static_cast<unsigned long long>(director.frameCount()), now());
+    std::fprintf(stderr, "window: %llu frames in %.1f s, %llu dropped\n",
+                 static_cast<unsigned long long>(director.frameCount()), now(),
+                 static_cast<unsigned long long>(pacer.dropped()));
     return 0;
 }
 

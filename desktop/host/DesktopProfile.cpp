@@ -88,6 +88,9 @@ void DesktopProfile::onCalls(const std::vector<std::string>& calls, double now) 
                 schedule({call.cls, "nativeOnRewarded", {std::string("reward"), 1, true}, now + kAdSeconds});
             schedule({call.cls, "nativeOn" + kind + "Collapsed", {}, now + kAdSeconds});
         }
+        if (call.cls == "LoopSoundPlayer" && !call.args.empty())
+            loopSounds_.push_back(
+                {call.method, call.args[0], call.args.size() > 1 && call.args[1] == "true"});
         if (call.cls == "BannerAdsJni" && call.method == "preload")
             schedule({call.cls, "nativeOnBannerLoaded", {}, now});
 
@@ -111,6 +114,12 @@ std::vector<JavaEvent> DesktopProfile::takeDue(double now) {
 std::vector<std::string> DesktopProfile::takeLog() {
     std::vector<std::string> out;
     out.swap(log_);
+    return out;
+}
+
+std::vector<LoopSoundRequest> DesktopProfile::takeLoopSounds() {
+    std::vector<LoopSoundRequest> out;
+    out.swap(loopSounds_);
     return out;
 }
 

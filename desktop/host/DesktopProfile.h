@@ -6,7 +6,7 @@
 // rewarded one grants its reward first); preloads report loaded; permissions
 // are granted; the album root is a folder of the user's data folder;
 // analytics, the promotional pop-up, toasts, alerts and banner toggles are
-// printed.
+// printed; the looping-sound player's calls are handed to the host to play.
 //
 // Pure logic over the stand-ins' call record ("Class.method(arg,...)@thread"):
 // the host sets the answers once, feeds the record every frame and fires the
@@ -32,6 +32,14 @@ struct JavaEvent {
     double at = 0;  ///< seconds on the host's clock
 };
 
+/// A call of the Java looping-sound player, to be played by the host.
+struct LoopSoundRequest {
+    std::string method;  ///< "playLoopSound", "pauseLoopSound", "stopLoopSound", "preloadLoopSounds",
+                         ///< "unloadLoopSounds"
+    std::string path;    ///< the asset path as the game gave it
+    bool loop = false;   ///< playLoopSound's loop flag
+};
+
 class DesktopProfile {
   public:
     /// How long a full-screen ad stays on screen.
@@ -46,6 +54,8 @@ class DesktopProfile {
     std::vector<JavaEvent> takeDue(double now);
     /// The lines to print since the last time.
     std::vector<std::string> takeLog();
+    /// The looping-sound player's calls since the last time, in order.
+    std::vector<LoopSoundRequest> takeLoopSounds();
 
     size_t pending() const { return queue_.size(); }
 
@@ -54,6 +64,7 @@ class DesktopProfile {
 
     std::vector<JavaEvent> queue_;  // by time, then order of scheduling
     std::vector<std::string> log_;
+    std::vector<LoopSoundRequest> loopSounds_;
 };
 
 }  // namespace desktop

@@ -6,6 +6,7 @@
 #include "Autoplay.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
+#include "HostAudio.h"
 #include "Script.h"
 
 namespace desktop {
@@ -37,9 +38,14 @@ int runHeadless(const HostOptions& options, const StartUp& startUp, std::ostream
         }
     }
 
+    HostAudio audio;
+    std::string error;
+    if (!audio.start(options, false, error)) {
+        err << error << "\n";
+        return 1;
+    }
     GameSession session;
     HeadlessRunner runner(session, options.shotsDir, options.frameWidth, options.frameHeight, out);
-    std::string error;
     if (!runner.prepare(error)) {
         err << error << "\n";
         return 1;

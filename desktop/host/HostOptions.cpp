@@ -82,10 +82,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
             return true;
         };
 
-        if (name == "--headless" || name == "--help" || name == "-h") {
+        if (name == "--headless" || name == "--mute" || name == "--help" || name == "-h") {
             if (inlineValue) return failure("option " + name + " takes no value");
             if (name == "--headless")
                 askedHeadless = true;
+            else if (name == "--mute")
+                o.mute = true;
             else
                 o.help = true;
         } else if (name == "--frame-size") {
@@ -94,11 +96,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
             if (!parseFrameSize(text, o.frameWidth, o.frameHeight))
                 return failure("bad frame size \"" + text + "\": expected WxH, each side 1 to 8192");
         } else if (name == "--data" || name == "--shots" || name == "--screenshots" || name == "--assets" ||
-                   name == "--script") {
-            std::string& target = name == "--data"     ? o.dataDir
-                                  : name == "--assets" ? o.assetsDir
-                                  : name == "--script" ? o.scriptFile
-                                                       : o.shotsDir;
+                   name == "--script" || name == "--audio-out") {
+            std::string& target = name == "--data"        ? o.dataDir
+                                  : name == "--assets"    ? o.assetsDir
+                                  : name == "--script"    ? o.scriptFile
+                                  : name == "--audio-out" ? o.audioOut
+                                                          : o.shotsDir;
             if (!takeValue(target)) return failure("option " + name + " needs a value");
         } else if (name == "--home") {
             if (!takeValue(o.home) || !isOneOf(o.home, {"main", "menu"}))
@@ -118,6 +121,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
         }
     }
 
+    if (o.mute && !o.audioOut.empty()) return failure("--mute and --audio-out cannot go together");
     // The egg and juice recipes are reached only from the menu home.
     if (o.road != "pancake") {
         if (askedHome && o.home != "menu") return failure("the " + o.road + " road starts at --home menu");
@@ -143,6 +147,8 @@ std::string usage(const std::string& program) {
            "  --headless        no window: play on a manual clock, writing shots\n"
            "  --script FILE     headless: play the script instead of the built-in autoplay\n"
            "  --shots DIR       headless: where shots and the contact sheet go (default out/screens)\n"
+           "  --mute            no sound (the window plays sound by default, a headless run none)\n"
+           "  --audio-out FILE  write the sound to a WAV file on the game's clock instead of the speakers\n"
            "  --home main|menu  the home screen after start-up (default main)\n"
            "  --road pancake|egg|juice  headless: the autoplayed road (default pancake; egg and juice\n"
            "                    start at the menu home)\n"

@@ -20,6 +20,10 @@ struct HostOptions {
     std::string assetsDir;
     /// Headless script; empty = the built-in autoplay.
     std::string scriptFile;
+    /// No sound at all.
+    bool mute = false;
+    /// A WAV file the sound goes to instead of the sound device (any mode).
+    std::string audioOut;
     /// The home screen the start-up screen hands over to: "main" or "menu".
     std::string home = "main";
     /// The autoplayed road: "pancake", "egg" or "juice" (headless).

@@ -10,6 +10,7 @@
 #include "app/GameEntry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 
 namespace desktop {
@@ -38,6 +39,9 @@ bool startJavaSide(const std::string& albumRoot, std::string& error) {
         engine::log("desktop: the Java side refused an answer: %s", java.lastError().c_str());
     engine::Director::instance().addFrameService(
         [](float) { profile.tick(engine::platform::monotonicSeconds()); });
+    // Frames stop in the background: what the app asked of Java on the way
+    // out (the frying loop's pause) is done at once.
+    engine::Application::addBackgroundDuty([] { profile.tick(engine::platform::monotonicSeconds()); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "HostAudio.h"
 #include "JavaSide.h"
 #include "engine/base/Log.h"
 
@@ -41,6 +42,7 @@ void ProfileDriver::tick(double now) {
             engine::log("desktop: firing %s.%s failed: %s", event.cls.c_str(), event.event.c_str(),
                         java_.lastError().c_str());
     for (const std::string& line : profile_.takeLog()) std::printf("%s\n", line.c_str());
+    for (const LoopSoundRequest& request : profile_.takeLoopSounds()) HostAudio::playLoopSound(request);
 }
 
 }  // namespace desktop

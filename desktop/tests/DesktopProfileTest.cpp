@@ -74,3 +74,22 @@ TEST(DesktopProfile, PermissionsAreGrantedAndServicesLogged) {
             albumAnswered = std::get<std::string>(answer.value) == "/data/album";
     EXPECT_TRUE(albumAnswered);
 }
+
+TEST(DesktopProfile, TheLoopingSoundPlayersCallsGoToTheHostInOrder) {
+    DesktopProfile profile;
+    profile.onCalls({"LoopSoundPlayer.preloadLoopSounds(juice/sound/fry.mp3)@main",
+                     "LoopSoundPlayer.playLoopSound(juice/sound/fry.mp3,true)@main",
+                     "AnalyticsCenterJni.sendEvent(play,home)@main",
+                     "LoopSoundPlayer.pauseLoopSound(juice/sound/fry.mp3)@main",
+                     "LoopSoundPlayer.playLoopSound(juice/sound/fry.mp3,false)@main",
+                     "LoopSoundPlayer.stopLoopSound(juice/sound/fry.mp3)@main"},
+                    0);
+    std::vector<std::string> seen;
+    for (const desktop::LoopSoundRequest& r : profile.takeLoopSounds())
+        seen.push_back(r.method + " " + r.path + (r.loop ? " loop" : ""));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "preloadLoopSounds juice/sound/fry.mp3", "playLoopSound juice/sound/fry.mp3 loop",
+                        "pauseLoopSound juice/sound/fry.mp3", "playLoopSound juice/sound/fry.mp3",
+                        "stopLoopSound juice/sound/fry.mp3"}));
+    EXPECT_TRUE(profile.takeLoopSounds().empty());
+}

@@ -7,12 +7,15 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
 
 #include "assets/AssetManifest.h"
+#include "engine/audio/Mp3Decoder.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -34,6 +37,7 @@ using assets::AssetKind;
 using assets::AssetManifest;
 using assets::Fill;
 using assets::ManifestEntry;
+using assets::SoundStyle;
 
 namespace {
 
@@ -243,13 +247,27 @@ TEST_F(AssetRootTest, ParticleListsAreSmallGravityEmittersWithADiscTexture) {
     EXPECT_GT(lists, 30);
 }
 
-TEST_F(AssetRootTest, SoundsExistAndTheFontIsACopyOfDejaVuSans) {
+TEST_F(AssetRootTest, SoundsAreSmallDistinctMp3sAndTheFontIsACopyOfDejaVuSans) {
+    std::set<std::string> contents;
     for (const ManifestEntry& e : manifest().entries()) {
         if (e.kind != AssetKind::Sound) continue;
-        std::string bytes = readFile(e.name);
-        EXPECT_GT(bytes.size(), 100u) << e.name;
-        EXPECT_EQ(bytes.substr(0, 3), "ID3") << e.name;
+        SCOPED_TRACE(e.name);
+        const std::string bytes = readFile(e.name);
+        EXPECT_LT(bytes.size(), 32u * 1024) << "small";
+        EXPECT_TRUE(contents.insert(bytes).second) << "a sound of its own";
+        engine::SoundClip clip;
+        std::string error;
+        ASSERT_TRUE(
+            engine::Mp3Decoder::decode(FileUtils::getInstance().fullPathForFilename(e.name), clip, error))
+            << error;
+        const double seconds = e.soundStyle == SoundStyle::Music  ? 3.2
+                               : e.soundStyle == SoundStyle::Loop ? 1.0
+                                                                  : 0.4;
+        EXPECT_EQ(clip.frames(), size_t(std::lround(seconds * engine::SoundClip::kRate)));
+        EXPECT_GT(*std::max_element(clip.samples.begin(), clip.samples.end()), 3000) << "heard";
     }
+    EXPECT_EQ(manifest().find("fry.mp3")->soundStyle, SoundStyle::Loop);
+    EXPECT_EQ(manifest().find("best-day-ever.mp3")->soundStyle, SoundStyle::Music);
     const ManifestEntry* font = manifest().find("myfelt.otf");
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->kind, AssetKind::Copy);

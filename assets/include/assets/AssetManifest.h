@@ -15,7 +15,7 @@ namespace assets {
 
 enum class AssetKind {
     Picture,   ///< generated PNG or JPEG (by extension)
-    Sound,     ///< generated short MP3-looking file
+    Sound,     ///< generated MP3: a tone, a seamless loop or a short tune
     Particle,  ///< generated particle property list
     Copy,      ///< copied from an absolute source path (the font)
     File,      ///< hand-written, copied from assets/files/<path>
@@ -32,6 +32,10 @@ enum class Fill {
     Mask,         ///< opaque rounded interior, transparent outside `margin`
     Background,   ///< full-screen opaque scene, optionally with a transparent window
 };
+
+/// What a generated sound is: a short fading tone or chord, a seamless loop of
+/// a steady chord, or a few seconds of a simple tune.
+enum class SoundStyle { Tone, Loop, Music };
 
 struct PixelBox {
     int x = 0, y = 0, width = 0, height = 0;  ///< image pixels, top-left origin
@@ -52,6 +56,9 @@ struct ManifestEntry {
     std::string label;
     int margin = 4;
     PixelBox window;  ///< Background: the transparent window, if any
+
+    // Sounds.
+    SoundStyle soundStyle = SoundStyle::Tone;
 
     // Particles: continuous (duration -1) or a burst (duration 0.3).
     bool continuous = false;

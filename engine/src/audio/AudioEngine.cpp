@@ -19,8 +19,14 @@ float clampVolume(float v) {
 
 std::string resolve(const std::string& name, const char* operation) {
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    if (path.empty()) log("audio: %s failed: %s", operation, name.c_str());
+    if (path.empty()) log("audio: %s failed: %s (no such file)", operation, name.c_str());
     return path;
+}
+
+// One line for a file the backend could not play.
+bool played(bool ok, const AudioBackend& backend, const char* operation, const std::string& name) {
+    if (!ok) log("audio: %s failed: %s (%s)", operation, name.c_str(), backend.lastError().c_str());
+    return ok;
 }
 
 }  // namespace
@@ -55,8 +61,7 @@ void AudioEngine::playMusic(const std::string& name, bool loop) {
     if (musicState_ != AudioState::Stopped) backend_->stopMusic();
     musicState_ = AudioState::Stopped;
     std::string path = resolve(name, "playMusic");
-    if (path.empty()) return;
-    backend_->playMusic(name, path, loop);
+    if (path.empty() || !played(backend_->playMusic(name, path, loop), *backend_, "playMusic", name)) return;
     musicState_ = AudioState::Playing;
 }
 
@@ -86,7 +91,7 @@ void AudioEngine::rewindMusic() {
 
 void AudioEngine::preloadMusic(const std::string& name) {
     std::string path = resolve(name, "preloadMusic");
-    if (!path.empty()) backend_->preloadMusic(name, path);
+    if (!path.empty()) played(backend_->preloadMusic(name, path), *backend_, "preloadMusic", name);
 }
 
 void AudioEngine::setMusicVolume(float volume) {
@@ -101,9 +106,10 @@ unsigned AudioEngine::playEffect(const std::string& name, bool loop, float pitch
     // in use by a long loop.
     unsigned id = nextId_;
     while (id == 0 || id == kInvalidId || effects_.count(id)) id = id + 1;
+    if (!played(backend_->playEffect(id, name, path, loop, pitch, pan, gain), *backend_, "playEffect", name))
+        return 0;
     nextId_ = id + 1;
     effects_[id] = {name, AudioState::Playing};
-    backend_->playEffect(id, name, path, loop, pitch, pan, gain);
     return id;
 }
 
@@ -155,7 +161,7 @@ void AudioEngine::resumeAllEffects() {
 
 void AudioEngine::preloadEffect(const std::string& name) {
     std::string path = resolve(name, "preloadEffect");
-    if (!path.empty()) backend_->preloadEffect(name, path);
+    if (!path.empty()) played(backend_->preloadEffect(name, path), *backend_, "preloadEffect", name);
 }
 
 void AudioEngine::unloadEffect(const std::string& name) {

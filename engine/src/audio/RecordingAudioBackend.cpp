@@ -41,9 +41,10 @@ std::vector<unsigned> RecordingAudioBackend::playingEffects() const {
     return ids;
 }
 
-void RecordingAudioBackend::playMusic(const std::string& name, const std::string&, bool loop) {
+bool RecordingAudioBackend::playMusic(const std::string& name, const std::string&, bool loop) {
     record("playMusic", name, loop);
     music_ = {name, loop, AudioState::Playing, 0};
+    return true;
 }
 
 void RecordingAudioBackend::stopMusic() {
@@ -67,8 +68,9 @@ void RecordingAudioBackend::rewindMusic() {
     music_.played = 0;
 }
 
-void RecordingAudioBackend::preloadMusic(const std::string& name, const std::string&) {
+bool RecordingAudioBackend::preloadMusic(const std::string& name, const std::string&) {
     record("preloadMusic", name);
+    return true;
 }
 
 void RecordingAudioBackend::setMusicVolume(float volume) {
@@ -76,7 +78,7 @@ void RecordingAudioBackend::setMusicVolume(float volume) {
     musicVolume_ = volume;
 }
 
-void RecordingAudioBackend::playEffect(unsigned id, const std::string& name, const std::string&, bool loop,
+bool RecordingAudioBackend::playEffect(unsigned id, const std::string& name, const std::string&, bool loop,
                                        float pitch, float pan, float gain) {
     record("playEffect", name, loop, id, pitch, pan, gain);
     effects_[id] = {name, loop, AudioState::Playing, 0};
@@ -84,6 +86,7 @@ void RecordingAudioBackend::playEffect(unsigned id, const std::string& name, con
         timed_.erase(id);
     else
         timed_.insert(id);
+    return true;
 }
 
 void RecordingAudioBackend::setEffectState(unsigned id, AudioState from, AudioState to) {
@@ -111,8 +114,9 @@ void RecordingAudioBackend::resumeEffect(unsigned id) {
     setEffectState(id, AudioState::Paused, AudioState::Playing);
 }
 
-void RecordingAudioBackend::preloadEffect(const std::string& name, const std::string&) {
+bool RecordingAudioBackend::preloadEffect(const std::string& name, const std::string&) {
     record("preloadEffect", name);
+    return true;
 }
 
 void RecordingAudioBackend::unloadEffect(const std::string& name, const std::string&) {

@@ -28,8 +28,8 @@ class AudioEngine {
     // --- music ---------------------------------------------------------------
 
     /// Stops the current music and starts this one from the beginning (the
-    /// same name again included). An unresolvable name logs and leaves the
-    /// music stopped.
+    /// same name again included). A name that does not resolve, or a file
+    /// the backend cannot play, logs one line and leaves the music stopped.
     void playMusic(const std::string& name, bool loop = false);
     void stopMusic();
     /// Only while playing.
@@ -47,6 +47,7 @@ class AudioEngine {
 
     // --- effects -------------------------------------------------------------
 
+    /// 0 (and one log line) when the name does not resolve or the file cannot be played.
     unsigned playEffect(const std::string& name, bool loop = false, float pitch = 1, float pan = 0,
                         float gain = 1);
     void stopEffect(unsigned id);

@@ -10,16 +10,17 @@ namespace engine {
 
 class NullAudioBackend : public AudioBackend {
   public:
-    void playMusic(const std::string&, const std::string&, bool) override {}
+    bool playMusic(const std::string&, const std::string&, bool) override { return true; }
     void stopMusic() override {}
     void pauseMusic() override {}
     void resumeMusic() override {}
     void rewindMusic() override {}
-    void preloadMusic(const std::string&, const std::string&) override {}
+    bool preloadMusic(const std::string&, const std::string&) override { return true; }
     void setMusicVolume(float) override {}
-    void playEffect(unsigned id, const std::string&, const std::string&, bool loop, float, float,
+    bool playEffect(unsigned id, const std::string&, const std::string&, bool loop, float, float,
                     float) override {
         if (!loop) ending_.insert(id);
+        return true;
     }
     void stopEffect(unsigned id) override {
         ending_.erase(id);
@@ -31,7 +32,7 @@ class NullAudioBackend : public AudioBackend {
     void resumeEffect(unsigned id) override {
         if (paused_.erase(id)) ending_.insert(id);
     }
-    void preloadEffect(const std::string&, const std::string&) override {}
+    bool preloadEffect(const std::string&, const std::string&) override { return true; }
     void unloadEffect(const std::string&, const std::string&) override {}
     void setEffectsVolume(float) override {}
     std::vector<unsigned> update(double) override {

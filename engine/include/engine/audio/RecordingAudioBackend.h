@@ -51,19 +51,19 @@ class RecordingAudioBackend : public AudioBackend {
 
     void setDuration(const std::string& name, double seconds) { durations_[name] = seconds; }
 
-    void playMusic(const std::string& name, const std::string& path, bool loop) override;
+    bool playMusic(const std::string& name, const std::string& path, bool loop) override;
     void stopMusic() override;
     void pauseMusic() override;
     void resumeMusic() override;
     void rewindMusic() override;
-    void preloadMusic(const std::string& name, const std::string& path) override;
+    bool preloadMusic(const std::string& name, const std::string& path) override;
     void setMusicVolume(float volume) override;
-    void playEffect(unsigned id, const std::string& name, const std::string& path, bool loop, float pitch,
+    bool playEffect(unsigned id, const std::string& name, const std::string& path, bool loop, float pitch,
                     float pan, float gain) override;
     void stopEffect(unsigned id) override;
     void pauseEffect(unsigned id) override;
     void resumeEffect(unsigned id) override;
-    void preloadEffect(const std::string& name, const std::string& path) override;
+    bool preloadEffect(const std::string& name, const std::string& path) override;
     void unloadEffect(const std::string& name, const std::string& path) override;
     void setEffectsVolume(float volume) override;
     std::vector<unsigned> update(double now) override;
