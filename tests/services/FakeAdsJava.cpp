@@ -4,6 +4,7 @@
 
 #include "JniTestReset.h"
 #include "engine/jni/JavaVMAccess.h"
+#include "services/android/AnalyticsJNI.h"
 #include "services/android/BannerAdsJNI.h"
 #include "services/android/CrosspromoAdsJNI.h"
 #include "services/android/InterstitialAdsJNI.h"
@@ -13,7 +14,8 @@
 
 namespace {
 FakeAdsJava* g_current = nullptr;
-const char* const kKinds[] = {"Banner", "Rect", "NativeBanner", "Interstitial", "Crosspromo", "Rewarded"};
+const char* const kKinds[] = {"Banner",     "Rect",     "NativeBanner", "Interstitial",
+                              "Crosspromo", "Rewarded", "Analytics"};
 }  // namespace
 
 FakeAdsJava::FakeAdsJava() {
@@ -65,6 +67,10 @@ void FakeAdsJava::registerAll() {
     RewardedAdsJNI::getInstance()->init(&env_, object("Rewarded"));
 }
 
+void FakeAdsJava::registerAnalytics() {
+    AnalyticsJNI::getInstance()->init(&env_, object("Analytics"));
+}
+
 std::vector<std::string> FakeAdsJava::calls() {
     std::vector<std::string> out;
     out.swap(calls_);
@@ -78,6 +84,7 @@ std::string FakeAdsJava::record(jobject obj, jmethodID id, va_list args) {
     if (m.signature.rfind("(I)", 0) == 0) text += std::to_string(va_arg(args, int));
     text += ")";
     self().calls_.push_back(text);
+    if (self().onCall) self().onCall(text);
     return kindOf(obj) + "." + m.name;
 }
 

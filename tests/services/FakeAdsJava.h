@@ -1,7 +1,8 @@
 #pragma once
 // A Java side for the ad bridges without a JVM: a fake VM and JNI
-// environment that know the six ad objects, record every method called on
-// them ("Banner.setVisible(false)") and answer each full-screen show as told.
+// environment that know the six ad objects and the analytics object, record
+// every method called on them ("Banner.setVisible(false)") and answer each
+// full-screen show as told.
 // While it lives it is the VM the bridges use; its destructor unregisters
 // every bridge first.
 
@@ -9,6 +10,7 @@
 
 #include <cstdarg>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +24,10 @@ class FakeAdsJava {
 
     /// Registers the six ad objects with their bridges, as their nativeInit does.
     void registerAll();
+    /// Registers the analytics object ("Analytics") with its bridge.
+    void registerAnalytics();
+    /// Called with each call as it is recorded, while the caller is still inside it.
+    std::function<void(const std::string& call)> onCall;
     /// What the next show of a full-screen kind ("Interstitial", "Crosspromo", "Rewarded") answers.
     std::map<std::string, bool> showAnswers;
     /// The calls since the last read; clears them.

@@ -1,6 +1,7 @@
 // The ad calls the shell makes, seen from a Java side without a JVM: every
 // ad preloaded at launch, the banner removed each time the home screen is
-// built and shown when play is pressed.
+// built and shown when play is pressed; quitting ends the analytics session
+// before the director and the process.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "FakeAdsJava.h"
 #include "app/AppDelegate.h"
 #include "app/HomeScene.h"
+#include "engine/base/Platform.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Harness.h"
@@ -66,6 +68,23 @@ TEST_F(HomeAds, EveryHomeScreenRemovesTheBannerAndPlayShowsIt) {
     const Calls calls = java.calls();
     EXPECT_EQ(count(calls, "Banner.show()"), 1);
     EXPECT_EQ(count(calls, "Banner.remove()"), 0);
+}
+
+TEST_F(HomeAds, QuitEndsTheAnalyticsSessionThenTheDirectorThenExits) {
+    java.registerAnalytics();
+    engine::Director::instance().runScene(HomeScene::createScene());
+    h.step();
+    HomeScene* home = h.findAllOfType<HomeScene>().at(0);
+    // Each step as it happens, with whether the director's end was already asked for.
+    Calls steps;
+    auto seen = [&steps](const std::string& what) {
+        steps.push_back(what + (engine::Director::instance().isEndPending() ? " after end" : ""));
+    };
+    java.onCall = [&seen](const std::string& call) { seen(call); };
+    engine::platform::setExitHandler([&seen](int status) { seen("exit(" + std::to_string(status) + ")"); });
+    home->onYesClickd(nullptr);
+    java.onCall = nullptr;
+    EXPECT_EQ(steps, (Calls{"Analytics.endSession()", "exit(0) after end"}));
 }
 
 }  // namespace
