@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "FakeAdsJava.h"
+#include "NativeEntry.h"
 #include "app/AppDelegate.h"
+#include "app/GameEntry.h"
 #include "app/HomeScene.h"
 #include "engine/base/Platform.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/View.h"
 #include "engine/testing/Harness.h"
 #include "services/AdLoadingLayerBase.h"
 #include "services/android/AdsManager.h"
@@ -46,13 +50,57 @@ class HomeAds : public ::testing::Test {
     FakeAdsJava java;
 };
 
-TEST_F(HomeAds, LaunchPreloadsEveryAdWithoutShowingTheBanner) {
+TEST_F(HomeAds, PreloadingAllAdsPreloadsEachWithoutShowingTheBanner) {
     AdsManager::getInstance()->preloadAllAds();  // what the launch calls first
     const Calls calls = java.calls();
     for (const char* kind : {"Banner", "Rect", "Interstitial", "Crosspromo", "Rewarded"})
         EXPECT_EQ(count(calls, std::string(kind) + ".preload()"), 1) << kind;
     EXPECT_EQ(count(calls, "Banner.setAutoShow(false)"), 1);
     EXPECT_EQ(count(calls, "Banner.show()"), 0);
+}
+
+TEST_F(HomeAds, TheLaunchPreloadsEveryAdBetweenMakingTheViewAndFittingIt) {
+    engine::HarnessOptions options;
+    options.preCreateView = false;
+    h.start(options);
+    engine::Director& director = engine::Director::instance();
+    director.setShowStats(true);
+    director.setAnimationInterval(0.5f);
+    engine::FileUtils::getInstance().setSearchPaths({"elsewhere"});
+    java.registerAll();
+    java.calls();
+    // What the launch has done by the time the banner is preloaded.
+    Calls atPreload;
+    java.onCall = [&](const std::string& call) {
+        if (call != "Banner.preload()") return;
+        engine::View* view = director.getView();
+        atPreload.push_back(view ? "view" : "no view");
+        if (view && view->hasDesignResolution()) atPreload.push_back("design resolution");
+        if (!director.isShowStats()) atPreload.push_back("stats off");
+        if (director.getAnimationInterval() != 0.5f) atPreload.push_back("interval");
+        if (engine::FileUtils::getInstance().searchPaths().size() != 1) atPreload.push_back("search paths");
+        if (director.getRunningScene()) atPreload.push_back("scene");
+    };
+    engine::platform::resetApplicationForTests();
+    engine::platform::setApplicationFactory(game::applicationFactory());
+    nativeAppInit(nullptr);
+    ASSERT_TRUE(h.launch());
+    java.onCall = nullptr;
+    EXPECT_EQ(atPreload, Calls{"view"});
+
+    const Calls calls = java.calls();
+    for (const char* kind : {"Banner", "Rect", "Interstitial", "Crosspromo", "Rewarded"})
+        EXPECT_EQ(count(calls, std::string(kind) + ".preload()"), 1) << kind;
+    ASSERT_NE(director.getView(), nullptr);
+    EXPECT_EQ(director.getView()->getDesignResolutionSize(), engine::Size(1136, 768));
+    EXPECT_FALSE(director.isShowStats());
+    EXPECT_EQ(director.getAnimationInterval(), 1.0f / 60);
+    EXPECT_EQ(engine::FileUtils::getInstance().searchPaths(),
+              (Calls{"juice", "home", "juice/image", "juice/studio", "juice/sound", "velaUI"}));
+    h.step();
+    EXPECT_NE(director.getRunningScene(), nullptr) << "the start-up scene";
+    delete engine::Application::instance();
+    engine::platform::resetApplicationForTests();
 }
 
 TEST_F(HomeAds, EveryHomeScreenRemovesTheBannerAndPlayShowsIt) {
