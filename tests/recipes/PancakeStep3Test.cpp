@@ -1,4 +1,11 @@
+#include <jni.h>
+
+#include <cstdarg>
+#include <string>
+#include <vector>
+
 #include "RecipeFixture.h"
+#include "engine/jni/JavaVMAccess.h"
 #include "engine/ui/Button.h"
 #include "recipes/PancakeDecoration.h"
 #include "recipes/PancakeStep3.h"
@@ -8,6 +15,68 @@ namespace {
 
 using engine::Harness;
 using engine::Vec2;
+
+/// A Java side for the looping sound without a JVM: records each static call
+/// with its path ("playLoopSound(juice/sound/fry.mp3, true)") while it lives.
+class LoopSoundCalls {
+  public:
+    LoopSoundCalls() {
+        g_self = this;
+        vmFunctions_.GetEnv = [](JavaVM*, void** env, jint) {
+            *env = &g_self->env_;
+            return jint(JNI_OK);
+        };
+        vm_.functions = &vmFunctions_;
+        envFunctions_.FindClass = [](JNIEnv*, const char*) {
+            return reinterpret_cast<jclass>(&g_self->env_);
+        };
+        envFunctions_.ExceptionCheck = [](JNIEnv*) { return jboolean(JNI_FALSE); };
+        envFunctions_.ExceptionClear = [](JNIEnv*) {};
+        envFunctions_.DeleteLocalRef = [](JNIEnv*, jobject) {};
+        envFunctions_.GetStaticMethodID = [](JNIEnv*, jclass, const char* name, const char*) {
+            g_self->names_.push_back(name);
+            return reinterpret_cast<jmethodID>(g_self->names_.size());
+        };
+        envFunctions_.NewStringUTF = [](JNIEnv*, const char* text) {
+            g_self->texts_.push_back(text);
+            return reinterpret_cast<jstring>(g_self->texts_.size());
+        };
+        envFunctions_.CallStaticVoidMethodV = [](JNIEnv*, jclass, jmethodID id, va_list args) {
+            LoopSoundCalls& s = *g_self;
+            const std::string& name = s.names_.at(reinterpret_cast<size_t>(id) - 1);
+            std::string call = name + "(" + s.texts_.at(reinterpret_cast<size_t>(va_arg(args, jstring)) - 1);
+            if (name == "playLoopSound") call += va_arg(args, int) ? ", true" : ", false";
+            s.calls_.push_back(call + ")");
+        };
+        env_.functions = &envFunctions_;
+        engine::platform::setJavaVM(&vm_);
+    }
+    ~LoopSoundCalls() {
+        engine::platform::setJavaVM(nullptr);
+        g_self = nullptr;
+    }
+    LoopSoundCalls(const LoopSoundCalls&) = delete;
+    LoopSoundCalls& operator=(const LoopSoundCalls&) = delete;
+
+    /// The calls since the last read; clears them.
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(calls_);
+        return out;
+    }
+
+  private:
+    static inline LoopSoundCalls* g_self = nullptr;
+    JNINativeInterface_ envFunctions_{};
+    JNIInvokeInterface_ vmFunctions_{};
+    JNIEnv env_{};
+    JavaVM vm_{};
+    std::vector<std::string> names_;
+    std::vector<std::string> texts_;
+    std::vector<std::string> calls_;
+};
+
+using Calls = std::vector<std::string>;
 
 int loopSoundCalls() {
     return static_cast<int>(engine::platform::androidLogTexts("libLoopSouund").size());
@@ -76,13 +145,14 @@ TEST_F(FryingStep, ThreePancakesThenTheDecorationScreen) {
 }
 
 TEST_F(FryingStep, TheStoveReactsOnceAndLeavingStopsTheLoop) {
+    LoopSoundCalls java;
     PancakeStep3* step = runStep<PancakeStep3>();
     h.advance(0.75);
     dragPositionTo(step->getButter(0), mid(step->getPanRect()));
     h.tapNode(step->getStoveButton());
-    const int calls = loopSoundCalls();
+    EXPECT_EQ(java.take().size(), 2u) << "preload and play";
     h.tapNode(step->getStoveButton());
-    EXPECT_EQ(loopSoundCalls(), calls);
+    EXPECT_EQ(java.take(), Calls{});
     EXPECT_EQ(step->getStoveButton()->getNormalFile(), "pancake/1/btn_on.png");
     ASSERT_TRUE(PancakeStep3::isplaying);
     // Start over: the back key's question, yes, home behind the loading screen.
@@ -93,7 +163,7 @@ TEST_F(FryingStep, TheStoveReactsOnceAndLeavingStopsTheLoop) {
     ASSERT_TRUE(h.stepUntil([] { return onScreen<PancakeStep3>() == nullptr; }, 6 * 60));
     h.step(2);
     EXPECT_FALSE(PancakeStep3::isplaying);
-    EXPECT_GT(loopSoundCalls(), calls) << "the loop stopped";
+    EXPECT_EQ(java.take(), Calls{"stopLoopSound(juice/sound/fry.mp3)"}) << "the loop stopped";
 }
 
 TEST_F(FryingStep, WrongPlacesChangeNothing) {
@@ -114,6 +184,26 @@ TEST_F(FryingStep, WrongPlacesChangeNothing) {
     h.advance(0.35);
     dragPositionTo(ladle, mid(step->getTargetRect()));
     EXPECT_EQ(step->getBatterLevel(), 7);
+}
+
+TEST_F(FryingStep, TheFrySoundLoopsFromTheStoveUntilTheHandOver) {
+    LoopSoundCalls java;
+    PancakeStep3* step = runStep<PancakeStep3>();
+    h.advance(0.75);
+    fryOne(step, 1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(java.take(),
+              (Calls{"preloadLoopSounds(juice/sound/fry.mp3)", "playLoopSound(juice/sound/fry.mp3, true)"}));
+    for (int cycle = 2; cycle <= 3; ++cycle) {
+        fryOne(step, cycle);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(java.take(), Calls{});
+    ASSERT_TRUE(h.stepUntil([] { return onScreen<PancakeDecoration>() != nullptr; }, 5 * 60));
+    // Stopped at the hand-over, and again as the step leaves: nothing else.
+    const Calls stops = java.take();
+    ASSERT_FALSE(stops.empty());
+    for (const std::string& call : stops) EXPECT_EQ(call, "stopLoopSound(juice/sound/fry.mp3)");
 }
 
 }  // namespace
