@@ -169,4 +169,23 @@ TEST_F(Decoration, NextWritesTheDishAndPushesTheEatScreenBehindTheLoadingScreen)
     EXPECT_TRUE(screen->getNextButton()->isEnabled());
 }
 
+TEST_F(Decoration, TheEatScreenShowsTheChosenBackgroundTableclothAndPlates) {
+    open();
+    pick(4, 5);
+    pick(6, 2);
+    pick(7, 3);
+    pick(1, 0);
+    h.tapNode(screen->getNextButton());
+    ASSERT_TRUE(h.stepUntil([] { return onScreen<PancakeEat>() != nullptr; }, 6 * 60));
+    h.step(2);
+    PancakeEat* eat = onScreen<PancakeEat>();
+    for (const char* picture : {"pancake/category/bg/bg3.jpg", "pancake/category/tablecloth/tablecloth2.png",
+                                "pancake/category/plate/plate5.png", "pancake/2/plate2.png"}) {
+        int shown = 0;
+        for (engine::Node* child : eat->getChildren())
+            shown += shows(dynamic_cast<engine::Sprite*>(child), picture);
+        EXPECT_EQ(shown, 1) << picture;
+    }
+}
+
 }  // namespace
