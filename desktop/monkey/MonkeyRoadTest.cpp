@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Autoplay.h"
 #include "GameSession.h"
@@ -33,8 +34,8 @@ namespace {
 constexpr int kW = 1136, kH = 768;
 // Seeds per road and moves per burst: release and sanitizer builds together
 // stay within a minute and a half.
-constexpr unsigned kSeeds = 4;
-constexpr int kMoves = 30;
+constexpr unsigned kSeeds = 8;
+constexpr int kMoves = 60;
 const char* const kRoads[] = {"pancake", "egg", "juice"};
 
 /// The headless host's hands: each line played as the host plays it.
@@ -71,6 +72,12 @@ bool startGame(std::string& error) {
 bool dialogOpen() {
     return !engine::Harness::findAllOfType<Dialog>().empty() ||
            !engine::Harness::findAllOfType<MyDialog>().empty();
+}
+
+void closeDialog(desktop::HeadlessRunner& runner) {
+    if (!dialogOpen()) return;
+    runner.back();
+    runner.advance(1);
 }
 
 // The step of the road whose screen shows once the screens have settled:
@@ -130,11 +137,13 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
     std::string verdict;
     if (!runner.gameEnded()) {
         runner.advance(1);
-        if (dialogOpen()) runner.back(), runner.advance(1);
+        closeDialog(runner);
         // The menu home's settings pop-up has no back key: closed as a child would.
         if (desktop::findOnScreen("SettingLayer"))
-            if (engine::Node* close = desktop::findOnScreen("@home/ui02_btn_close1.png"))
-                runner.tap(desktop::centreOf(close)), runner.advance(1);
+            if (engine::Node* close = desktop::findOnScreen("@home/ui02_btn_close1.png")) {
+                runner.tap(desktop::centreOf(close));
+                runner.advance(1);
+            }
         const int from = screenShowing(runner, road, stop);
         desktop::RoadOutcome after;
         after.kind = desktop::RoadOutcome::Kind::Failed;
@@ -142,7 +151,7 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
         if (after.kind == desktop::RoadOutcome::Kind::Played)
             verdict = "the road went on from step " + std::to_string(from + 1) + " to its end";
         if (after.kind != desktop::RoadOutcome::Kind::Played && !runner.gameEnded()) {
-            if (dialogOpen()) runner.back(), runner.advance(1);
+            closeDialog(runner);
             runner.back();
             runner.advance(0.5);
             verdict = "the road could not go on; the back key brings a dialog";
