@@ -26,6 +26,8 @@ bool ScribbleTouchNode::init(const engine::Size& size) {
     m_listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return touchBegan(t, e); };
     m_listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { touchMoved(t, e); };
     m_listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { touchEnded(t, e); };
+    // A cancelled stroke ends as a lifted one: the delegate hears its end.
+    m_listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { touchEnded(t, e); };
     return true;
 }
 

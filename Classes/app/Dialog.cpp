@@ -100,8 +100,10 @@ void Dialog::setOnBtnClickListner(onButtonClickListener* listener) {
 }
 
 void Dialog::setDialogGone(Node*) {
-    m_listener = nullptr;
+    // While "in" plays the dialog stays, and so does its listener: a back
+    // press then must not leave a later yes or no without effect.
     if (m_locked || m_closing) return;
+    m_listener = nullptr;
     m_closing = true;
     m_locked = true;
     if (m_timeline && m_timeline->hasAnimation("out")) {
@@ -118,11 +120,14 @@ void Dialog::touchBtn(engine::Ref* sender, ui::TouchPhase type) {
     if (!node) return;
     // The listener may take the screen (and this dialog) down.
     retain();
-    if (m_listener) {
+    // Told at most once: a press while "in" plays tells and keeps the dialog.
+    onButtonClickListener* listener = m_listener;
+    m_listener = nullptr;
+    if (listener) {
         if (node->getName() == "btn_no") {
-            m_listener->onNoClickd(this);
+            listener->onNoClickd(this);
         } else if (node->getName() == "btn_yes") {
-            m_listener->onYesClickd(this);
+            listener->onYesClickd(this);
         }
     }
     setDialogGone(node);

@@ -5,8 +5,9 @@
 // when it is shown and "out" when it closes; then it removes itself.
 //
 // The pressed button is told to the listener at once, even while "in" plays,
-// and at most once: every close clears the listener. The back key closes the
-// dialog silently and counts as handled. A dialog closes once: a second close,
+// and at most once: a press or a close clears the listener. The back key
+// closes the open dialog silently and counts as handled; while "in" plays it
+// does nothing, so a later press is still told. A dialog closes once: a second close,
 // in the same frame or later, does nothing. Without its layout (or without
 // the "in"/"out" animations) the dialog still dims, and closes at once.
 //
@@ -37,7 +38,7 @@ class Dialog : public engine::Layer {
 
     /// A null listener is ignored (the old one stays).
     void setOnBtnClickListner(onButtonClickListener* listener);
-    /// Starts closing when the dialog is open; always clears the listener.
+    /// Starts closing (and clears the listener) when the dialog is open.
     void setDialogGone(engine::Node* sender);
     virtual void touchBtn(engine::Ref* sender, engine::ui::TouchPhase type);
     /// Gives every button of the subtree the handler touchBtn.

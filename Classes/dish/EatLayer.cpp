@@ -58,6 +58,8 @@ EatLayer::EatLayer(const std::string& background, const std::string& cover) {
     m_touchListener->setSwallowTouches(true);
     m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
     m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    // A cancelled touch (a call, the app leaving) ends a hold on the straw as a lift does.
+    m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
     engine::EventDispatcher::instance().addListener(m_touchListener, this);
 }
 

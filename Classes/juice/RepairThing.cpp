@@ -54,7 +54,11 @@ void RepairThing::unRegistTool() {
 }
 
 void RepairThing::setRepairEnable(bool enable) {
-    if (!m_isEnd) m_repairEnable = enable;
+    if (m_isEnd) return;
+    // A part being rubbed stops at once when its repair is switched off (the
+    // circuit overlay opens): the rub would otherwise run on under it.
+    if (!enable && m_repairing && m_curentTool && m_curentTool->getToolType() == rub_tool) stopRepair();
+    m_repairEnable = enable;
 }
 
 engine::Rect RepairThing::getRepairRect() const {

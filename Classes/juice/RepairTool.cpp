@@ -87,6 +87,13 @@ void RepairTool::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     }
 }
 
+void RepairTool::onTouchCancle(engine::Touch* touch, engine::Event* event) {
+    if (m_toolType == rub_tool)
+        onTouchEnded(touch, event);
+    else
+        MoveSprite::onTouchCancle(touch, event);
+}
+
 void RepairTool::runRepairAction() {
     setEnable(false);
     if (m_repairAction) runAction(m_repairAction);

@@ -29,6 +29,8 @@ class RepairTool : public MyMoveSpace::MoveSprite {
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    /// A rub ends as on a lift; any other tool flies back without repairing.
+    void onTouchCancle(engine::Touch* touch, engine::Event* event) override;
     /// Normal picture again; finished (disabled, check mark) without parts.
     void backEnd() override;
     /// Every reported move: moving picture, rubbing, then the move callback.

@@ -5,6 +5,7 @@
 #include "engine/events/EventListenerAcceleration.h"
 
 DynClassInfo AccleComponent::_classInfo("AccleComponent", &AccleComponent::createObject);
+int AccleComponent::s_onStage = 0;
 
 AccleComponent* AccleComponent::create() {
     return engine::createObject<AccleComponent>([](AccleComponent* c) { return c->init(); });
@@ -21,6 +22,35 @@ engine::EventListener* AccleComponent::createLis() {
     engine::Device::setAccelerometerEnabled(true);
     dispatcher->addListener(lis, eventNode);
     return lis;
+}
+
+AccleComponent::~AccleComponent() {
+    leaveStage();
+}
+
+void AccleComponent::onEnter() {
+    PXComponent::onEnter();
+    if (!m_onStage) {
+        m_onStage = true;
+        ++s_onStage;
+    }
+    engine::Device::setAccelerometerEnabled(true);
+}
+
+void AccleComponent::onExit() {
+    leaveStage();
+    PXComponent::onExit();
+}
+
+void AccleComponent::onRemove() {
+    leaveStage();
+    PXComponent::onRemove();
+}
+
+void AccleComponent::leaveStage() {
+    if (!m_onStage) return;
+    m_onStage = false;
+    if (--s_onStage == 0) engine::Device::setAccelerometerEnabled(false);
 }
 
 void AccleComponent::accleLis(const engine::Acceleration& reading) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
@@ -106,7 +107,14 @@ void MyScollView::updateButton() {
     changeAdapter(adapter);
 }
 
+bool MyScollView::heldByOtherFinger(const engine::Touch* touch) const {
+    for (const engine::Touch* t : touches_)
+        if (t != touch && engine::EventDispatcher::instance().isDown(t)) return true;
+    return false;
+}
+
 bool MyScollView::touchDown(EventSprite* item, int, engine::Touch* touch) {
+    if (heldByOtherFinger(touch)) return false;
     // Items of an earlier layout that are still on screen take no touch.
     if (!items.contains(item)) return false;
     for (const engine::Node* n = this; n; n = n->getParent())
@@ -137,8 +145,15 @@ void MyScollView::releaseTouchedItem() {
 }
 
 bool MyScollView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    // One finger at a time: another finger landing while one holds the list
+    // is not taken and leaves that finger's scroll, tap and item alone.
+    if (heldByOtherFinger(touch)) return false;
     isMoved = false;
+    // Touches still tracked here ended without the list hearing of it: they
+    // go, and the drag they left behind with them, or no touch is ever taken.
     touches_.clear();
+    dragging_ = false;
+    touchMoved_ = false;
     bool taken = ScrollView::onTouchBegan(touch, event);
     if (touchedItem) touchedItem->setLockMove(taken);
     return taken;

@@ -4,7 +4,8 @@
 // a scroll (more than 10 points along the axis), reports taps to the
 // adapter's item callback, and lets draggable items be pulled out across the
 // axis while the strip stays still. Items must not swallow touches: the list
-// sees every touch after its item.
+// sees every touch after its item. It follows one finger at a time: others
+// are not taken, by the list or its items, until that finger is up.
 
 #include "engine/base/RefVector.h"
 #include "engine/render/ScrollView.h"
@@ -58,6 +59,8 @@ class MyScollView : public engine::ScrollView {
     void layOutColumn(float maxW);
     void layOutRow(float maxH);
     void releaseTouchedItem();
+    /// A finger other than this one still holds the list.
+    bool heldByOtherFinger(const engine::Touch* touch) const;
 
     bool isMoved = false;
     float space = 0;

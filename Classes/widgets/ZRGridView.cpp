@@ -175,18 +175,28 @@ bool ZRGridView::TouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!engine::Rect(0, 0, size.width, size.height)
              .containsPoint(m_touchLayer->convertTouchToNodeSpace(touch)))
         return false;
+    // Another finger while the grid follows one, or any touch while a snap
+    // runs: swallowed, and it does nothing for its whole life.
+    const bool following = m_touchId != kNoTouch && m_touchId != touch->getID() &&
+                           engine::EventDispatcher::instance().findTouch(m_touchId);
+    if (following || m_locked) return true;
+    m_touchId = touch->getID();
     m_touchBeganPoint = touch->getLocation();
     m_beganOffset = offsetAlong();
-    if (!m_locked) {
-        m_menuTouched = m_menu->onTouchBegan(touch, event);
-        m_scrollView->setTouchEnabled(false);
-        if (m_scrollEnable) m_scrollView->onTouchBegan(touch, event);
-    }
-    // Claimed even while locked: such a touch is swallowed and does nothing.
+    m_menuTouched = m_menu->onTouchBegan(touch, event);
+    m_scrollView->setTouchEnabled(false);
+    if (m_scrollEnable) m_scrollView->onTouchBegan(touch, event);
+    return true;
+}
+
+bool ZRGridView::follows(const engine::Touch* touch, bool ending) {
+    if (m_touchId == kNoTouch || touch->getID() != m_touchId) return false;
+    if (ending) m_touchId = kNoTouch;
     return true;
 }
 
 void ZRGridView::TouchMoved(engine::Touch* touch, engine::Event* event) {
+    if (!follows(touch, false)) return;
     const Vec2 delta = touch->getDelta();
     if (std::fabs(delta.x) <= kTapDistance && std::fabs(delta.y) <= kTapDistance) return;
     if (m_locked || !m_scrollEnable) return;
@@ -198,7 +208,7 @@ void ZRGridView::TouchMoved(engine::Touch* touch, engine::Event* event) {
 }
 
 void ZRGridView::TouchEnded(engine::Touch* touch, engine::Event* event) {
-    if (m_locked) return;
+    if (!follows(touch, true) || m_locked) return;
     if (m_scrollEnable) m_scrollView->onTouchEnded(touch, event);
     const Vec2 moved = touch->getLocation() - m_touchBeganPoint;
     const float distance = isHorizontal() ? moved.x : moved.y;
@@ -209,9 +219,10 @@ void ZRGridView::TouchEnded(engine::Touch* touch, engine::Event* event) {
             m_menu->onTouchEnded(touch, event);
             engine::log("excute menu click!");
         }
-        return;
-    }
-    if (m_menuTouched) {
+        // A finger that went back and forth may have scrolled the content a
+        // little: it still comes to rest on a step.
+        if (!m_scrollEnable || offsetAlong() == m_beganOffset) return;
+    } else if (m_menuTouched) {
         m_menu->onTouchCancelled(touch, event);
         m_menuTouched = false;
         engine::log("cancel menu click!");
@@ -222,6 +233,7 @@ void ZRGridView::TouchEnded(engine::Touch* touch, engine::Event* event) {
 }
 
 void ZRGridView::TouchCancelled(engine::Touch* touch, engine::Event* event) {
+    if (!follows(touch, true)) return;
     if (m_scrollEnable) {
         m_scrollView->onTouchCancelled(touch, event);
         const float o = offsetAlong();

@@ -4,7 +4,9 @@
 // adapter; a tap reports (grid tag, cell, index). The grid tells taps from
 // drags itself: its one touch listener feeds each touch by hand to an inner
 // clipped scroll view and to the menu holding the cells, so a drag never
-// fires a cell and a tap never scrolls.
+// fires a cell and a tap never scrolls. It follows one touch at a time (the
+// one it claimed first); other fingers are swallowed and do nothing until
+// that touch ends or is cancelled, so the strip always rests on a step.
 //
 // The layout numbers are public fields the owner writes after create() and
 // before setAdapter(). The grid is placed by its centre.
@@ -97,6 +99,8 @@ class ZRGridView : public engine::Layer, public engine::ScrollViewDelegate {
     int columnsOrOne() const { return m_columns < 1 ? 1 : m_columns; }
     void stepBy(float delta, bool canMove);
     void tellScrollEnd();
+    /// Whether the touch is the one the grid follows; an ending one is let go.
+    bool follows(const engine::Touch* touch, bool ending);
 
     ClickCallback m_clickCallback;
     ZRGridViewScrollCallback* m_scrollCallback = nullptr;
@@ -111,6 +115,9 @@ class ZRGridView : public engine::Layer, public engine::ScrollViewDelegate {
     engine::Vec2 m_touchBeganPoint;
     engine::Menu* m_menu = nullptr;
     float m_beganOffset = 0;
+    /// The id of the touch the grid follows, or kNoTouch.
+    int m_touchId = kNoTouch;
+    static constexpr int kNoTouch = -1;
     float m_step = 0;
     float m_minOffsetY = 0, m_minOffsetX = 0;
     bool m_autoStep = true;

@@ -26,6 +26,12 @@ engine::platform::ApplicationFactory factoryOrPlaceholder(engine::platform::Appl
 bool GameSession::start(const Setup& setup, const std::function<bool(std::string& error)>& startUp,
                         std::string& error) {
     engine::platform::setHeadlessClocks(setup.manualClock);
+    if (setup.manualClock) {
+        // Headless, the process outlives the game: the run still writes its
+        // contact sheet and says how it ended.
+        engine::platform::setExitHandler([this](int status) { quitStatus_ = status; });
+        exitHandled_ = true;
+    }
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (!files.isDirectory(setup.assetRoot))
         engine::log("desktop: the asset root %s is not a folder; assets will be missing",
@@ -65,7 +71,7 @@ void GameSession::deliver(const EngineEvent& event) {
     engine::EventDispatcher& dispatcher = engine::EventDispatcher::instance();
     switch (event.kind) {
         case EngineEvent::Kind::Touch:
-            dispatcher.dispatchTouch(event.phase, InputMapper::kFinger, event.location);
+            dispatcher.dispatchTouch(event.phase, event.finger, event.location);
             break;
         case EngineEvent::Kind::KeyPressed:
             dispatcher.dispatchKeyPressed(event.keyCode);
@@ -100,6 +106,10 @@ void GameSession::frame(float dt) {
         restReadingDue_ = false;
     }
     engine::Director::instance().mainLoop(dt);
+}
+
+GameSession::~GameSession() {
+    if (exitHandled_) engine::platform::setExitHandler(nullptr);
 }
 
 bool GameSession::ended() const {

@@ -43,6 +43,15 @@ class GameSession {
     void frame(float dt);
 
     bool ended() const;
+    /// Headless: the game asked to end the process (its home screen's exit
+    /// question); the session keeps the process and records the request.
+    bool quitRequested() const { return quitStatus_ >= 0; }
+    int quitStatus() const { return quitStatus_; }
+
+    GameSession() = default;
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
     bool inBackground() const { return background_; }
     engine::Vec2 tilt() const { return tilt_; }
     engine::View& view() const { return *view_; }
@@ -52,6 +61,8 @@ class GameSession {
     engine::Vec2 tilt_;
     bool restReadingDue_ = false;
     bool background_ = false;
+    int quitStatus_ = -1;
+    bool exitHandled_ = false;
 };
 
 /// The game's factory, or when it is empty one that makes the placeholder

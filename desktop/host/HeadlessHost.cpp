@@ -66,7 +66,8 @@ int runHeadless(const HostOptions& options, const StartUp& startUp, std::ostream
     int status = 0;
     if (!options.scriptFile.empty()) {
         status = runner.runScript(script.steps);
-        if (status != 0) err << "script " << options.scriptFile << ": a step could not be done\n";
+        if (status != 0 && status != HeadlessRunner::kQuitStatus)
+            err << "script " << options.scriptFile << ": a step could not be done\n";
     } else {
         const RoadOutcome road = autoplay(runner, options.road, options.home);
         switch (road.kind) {

@@ -79,13 +79,11 @@ void HeadlessRunner::tap(const engine::Vec2& point) {
 }
 
 void HeadlessRunner::press(const engine::Vec2& point) {
-    session_.deliver(EngineEvent::touch(Phase::Began, point));
-    step();
+    fingerDown(0, point);
 }
 
 void HeadlessRunner::moveTo(const engine::Vec2& point) {
-    session_.deliver(EngineEvent::touch(Phase::Moved, point));
-    step();
+    fingerMove(0, point);
 }
 
 void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, double seconds, bool press) {
@@ -99,10 +97,48 @@ void HeadlessRunner::drag(const engine::Vec2& from, const engine::Vec2& to, doub
     step();
 }
 
+void HeadlessRunner::finger(Phase phase, int finger, const engine::Vec2& point) {
+    session_.deliver(EngineEvent::touch(phase, point, finger));
+    if (phase == Phase::Began || phase == Phase::Moved)
+        fingers_[finger] = point;
+    else
+        fingers_.erase(finger);
+    step();
+}
+
+void HeadlessRunner::fingerDown(int id, const engine::Vec2& point) {
+    finger(Phase::Began, id, point);
+}
+void HeadlessRunner::fingerMove(int id, const engine::Vec2& point) {
+    finger(Phase::Moved, id, point);
+}
+void HeadlessRunner::fingerUp(int id, const engine::Vec2& point) {
+    finger(Phase::Ended, id, point);
+}
+void HeadlessRunner::fingerCancel(int id) {
+    auto it = fingers_.find(id);
+    finger(Phase::Cancelled, id, it == fingers_.end() ? engine::Vec2::ZERO : it->second);
+}
+
 void HeadlessRunner::hold(const engine::Vec2& point, double seconds) {
     session_.deliver(EngineEvent::touch(Phase::Began, point));
     advance(seconds);
     session_.deliver(EngineEvent::touch(Phase::Ended, point));
+    step();
+}
+
+void HeadlessRunner::background() {
+    while (!fingers_.empty()) {
+        const auto [id, at] = *fingers_.begin();
+        session_.deliver(EngineEvent::touch(Phase::Cancelled, at, id));
+        fingers_.erase(id);
+    }
+    session_.deliver(EngineEvent::of(EngineEvent::Kind::Background));
+    step();
+}
+
+void HeadlessRunner::foreground() {
+    session_.deliver(EngineEvent::of(EngineEvent::Kind::Foreground));
     step();
 }
 
@@ -181,10 +217,32 @@ int HeadlessRunner::runScript(const std::vector<ScriptStep>& steps) {
             case ScriptStep::Kind::Shot:
                 done = shot(s.name, error);
                 break;
+            case ScriptStep::Kind::Down:
+                fingerDown(s.finger, s.from);
+                break;
+            case ScriptStep::Kind::Move:
+                fingerMove(s.finger, s.from);
+                break;
+            case ScriptStep::Kind::Up:
+                fingerUp(s.finger, s.from);
+                break;
+            case ScriptStep::Kind::Cancel:
+                fingerCancel(s.finger);
+                break;
+            case ScriptStep::Kind::Background:
+                background();
+                break;
+            case ScriptStep::Kind::Foreground:
+                foreground();
+                break;
         }
         if (!done) {
             out_ << line << ": failed: " << error << "\n";
             return 1;
+        }
+        if (session_.quitRequested()) {
+            out_ << line << ": the game quit through its exit question; the script stops here\n";
+            return kQuitStatus;
         }
         out_ << line << ": ok\n";
     }

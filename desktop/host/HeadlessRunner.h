@@ -3,12 +3,14 @@
 // interval, as fast as they compute, with input given in design points
 // between frames; shots written as PNGs and, at the end, a contact sheet.
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "Script.h"
 #include "engine/base/Vec2.h"
+#include "engine/events/EventDispatcher.h"
 
 namespace engine {
 class Image;
@@ -45,7 +47,16 @@ class HeadlessRunner {
     void moveTo(const engine::Vec2& point);
     /// Press at the point, held for `seconds`, released there.
     void hold(const engine::Vec2& point, double seconds);
+    /// One finger's press, move or lift (each one frame). A cancel happens
+    /// where the finger last was.
+    void fingerDown(int finger, const engine::Vec2& point);
+    void fingerMove(int finger, const engine::Vec2& point);
+    void fingerUp(int finger, const engine::Vec2& point);
+    void fingerCancel(int finger);
     void back();
+    /// The app leaves (the fingers down cancelled first, as the window does) or comes back.
+    void background();
+    void foreground();
     /// The accelerometer reads x for `seconds`, then comes back to rest.
     void tilt(double x, double seconds);
     /// Writes NAME.png of the current frame; false with a message.
@@ -64,8 +75,12 @@ class HeadlessRunner {
     const std::vector<std::string>& shotFiles() const { return shotFiles_; }
     std::ostream& out() { return out_; }
 
+    /// The status runScript returns when the game quit during the script.
+    static constexpr int kQuitStatus = 3;
+
   private:
     double frameSeconds() const;
+    void finger(engine::EventDispatcher::TouchPhase phase, int finger, const engine::Vec2& point);
 
     GameSession& session_;
     std::string shotsDir_;
@@ -74,6 +89,7 @@ class HeadlessRunner {
     std::ostream& out_;
     std::vector<std::string> shotFiles_;
     std::vector<engine::Image*> thumbnails_;  // owned
+    std::map<int, engine::Vec2> fingers_;     // where each finger down last was
     bool shotsTaken_ = true;
 };
 

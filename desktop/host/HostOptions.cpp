@@ -155,7 +155,10 @@ std::string usage(const std::string& program) {
            "  --feed-url URL    the more-games icon feed, fetched over https (default: none, no request)\n"
            "  --help            this text\n"
            "Script lines (design points, seconds): tap X Y | drag X1 Y1 X2 Y2 SECONDS | wait SECONDS |\n"
-           "  back | tilt X SECONDS | shot NAME; '#' starts a comment.\n";
+           "  back | tilt X SECONDS | shot NAME | down FINGER X Y | move FINGER X Y | up FINGER X Y |\n"
+           "  cancel FINGER (fingers 0 to 9; tap and drag use finger 0) | background | foreground;\n"
+           "  '#' starts a comment.\n"
+           "A script during which the game quits (its exit question) stops there with exit code 3.\n";
 }
 
 }  // namespace desktop

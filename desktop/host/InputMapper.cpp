@@ -7,11 +7,13 @@ namespace desktop {
 
 using Phase = engine::EventDispatcher::TouchPhase;
 
-EngineEvent EngineEvent::touch(engine::EventDispatcher::TouchPhase phase, const engine::Vec2& location) {
+EngineEvent EngineEvent::touch(engine::EventDispatcher::TouchPhase phase, const engine::Vec2& location,
+                               int finger) {
     EngineEvent e;
     e.kind = Kind::Touch;
     e.phase = phase;
     e.location = location;
+    e.finger = finger;
     return e;
 }
 

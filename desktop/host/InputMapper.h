@@ -40,13 +40,16 @@ struct EngineEvent {
     engine::EventDispatcher::TouchPhase phase = engine::EventDispatcher::TouchPhase::Began;
     /// Touch location, design points.
     engine::Vec2 location;
+    /// Touch id: the window's one finger, or a script's finger.
+    int finger = 0;
     int keyCode = 0;
     /// Tilt: the reading to hold from now on ((0, 0) = rest).
     engine::Vec2 tilt;
 
     bool operator==(const EngineEvent&) const = default;
 
-    static EngineEvent touch(engine::EventDispatcher::TouchPhase phase, const engine::Vec2& location);
+    static EngineEvent touch(engine::EventDispatcher::TouchPhase phase, const engine::Vec2& location,
+                             int finger = 0);
     static EngineEvent key(Kind kind, int keyCode);
     static EngineEvent tiltTo(const engine::Vec2& tilt);
     static EngineEvent of(Kind kind);

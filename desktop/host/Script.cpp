@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <sstream>
 
 namespace desktop {
@@ -34,7 +35,18 @@ constexpr Command kCommands[] = {
     {"back", ScriptStep::Kind::Back, "nothing", 0},
     {"tilt", ScriptStep::Kind::Tilt, "X SECONDS", 2},
     {"shot", ScriptStep::Kind::Shot, "NAME", 1},
+    {"down", ScriptStep::Kind::Down, "FINGER X Y", 3},
+    {"move", ScriptStep::Kind::Move, "FINGER X Y", 3},
+    {"up", ScriptStep::Kind::Up, "FINGER X Y", 3},
+    {"cancel", ScriptStep::Kind::Cancel, "FINGER", 1},
+    {"background", ScriptStep::Kind::Background, "nothing", 0},
+    {"foreground", ScriptStep::Kind::Foreground, "nothing", 0},
 };
+
+bool isFingerLine(ScriptStep::Kind kind) {
+    return kind == ScriptStep::Kind::Down || kind == ScriptStep::Kind::Move || kind == ScriptStep::Kind::Up ||
+           kind == ScriptStep::Kind::Cancel;
+}
 
 // One line's step; false with the reason in `why`.
 bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::string& why) {
@@ -59,7 +71,16 @@ bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::str
         return true;
     }
     std::vector<double> n;
-    for (size_t i = 1; i < words.size(); ++i) {
+    if (isFingerLine(step.kind)) {
+        double finger = 0;
+        if (!parseNumber(words[1], finger) || finger != std::floor(finger) || finger < 0 ||
+            finger > kMaxFinger) {
+            why = "bad finger \"" + words[1] + "\": use 0 to " + std::to_string(kMaxFinger);
+            return false;
+        }
+        step.finger = int(finger);
+    }
+    for (size_t i = isFingerLine(step.kind) ? 2 : 1; i < words.size(); ++i) {
         double value = 0;
         if (!parseNumber(words[i], value)) {
             why = "bad number \"" + words[i] + "\"";
@@ -78,6 +99,9 @@ bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::str
     }
     switch (step.kind) {
         case ScriptStep::Kind::Tap:
+        case ScriptStep::Kind::Down:
+        case ScriptStep::Kind::Move:
+        case ScriptStep::Kind::Up:
             step.from = {float(n[0]), float(n[1])};
             break;
         case ScriptStep::Kind::Drag:
@@ -91,6 +115,37 @@ bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::str
             break;
     }
     return true;
+}
+
+// Whether the step fits the fingers down before it; then it updates them.
+bool fitsFingers(const ScriptStep& step, std::set<int>& down, std::string& why) {
+    const bool isDown = down.count(step.finger) > 0;
+    switch (step.kind) {
+        case ScriptStep::Kind::Tap:
+        case ScriptStep::Kind::Drag:
+            if (!down.count(0)) return true;
+            why = "finger 0 is down: " + std::string(step.kind == ScriptStep::Kind::Tap ? "tap" : "drag") +
+                  " uses it";
+            return false;
+        case ScriptStep::Kind::Down:
+            if (!isDown) return down.insert(step.finger), true;
+            why = "finger " + std::to_string(step.finger) + " is already down";
+            return false;
+        case ScriptStep::Kind::Move:
+        case ScriptStep::Kind::Up:
+        case ScriptStep::Kind::Cancel:
+            if (isDown) {
+                if (step.kind != ScriptStep::Kind::Move) down.erase(step.finger);
+                return true;
+            }
+            why = "finger " + std::to_string(step.finger) + " is not down";
+            return false;
+        case ScriptStep::Kind::Background:
+            down.clear();  // cancelled, as when the window loses focus
+            return true;
+        default:
+            return true;
+    }
 }
 
 }  // namespace
@@ -110,6 +165,7 @@ ParsedScript parseScript(const std::string& text) {
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    std::set<int> fingersDown;
     while (std::getline(lines, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -120,7 +176,7 @@ ParsedScript parseScript(const std::string& text) {
         if (words.empty()) continue;
         ScriptStep step;
         std::string why;
-        if (!parseLine(words, step, why)) {
+        if (!parseLine(words, step, why) || !fitsFingers(step, fingersDown, why)) {
             parsed.error = "line " + std::to_string(number) + ": " + why;
             parsed.steps.clear();
             return parsed;

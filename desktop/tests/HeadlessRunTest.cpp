@@ -15,6 +15,7 @@
 #include "HeadlessHost.h"
 #include "HeadlessRunner.h"
 #include "PlaceholderApplication.h"
+#include "engine/base/Platform.h"
 #include "engine/events/Device.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerAcceleration.h"
@@ -23,6 +24,7 @@
 #include "engine/events/Touch.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
 #include "engine/testing/Harness.h"
 
 namespace fs = std::filesystem;
@@ -116,6 +118,64 @@ TEST_F(HeadlessRun, AScriptReachesTheGameAndWritesShots) {
     // Two 320 x 240 cells side by side, 8 pixels around and between.
     EXPECT_EQ(pngSize(shots / "contact-sheet.png"), std::pair(664, 256));
     EXPECT_TRUE(fs::is_directory(options_.dataDir)) << "the writable folder is made";
+}
+
+TEST_F(HeadlessRun, FingerLinesReachTheGameWithTheirIds) {
+    std::vector<std::string> touches;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    auto record = [&touches](const char* phase, engine::Touch* t) {
+        touches.push_back(std::string(phase) + " " + std::to_string(t->getID()) + " " +
+                          std::to_string(int(t->getLocation().x)) + "," +
+                          std::to_string(int(t->getLocation().y)));
+    };
+    listener->onTouchBegan = [&](engine::Touch* t, engine::Event*) { return record("began", t), true; };
+    listener->onTouchMoved = [&](engine::Touch* t, engine::Event*) { record("moved", t); };
+    listener->onTouchEnded = [&](engine::Touch* t, engine::Event*) { record("ended", t); };
+    listener->onTouchCancelled = [&](engine::Touch* t, engine::Event*) { record("cancelled", t); };
+    engine::EventDispatcher::instance().addListener(listener, -1);
+
+    writeScript(
+        "down 0 10 20\n"
+        "down 2 100 100\n"
+        "move 2 110 90\n"
+        "move 0 15 25\n"
+        "cancel 2\n"
+        "up 0 16 26\n"
+        "tap 5 5\n"
+        "down 3 7 7\n"
+        "background\n"
+        "foreground\n");
+    ASSERT_EQ(run(), 0) << err_.str();
+    EXPECT_EQ(touches,
+              (std::vector<std::string>{"began 0 10,20", "began 2 100,100", "moved 2 110,90", "moved 0 15,25",
+                                        "cancelled 2 110,90", "ended 0 16,26", "began 0 5,5", "ended 0 5,5",
+                                        "began 3 7,7", "cancelled 3 7,7"}));
+    EXPECT_NE(out_.str().find("step 5/10 (line 5): cancel 2: ok\n"), std::string::npos) << out_.str();
+}
+
+TEST_F(HeadlessRun, QuittingThroughTheExitQuestionStopsTheScriptWithItsOwnCode) {
+    // Stands in for the home screen's yes: the game ends the director and the process.
+    auto* yes = engine::EventListenerTouchOneByOne::create();
+    yes->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    yes->onTouchEnded = [](engine::Touch*, engine::Event*) {
+        engine::Director::instance().end();
+        engine::platform::exitProcess(0);
+    };
+    engine::EventDispatcher::instance().addListener(yes, -1);
+    writeScript(
+        "shot before\n"
+        "tap 10 10\n"
+        "shot after\n");
+    EXPECT_EQ(run(), desktop::HeadlessRunner::kQuitStatus) << err_.str();
+    EXPECT_NE(out_.str().find("step 2/3 (line 2): tap 10 10: the game quit through its exit question; the "
+                              "script stops here\n"),
+              std::string::npos)
+        << out_.str();
+    EXPECT_EQ(out_.str().find("step 3/3"), std::string::npos) << "no step after it";
+    EXPECT_EQ(err_.str(), "");
+    const fs::path shots = options_.shotsDir;
+    EXPECT_FALSE(fs::exists(shots / "after.png"));
+    EXPECT_EQ(pngSize(shots / "contact-sheet.png"), std::pair(336, 256)) << "the one shot so far";
 }
 
 TEST_F(HeadlessRun, ABadScriptStopsBeforeTheGameStarts) {

@@ -73,6 +73,17 @@ TEST(Script, BadLinesNameTheirLine) {
         {"shot a/b", "line 1: bad shot name"},
         {"shot .hidden", "line 1: bad shot name"},
         {"shot " + std::string(65, 'a'), "line 1: bad shot name"},
+        {"down 1 2", "line 1: down takes FINGER X Y"},
+        {"cancel", "line 1: cancel takes FINGER"},
+        {"down 10 1 2", "line 1: bad finger \"10\": use 0 to 9"},
+        {"down -1 1 2", "line 1: bad finger \"-1\""},
+        {"down 1.5 1 2", "line 1: bad finger \"1.5\""},
+        {"move 1 1 2", "line 1: finger 1 is not down"},
+        {"down 1 1 2\nup 1 1 2\nup 1 1 2", "line 3: finger 1 is not down"},
+        {"down 1 1 2\ncancel 1\ncancel 1", "line 3: finger 1 is not down"},
+        {"down 2 1 2\ndown 2 3 4", "line 2: finger 2 is already down"},
+        {"down 0 1 2\ntap 5 5", "line 2: finger 0 is down: tap uses it"},
+        {"down 0 1 2\ndrag 1 1 2 2 1", "line 2: finger 0 is down: drag uses it"},
     };
     for (const Case& c : cases) {
         const auto parsed = desktop::parseScript(c.text);
@@ -80,4 +91,31 @@ TEST(Script, BadLinesNameTheirLine) {
         EXPECT_TRUE(parsed.steps.empty());
         EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << c.text << " gave: " << parsed.error;
     }
+}
+
+TEST(Script, FingerLinesNameTheirFinger) {
+    const auto parsed = desktop::parseScript(
+        "down 0 10 20\n"
+        "down 1 30 40\n"
+        "move 1 35 45\n"
+        "up 0 12 22\n"
+        "cancel 1\n"
+        "tap 1 1\n"
+        "down 4 1 1\n"
+        "background\n"
+        "foreground\n"
+        "down 4 2 2\n");
+    ASSERT_TRUE(parsed.ok) << parsed.error << " (the background cancels finger 4)";
+    ASSERT_EQ(parsed.steps.size(), 10u);
+    EXPECT_EQ(parsed.steps[7].kind, Kind::Background);
+    EXPECT_EQ(parsed.steps[8].kind, Kind::Foreground);
+    const Kind kinds[] = {Kind::Down, Kind::Down, Kind::Move, Kind::Up, Kind::Cancel, Kind::Tap};
+    const int fingers[] = {0, 1, 1, 0, 1, 0};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(parsed.steps[i].kind, kinds[i]) << i;
+        EXPECT_EQ(parsed.steps[i].finger, fingers[i]) << i;
+    }
+    EXPECT_EQ(parsed.steps[2].from, engine::Vec2(35, 45));
+    EXPECT_EQ(parsed.steps[3].from, engine::Vec2(12, 22));
+    EXPECT_TRUE(desktop::parseScript("down 3 1 1\n").ok) << "a finger may stay down at the end";
 }

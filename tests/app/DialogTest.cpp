@@ -71,17 +71,18 @@ TEST_F(Dialogs, StatesTable) {
         Act act;
         Calls told;
         bool removedAfterOneSecond;
+        Calls toldLater;  // by a yes a second later
     };
     const Case cases[] = {
-        {State::Showing, Act::Yes, {"yes:100"}, false},  // told at once, stays
-        {State::Showing, Act::No, {"no:100"}, false},
-        {State::Showing, Act::Back, {}, false},
-        {State::Open, Act::Yes, {"yes:100"}, true},
-        {State::Open, Act::No, {"no:100"}, true},
-        {State::Open, Act::Later, {}, true},  // neither yes nor no: only closes
-        {State::Open, Act::Back, {}, true},   // the back key closes silently
-        {State::Closing, Act::Yes, {}, true},
-        {State::Closing, Act::Back, {}, true},
+        {State::Showing, Act::Yes, {"yes:100"}, false, {}},  // told at once, stays
+        {State::Showing, Act::No, {"no:100"}, false, {}},
+        {State::Showing, Act::Back, {}, false, {"yes:100"}},  // the back key waits for "in"
+        {State::Open, Act::Yes, {"yes:100"}, true, {}},
+        {State::Open, Act::No, {"no:100"}, true, {}},
+        {State::Open, Act::Later, {}, true, {}},  // neither yes nor no: only closes
+        {State::Open, Act::Back, {}, true, {}},   // the back key closes silently
+        {State::Closing, Act::Yes, {}, true, {}},
+        {State::Closing, Act::Back, {}, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.state) << "/" << static_cast<int>(c.act));
@@ -112,12 +113,14 @@ TEST_F(Dialogs, StatesTable) {
         h.advance(1.0);
         EXPECT_EQ(!onStage(dialog), c.removedAfterOneSecond);
 
-        // Whatever happened, the listener is never told again.
+        // After a press or a close the listener is never told again.
         h.tap(kYes);
         h.tap(kNo);
         h.back();
         h.advance(1.0);
-        EXPECT_EQ(answers.calls, c.told);
+        Calls all = c.told;
+        all.insert(all.end(), c.toldLater.begin(), c.toldLater.end());
+        EXPECT_EQ(answers.calls, all);
         EXPECT_FALSE(onStage(dialog)) << "the next press or back key closes it";
         dialog->release();
     }

@@ -178,6 +178,15 @@ TEST_F(FinalEat, NoDrinkSoundOutlivesItsFingerOrTheScreen) {
     h.touchUp(1, kOnStraw);
     EXPECT_EQ(drinking(), 0);
 
+    // A cancelled finger stops the drinking as a lift does.
+    h.touchDown(1, kOnStraw);
+    h.step(3);
+    h.touchCancel(1);
+    EXPECT_EQ(drinking(), 0);
+    const float level = screen->getJuiceLevel();
+    h.step(5);
+    EXPECT_EQ(screen->getJuiceLevel(), level) << "the glass stops draining";
+
     // Leaving with a finger on the straw.
     h.touchDown(3, kOnStraw);
     EXPECT_EQ(drinking(), 1);

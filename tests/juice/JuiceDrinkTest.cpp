@@ -39,15 +39,23 @@ TEST_F(JuiceDrinkTest, HoldingTheStrawDrinksUntilEmptyThenAsksToRefill) {
     JuiceDrink* drink = open("category/umbrella/umbrella0.png", "category/sticker/sticker0.png");
     ASSERT_NE(drink, nullptr);
     const engine::Vec2 straw = Harness::centreOf(drink->getStraw());
-    h.touchDown(1, straw);
-    EXPECT_EQ(played(JuiceDrink::kDrinkSound), 1);
-    h.step(10);
-    h.touchUp(1, straw);
-    const float paused = drink->getJuiceLevel();
-    EXPECT_LT(paused, JuiceDrink::kFullLevel);
-    h.step(5);
-    EXPECT_EQ(drink->getJuiceLevel(), paused) << "releasing stops the sinking";
-    EXPECT_EQ(drink->getDrinkSoundId(), -1);
+    // A cancelled touch (a call, the app leaving) stops it as a lift does.
+    for (bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "lifted");
+        const float before = drink->getJuiceLevel();
+        h.touchDown(1, straw);
+        EXPECT_EQ(played(JuiceDrink::kDrinkSound), cancelled ? 2 : 1);
+        h.step(5);
+        if (cancelled)
+            h.touchCancel(1);
+        else
+            h.touchUp(1, straw);
+        const float paused = drink->getJuiceLevel();
+        EXPECT_LT(paused, before);
+        h.step(5);
+        EXPECT_EQ(drink->getJuiceLevel(), paused) << "the sinking stops";
+        EXPECT_EQ(drink->getDrinkSoundId(), -1) << "no drink loop plays on";
+    }
 
     h.touchDown(1, straw);
     h.step(60);
@@ -56,7 +64,7 @@ TEST_F(JuiceDrinkTest, HoldingTheStrawDrinksUntilEmptyThenAsksToRefill) {
 
     h.touchDown(1, straw);
     h.touchUp(1, straw);
-    EXPECT_EQ(played(JuiceDrink::kDrinkSound), 2) << "an empty glass plays no drink sound";
+    EXPECT_EQ(played(JuiceDrink::kDrinkSound), 3) << "an empty glass plays no drink sound";
     auto dialogs = Harness::findAllOfType<Dialog>();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->getTag(), JuiceDrink::kRefillTag);

@@ -231,3 +231,60 @@ TEST_F(RepairPartsTest, RubToolsShowTheirDragExtrasOnlyWhileMoved) {
     EXPECT_EQ(towel->getCurrentPicture(), filepaths[tool_towel]);
     adapter->release();
 }
+
+TEST_F(RepairPartsTest, ARubStopsOnALiftACancelAndWhenThePartIsSwitchedOff) {
+    enum class End { Lift, Cancel, PartSwitchedOff };
+    for (End end : {End::Lift, End::Cancel, End::PartSwitchedOff}) {
+        SCOPED_TRACE(int(end));
+        BaseStepLayer* layer = stage();
+        ToolAdapter* adapter = ToolAdapter::create({tool_brush});
+        adapter->retain();
+        auto* brush = static_cast<RepairTool*>(adapter->getItem(0));
+        RepairThing* part = CreateRepairThing::create(part_brush).front();
+        ASSERT_TRUE(brush && part);
+        part->setPosition(Vec2(600, 300));
+        part->registTool(brush);
+        layer->addChild(part);
+        brush->setPosition(Vec2(200, 300));
+        brush->savePosition();
+        layer->addChild(brush);
+        h.step(2);
+        ASSERT_TRUE(part->getRepairEnable());
+
+        // Rub for half a second with the brush's target point over the part.
+        const Vec2 grab = engine::Harness::centreOf(brush);
+        const Vec2 over = grab + (engine::Harness::centreOf(part) - brush->getTargetPoint());
+        h.touchDown(1, grab);
+        for (int i = 1; i <= 30; ++i) {
+            h.touchMove(1, grab + (over - grab) * (float(i) / 30) + Vec2(0, float(i % 2)));
+            h.step();
+        }
+        ASSERT_TRUE(part->isRepairing());
+        switch (end) {
+            case End::Lift:
+                h.touchUp(1, over);
+                break;
+            case End::Cancel:
+                h.touchCancel(1);
+                break;
+            case End::PartSwitchedOff:
+                part->setRepairEnable(false);  // the circuit overlay opens mid-rub
+                break;
+        }
+        EXPECT_FALSE(part->isRepairing());
+        EXPECT_TRUE(sounds().playingEffects().empty()) << "the rub sound stops";
+        const int opacity = part->getOpacity();
+        h.advance(2);
+        EXPECT_EQ(part->getOpacity(), opacity) << "the fade stays where the rub left it";
+        EXPECT_FALSE(part->getIsEnd());
+        if (end == End::PartSwitchedOff) {
+            h.touchUp(1, over);
+            part->setRepairEnable(true);
+            h.advance(2);
+            EXPECT_FALSE(part->getIsEnd()) << "it waits for the next rub";
+        } else {
+            EXPECT_EQ(brush->getPosition(), Vec2(200, 300)) << "the brush flew back";
+        }
+        adapter->release();
+    }
+}

@@ -145,26 +145,61 @@ TEST_F(GridView, WithScrollingOffNothingScrollsAndTheCellUnderTheFingerFires) {
 }
 
 TEST_F(GridView, DragsSnapToAWholeStepAndSwallowTouchesWhileLocked) {
+    // What a second finger (or the system) does during the drag.
+    enum class Other {
+        Nothing,
+        TapsACell,        // a second finger taps a cell after the second move
+        DragsAlong,       // a second finger lands, drags the other way and lifts after the first
+        CancelsTheDrag,   // the drag ends in a cancel, not a lift
+        CancelDuringSnap  // a finger lands while the snap runs and is cancelled
+    };
     struct Case {
         std::vector<float> steps;  // the content moves by their sum
         float target, seconds;
+        Other other;
     };
     const Case cases[] = {
-        {{-26, -26, -26, -26, -26}, -100, 0.3f},  // d = -130: back 30 (net one step)
-        {{-32, -32, -32, -32, -32}, -200, 0.4f},  // d = -160: on 40 (net two steps)
-        {{-20, -20}, 0, 0.4f},                    // d = -40: back to the start
+        {{-26, -26, -26, -26, -26}, -100, 0.3f, Other::Nothing},  // d = -130: back 30 (net one step)
+        {{-32, -32, -32, -32, -32}, -200, 0.4f, Other::Nothing},  // d = -160: on 40 (net two steps)
+        {{-20, -20}, 0, 0.4f, Other::Nothing},                    // d = -40: back to the start
+        {{-26, -26, -26, -26, -26}, -100, 0.3f, Other::TapsACell},
+        {{-32, -32, -32, -32, -32}, -200, 0.4f, Other::DragsAlong},
+        {{-26, -26, -26, -26, -26}, -100, 0.3f, Other::CancelsTheDrag},
+        {{-32, -32, -32, -32, -32}, -200, 0.4f, Other::CancelDuringSnap},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.target);
+        SCOPED_TRACE(::testing::Message() << c.target << " other " << int(c.other));
         calls.clear();
         observer.ends.clear();
         scene->removeAllChildren();
         ZRGridView* g = strip(10);
         observer.ends.clear();
-        drag(600, c.steps);
+        float x = 600;
+        h.touchDown(0, {x, 320});
+        h.touchMove(0, {x -= 11, 320});  // only starts the drag
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            h.touchMove(0, {x += c.steps[i], 320});
+            if (i != 1) continue;
+            if (c.other == Other::TapsACell) {
+                h.touchDown(1, {480, 320});
+                h.touchUp(1, {480, 320});
+            }
+            if (c.other == Other::DragsAlong) {
+                h.touchDown(1, {400, 320});
+                h.touchMove(1, {460, 320});
+                h.touchMove(1, {520, 320});
+            }
+        }
+        if (c.other == Other::CancelsTheDrag)
+            h.touchCancel(0);
+        else
+            h.touchUp(0, {x, 320});
+        if (c.other == Other::DragsAlong) h.touchUp(1, {520, 320});
+        if (c.other == Other::CancelDuringSnap) h.touchDown(1, {480, 320});
         EXPECT_TRUE(g->isLocked());
         h.advance(c.seconds);
         EXPECT_NEAR(offsetX(g), c.target, 1e-3);
+        if (c.other == Other::CancelDuringSnap) h.touchCancel(1);
         h.tap({480, 320});  // swallowed, nothing fires
         EXPECT_EQ(calls, Calls{});
         EXPECT_TRUE(g->isLocked());
@@ -173,6 +208,11 @@ TEST_F(GridView, DragsSnapToAWholeStepAndSwallowTouchesWhileLocked) {
         ASSERT_EQ(observer.ends.size(), 1u);
         EXPECT_NEAR(observer.ends[0].x, c.target, 1e-3);
         EXPECT_GT(observer.scrolling, 0);
+        h.advance(1);
+        EXPECT_NEAR(offsetX(g), c.target, 1e-3) << "it rests on the step";
+        // Every finger is up: the grid takes taps again.
+        h.tap({480, 320});
+        EXPECT_EQ(calls.size(), 1u);
     }
 }
 

@@ -378,4 +378,30 @@ TEST_F(NodeComponents, TiltMovesAndTurnsTheOwnerAtTheChangeInterval) {
     EXPECT_NEAR(t->getRotation(), -5, 1e-3);
 }
 
+TEST_F(NodeComponents, TheAccelerometerRunsOnlyWhileATiltComponentIsOnStage) {
+    engine::Sprite* first = owner(AccleMoveComponent::create());
+    AccleRoteComponent* turn = AccleRoteComponent::create();
+    engine::Sprite* second = owner(turn);
+    EXPECT_TRUE(h.accelerometerEnabled());
+    first->removeFromParent();
+    EXPECT_TRUE(h.accelerometerEnabled()) << "one is still on stage";
+    second->removeComponent(turn);
+    EXPECT_FALSE(h.accelerometerEnabled()) << "the last one left (removed from its owner)";
+
+    AccleRoteComponent* again = AccleRoteComponent::create();
+    second->addComponent(again);
+    again->onEnter();  // added to a node already on screen: started by hand
+    EXPECT_TRUE(h.accelerometerEnabled()) << "on again when one comes on stage";
+    second->retain();
+    second->removeFromParent();
+    EXPECT_FALSE(h.accelerometerEnabled()) << "the last one left (its owner left the stage)";
+    scene->addChild(second);
+    second->release();
+    EXPECT_TRUE(h.accelerometerEnabled());
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    h.step(2);
+    EXPECT_FALSE(h.accelerometerEnabled()) << "the screen went";
+    EXPECT_EQ(AccleComponent::onStageCount(), 0);
+}
+
 }  // namespace

@@ -133,6 +133,13 @@ TEST_F(Painting, TouchNodesPaintFromTouchesWithOrWithoutAnOffset) {
     EXPECT_GT(node->getPercent(), 0.05f);
     EXPECT_NEAR(node->getPercent(), float(painted(node)) / (400 * 300), 1e-6);
 
+    // A cancelled stroke ends as a lifted one: the delegate hears it, the share is measured.
+    rec.calls.clear();
+    h.drag({420, 300}, {540, 300}, 3, false);
+    h.touchCancel(0);
+    EXPECT_EQ(rec.calls, "bmmme");
+    EXPECT_NEAR(node->getPercent(), float(painted(node)) / (400 * 300), 1e-6);
+
     node->setEnabled(false);
     node->clearCanvas();
     h.tap(kCentre);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "WidgetsFixture.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/render/Texture.h"
 #include "widgets/ChangeBtnAdapter.h"
@@ -99,16 +100,52 @@ TEST_F(ScrollList, RowsAndColumnsLayOutWithTheirGapsAndStartAtTheFirstItem) {
 
 TEST_F(ScrollList, APictureIsTappedOnlyIfTheFingerStayedWithinTenPointsAlongTheAxis) {
     column(MyBaseAdapter::create(pictures(3)));
+    // What happens before the tap on the middle item.
+    enum class Before {
+        Nothing,
+        ACancelledScroll,        // a swipe cancelled halfway
+        ATwoFingerScroll,        // a second finger lands and lifts during a scroll
+        ASecondFingerHoldsList,  // a second finger is down elsewhere on the list all along
+    };
     struct Case {
+        Before before;
         float dy;
         std::vector<int> taps;
     };
-    for (Case k : {Case{0, {1}}, Case{10, {1}}, Case{-10, {1}}, Case{11, {}}, Case{-11, {}}}) {
+    const Case cases[] = {
+        {Before::Nothing, 0, {1}},
+        {Before::Nothing, 10, {1}},
+        {Before::Nothing, -10, {1}},
+        {Before::Nothing, 11, {}},
+        {Before::Nothing, -11, {}},
+        {Before::ACancelledScroll, 0, {1}},
+        {Before::ACancelledScroll, 60, {}},
+        {Before::ATwoFingerScroll, 0, {1}},
+        {Before::ATwoFingerScroll, 60, {}},  // a swipe stays a swipe
+        {Before::ASecondFingerHoldsList, 0, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << int(k.before) << " dy " << k.dy);
         taps.clear();
+        if (k.before == Before::ACancelledScroll || k.before == Before::ATwoFingerScroll) {
+            h.touchDown(0, {480, 250});
+            h.touchMove(0, {480, 270});
+            if (k.before == Before::ATwoFingerScroll) {
+                h.touchDown(1, {400, 420});
+                h.touchMove(0, {480, 290});
+                h.touchUp(1, {400, 420});
+                h.touchUp(0, {480, 290});
+            } else {
+                h.touchCancel(0);
+            }
+            h.advance(1);
+        }
+        if (k.before == Before::ASecondFingerHoldsList) h.touchDown(1, {400, 420});
         h.touchDown(0, {480, 310});
         h.touchMove(0, {480 + 30, 310 + k.dy});  // across the axis does not count
         h.touchUp(0, {480 + 30, 310 + k.dy});
-        EXPECT_EQ(taps, k.taps) << k.dy;
+        if (k.before == Before::ASecondFingerHoldsList) h.touchUp(1, {400, 420});
+        EXPECT_EQ(taps, k.taps);
         h.advance(1);
     }
 }
@@ -207,22 +244,51 @@ TEST_F(ScrollList, ADraggedItemIsReportedWhereverTheFingerStrayedAndFliesBackOth
 }
 
 TEST_F(ScrollList, ASecondFingerNeverZoomsAndTheFirstScrollsOn) {
-    MyScollView* v = column(MyBaseAdapter::create(pictures(3)));
+    // Five items: the column scrolls over 240 points, from -240 (its top).
+    MyScollView* v = column(MyBaseAdapter::create(pictures(5)));
     v->setBounceable(false);
+    const float top = v->getContentOffset().y;
     h.touchDown(0, {480, 250});
     h.touchMove(0, {480, 260});  // past the threshold: a scroll
-    h.touchDown(1, {500, 300});
+    h.touchDown(1, {480, 310});  // on an item
     for (int i = 1; i <= 4; ++i) {
         h.touchMove(0, {480, 260 + 5.0f * i});
-        h.touchMove(1, {500 + 20.0f * i, 300 - 20.0f * i});
+        h.touchMove(1, {500 + 20.0f * i, 310 - 20.0f * i});
     }
     EXPECT_FLOAT_EQ(v->getContainer()->getScale(), 1);
-    EXPECT_LE(v->getTouches().size(), 1u);
-    h.touchUp(1, {580, 220});
+    EXPECT_FLOAT_EQ(v->getContentOffset().y, top + 20) << "the first finger's moves, not the second's";
+    h.touchUp(1, {480, 310});
     h.touchUp(0, {480, 280});
     h.advance(1);
     EXPECT_FLOAT_EQ(v->getContainer()->getScale(), 1);
+    EXPECT_TRUE(taps.empty()) << "the second finger's tap fires no item";
+
+    // With every finger up the list scrolls again, and a swipe is no tap.
+    const float rested = v->getContentOffset().y;
+    h.touchDown(0, {480, 250});
+    for (int i = 1; i <= 6; ++i) h.touchMove(0, {480, 250 + 10.0f * i});
+    h.touchUp(0, {480, 310});
+    EXPECT_GT(v->getContentOffset().y, rested + 40);
     EXPECT_TRUE(taps.empty());
+}
+
+TEST_F(ScrollList, ALiftDroppedWhileInputIsOffLeavesTheListFreeForAnyFinger) {
+    MyScollView* v = column(MyBaseAdapter::create(pictures(5)));
+    h.touchDown(0, {480, 250});
+    h.touchMove(0, {480, 270});
+    engine::EventDispatcher::instance().setEnabled(false);  // a scene change under way
+    h.touchUp(0, {480, 270});                               // the list never hears it
+    engine::EventDispatcher::instance().setEnabled(true);
+    h.advance(1);
+    const float rested = v->getContentOffset().y;
+    h.touchDown(1, {480, 250});  // another finger
+    for (int i = 1; i <= 6; ++i) h.touchMove(1, {480, 250 + 10.0f * i});
+    h.touchUp(1, {480, 310});
+    EXPECT_GT(v->getContentOffset().y, rested + 40) << "it scrolls";
+    h.advance(1);
+    h.touchDown(1, {480, 310});
+    h.touchUp(1, {480, 310});
+    EXPECT_EQ(taps.size(), 1u) << "and taps";
 }
 
 // Keeps one item selected with the other picture.

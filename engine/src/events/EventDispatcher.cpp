@@ -296,7 +296,13 @@ bool EventDispatcher::isEnabled() const {
 
 bool EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, const Vec2& location) {
     Impl& d = *impl_;
-    if (!d.enabled) return false;
+    if (!d.enabled) {
+        // The lift is dropped, but the finger is up: it is no longer down
+        // (its claims stay until the next press on its id), so no widget
+        // waits for it.
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) d.releaseTouch(touchId);
+        return false;
+    }
     Touch* touch = nullptr;
     if (phase == TouchPhase::Began) {
         // A press on an id still down means its release was never delivered
@@ -398,6 +404,10 @@ size_t EventDispatcher::listenerCount() const {
 Touch* EventDispatcher::findTouch(int touchId) const {
     auto it = impl_->touches.find(touchId);
     return it == impl_->touches.end() ? nullptr : it->second;
+}
+
+bool EventDispatcher::isDown(const Touch* touch) const {
+    return touch && findTouch(touch->getID()) == touch;
 }
 
 int EventDispatcher::claimCount(int touchId) const {

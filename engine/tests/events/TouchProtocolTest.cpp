@@ -151,9 +151,10 @@ TEST_F(TouchProtocol, NewPressOnAnIdStillDownDropsItsStaleClaims) {
     dispatcher().addListener(recorder("a"), addNode("a"));
     h.touchDown(0, {0, 0});
     dispatcher().setEnabled(false);
-    h.touchUp(0, {0, 0});  // dropped: the claim stays
+    h.touchUp(0, {0, 0});  // dropped: the claim stays, but the finger is up
     dispatcher().setEnabled(true);
     EXPECT_EQ(dispatcher().claimCount(0), 1);
+    EXPECT_EQ(dispatcher().findTouch(0), nullptr);
     auto* b = recorder("b", true, true);
     dispatcher().addListener(b, addNode("b"));
     h.touchDown(0, {5, 5});

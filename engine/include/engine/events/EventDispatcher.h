@@ -18,7 +18,8 @@
 // The listener and its node are retained while called.
 //
 // The global switch is a plain bool: while off every event is dropped (not
-// queued) and claims are kept.
+// queued) and claims are kept; a finger lifted or cancelled meanwhile is no
+// longer down (findTouch, isDown), though its claimants never hear of it.
 
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ class EventDispatcher {
     size_t listenerCount() const;
     /// The touch with that id while it is down, or null.
     Touch* findTouch(int touchId) const;
+    /// Whether this touch is still down (its end or cancel not yet dispatched).
+    bool isDown(const Touch* touch) const;
     /// Listeners holding the touch with that id.
     int claimCount(int touchId) const;
     bool isDispatching() const;
