@@ -1,12 +1,13 @@
 // The juice road from the menu home: the free fruit picked, every step its
 // catalogue lists (picking, washing, cutting, the juicer repair, blending),
 // the glass decorated, the final table, drinking, and back at the recipe
-// choice.
+// choice, with the next fruit unlocked on disk.
 
 #include "../recipes/RoadFixture.h"
 #include "app/BaseScene.h"
 #include "app/GameControl.h"
 #include "dish/LastDecoration.h"
+#include "engine/io/Settings.h"
 #include "engine/render/Texture.h"
 #include "juice/BlendStepLayer.h"
 #include "juice/CutStepLayer.h"
@@ -153,6 +154,10 @@ TEST_F(JuiceRoad, FromTheMenuHomeThroughEveryStepToTheTableAndBack) {
 
     h.advance(1.0);
     drinkAndFinish("@category/straw/straw5.png");
+
+    // The next fruit is unlocked in the settings file.
+    engine::Settings::getInstance().reloadFromDisk();
+    EXPECT_TRUE(Fruit::getInstance()->getFruitEnable(2));
 }
 
 }  // namespace
