@@ -2,7 +2,7 @@
 # libraries and tests. Sources are picked up by folder, so adding a file
 # needs no edit here.
 
-set(KG_WARNINGS -Wall -Wextra)
+set(KG_WARNINGS -Wall -Wextra -Woverloaded-virtual)
 if(KG_WERROR)
   list(APPEND KG_WARNINGS -Werror)
 endif()

@@ -1,7 +1,7 @@
 // Called by the Java VM when Java's System.load (or loadLibrary) loads this
-// library: from here on every bridge can reach the VM, whichever Java object
-// registers first. Bridge helpers that keep a VM pointer of their own are
-// given it here as well.
+// library: the VM is handed to the platform layer, so every bridge can reach
+// it whichever Java object registers first (a bridge helper that was given a
+// VM of its own by its Java object's init uses that one).
 
 #include <jni.h>
 

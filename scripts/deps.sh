@@ -4,7 +4,8 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       libpng-dev libjpeg62-turbo-dev libfreetype-dev libpugixml-dev nlohmann-json3-dev
       libsdl2-dev libmpg123-dev libmp3lame-dev openjdk-17-jdk-headless fonts-dejavu-core xvfb xauth xdotool
-      x11-apps libpixman-1-dev clang clang-format libclang-rt-14-dev libcurl4-openssl-dev libssl-dev)
+      x11-apps libpixman-1-dev clang clang-format libclang-rt-14-dev libcurl4-openssl-dev libssl-dev
+      locales)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

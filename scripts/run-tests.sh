@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: the release build (all labels) and the
-# sanitizer build (all but the JVM-hosted tests); then a short bounded run of
+# sanitizer build (all of them, the JVM-hosted ones too); then a short bounded run of
 # each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -21,6 +21,8 @@ class ScribbleNode : public engine::Node {
     ScribbleNode();
     ~ScribbleNode() override;
 
+    // The plain node init stays reachable beside this one.
+    using engine::Node::init;
     /// The node's init, then a canvas of the size (sides cut to integers).
     virtual bool init(const engine::Size& size);
 

@@ -22,6 +22,7 @@ class ScribbleTouchNode : public ScribbleNode {
     static constexpr int kTouchPriority = 1;
 
     ~ScribbleTouchNode() override;
+    using ScribbleNode::init;
     bool init(const engine::Size& size) override;
     void onEnter() override;
     void onExit() override;

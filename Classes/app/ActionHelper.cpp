@@ -1,5 +1,7 @@
 #include "app/ActionHelper.h"
 
+#include <memory>
+
 #include <vector>
 
 #include "app/SlideTouchable.h"
@@ -131,32 +133,34 @@ void ActionHelper::dropTexture(engine::Sprite* sprite) {
     if (engine::Texture* texture = sprite->getTexture()) engine::TextureCache::getInstance().remove(texture);
 }
 
-void ActionHelper::changeFade(engine::Sprite* oldSprite, engine::Sprite* newSprite) {
-    if (!placeInstead(oldSprite, newSprite)) return;
+bool ActionHelper::changeFade(engine::Sprite* oldSprite, engine::Sprite* newSprite) {
+    if (!placeInstead(oldSprite, newSprite)) return false;
     newSprite->setOpacity(0);
     newSprite->runAction(engine::FadeIn::create(kFadeSeconds));
     oldSprite->runAction(engine::Sequence::create(
         engine::FadeOut::create(kFadeSeconds),
         CallBack::create([](Node* n) { dropTexture(static_cast<engine::Sprite*>(n)); }),
         engine::RemoveSelf::create(true)));
+    return true;
 }
 
-void ActionHelper::changeBouce(engine::Sprite* oldSprite, engine::Sprite* newSprite) {
-    if (!placeInstead(oldSprite, newSprite)) return;
+bool ActionHelper::changeBouce(engine::Sprite* oldSprite, engine::Sprite* newSprite) {
+    if (!placeInstead(oldSprite, newSprite)) return false;
+    // The slide's last step holds the old picture; should the new one go
+    // before it lands, the step goes with it and lets the old one go too.
     oldSprite->retain();
-    showBouce(newSprite, oldSprite->getPosition(), kTop, [oldSprite] {
-        dropTexture(oldSprite);
-        oldSprite->removeFromParent(true);
-        oldSprite->release();
+    std::shared_ptr<engine::Sprite> old(oldSprite, [](engine::Sprite* s) { s->release(); });
+    showBouce(newSprite, oldSprite->getPosition(), kTop, [old] {
+        dropTexture(old.get());
+        old->removeFromParent(true);
     });
+    return true;
 }
 
 void ActionHelper::changeSpriteAction(engine::Sprite*& current, engine::Sprite* next) {
-    changeFade(current, next);
-    current = next;
+    if (changeFade(current, next)) current = next;
 }
 
 void ActionHelper::changeSpriteBouce(engine::Sprite*& current, engine::Sprite* next) {
-    changeBouce(current, next);
-    current = next;
+    if (changeBouce(current, next)) current = next;
 }

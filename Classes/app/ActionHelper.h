@@ -55,13 +55,15 @@ class ActionHelper {
     /// Puts the new sprite in the old one's place (position, z, parent) and
     /// cross-fades over 0.5 s; then the old sprite goes and its texture leaves
     /// the texture cache.
-    static void changeFade(engine::Sprite* oldSprite, engine::Sprite* newSprite);
+    static bool changeFade(engine::Sprite* oldSprite, engine::Sprite* newSprite);
     /// The new sprite bounces in from the top onto the old one's position;
     /// then the old sprite goes and its texture leaves the texture cache.
-    static void changeBouce(engine::Sprite* oldSprite, engine::Sprite* newSprite);
-    /// changeFade, then `current` is the new sprite.
+    static bool changeBouce(engine::Sprite* oldSprite, engine::Sprite* newSprite);
+    /// Both swaps return false and change nothing when refused (no old sprite
+    /// with a parent, or a new sprite that has one).
+    /// changeFade; when it was made, `current` is the new sprite.
     static void changeSpriteAction(engine::Sprite*& current, engine::Sprite* next);
-    /// changeBouce, then `current` is the new sprite.
+    /// changeBouce; when it was made, `current` is the new sprite.
     static void changeSpriteBouce(engine::Sprite*& current, engine::Sprite* next);
 
     static constexpr float kSlideSeconds = 1.0f;

@@ -81,11 +81,6 @@ void GameControl::gotoPreScene(bool withTransition) {
     m_curentScene = previous;
 }
 
-engine::Scene* GameControl::getDialogScene() const {
-    if (m_curentScene && m_curentScene->isRunning()) return m_curentScene;
-    return engine::Director::instance().getRunningScene();
-}
-
 void GameControl::resetForTests() {
     releaseHeld(m_curentScene);
     releaseHeld(m_preScene);

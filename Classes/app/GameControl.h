@@ -37,9 +37,6 @@ class GameControl : public SingleTon<GameControl> {
     BaseScene* getCurentScene() const { return m_curentScene; }
     BaseScene* getNextScene() const { return m_nextScene; }
     BaseScene* getPreScene() const { return m_preScene; }
-    /// Where a step adds its dialogs and prompts: the current scene while it is
-    /// on stage, otherwise (replaced by other means) the director's running scene.
-    engine::Scene* getDialogScene() const;
     bool isChanging() const { return m_changing; }
 
     /// Tests only: releases the held scenes and clears the flag.

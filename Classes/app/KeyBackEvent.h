@@ -18,9 +18,11 @@ class KeyBackEvent : public engine::Ref {
     /// True: the press is handled and no handler behind is asked.
     using Handler = std::function<bool()>;
 
-    /// The one instance, made on first use and never destroyed: it outlives
-    /// static destruction, so a process that exits from a handler never
-    /// reaches into a torn-down event dispatcher.
+    /// The one instance, made on first use and never destroyed. Quitting calls
+    /// exit() from inside a back-key handler, that is from inside this
+    /// object's own onKeyReleased; a static object would be destroyed there,
+    /// under its own running dispatch. Like the engine's event dispatcher it
+    /// registers with (also never destroyed), it simply outlives the exit.
     static KeyBackEvent* getInstance();
 
     /// Registers one handler for the node; the node's place in the scene

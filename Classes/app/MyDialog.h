@@ -8,7 +8,7 @@
 // 9999, so an opener adding it without one puts it on top.
 //
 // Opened as: MyDialog::create(text, yes, no), set m_callback, then addChild
-// to GameControl::getInstance()->getDialogScene().
+// to the scene it covers (the juice scene itself, or the step's host scene).
 
 #include <functional>
 #include <string>

@@ -4,6 +4,7 @@
 // Out-of-range arguments give a neutral result, never a division by zero.
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "engine/base/Platform.h"
@@ -40,10 +41,27 @@ inline bool inRange(int value, int low, int high) {
     return low <= value && value <= high;
 }
 
+/// Ranges up to this size are listed whole and thinned out at random.
+constexpr int64_t kWholeRangeLimit = 1 << 16;
+
 /// `count` distinct values of [low, high] in ascending order (the whole range
 /// when count is at least its size; nothing when high < low).
 inline void pickRandomInRange(int count, int low, int high, std::vector<int>& out) {
     out.clear();
+    const int64_t span = high < low ? 0 : int64_t(high) - low + 1;
+    if (count <= 0 || span == 0) return;
+    if (span > kWholeRangeLimit && count < span) {
+        // A wide range is never listed: `count` draws, each a new value
+        // (Floyd's sampling), as evenly spread as erasing would leave them.
+        std::set<int64_t> kept;
+        for (int64_t top = span - count; top < span; ++top) {
+            const int64_t raw = (int64_t(randomRaw()) << 31) | randomRaw();  // 62 random bits
+            const int64_t pick = raw % (top + 1);
+            kept.insert(kept.count(pick) ? top : pick);
+        }
+        for (int64_t v : kept) out.push_back(static_cast<int>(low + v));
+        return;
+    }
     for (int64_t v = low; v <= high; ++v) out.push_back(static_cast<int>(v));
     for (int64_t drop = static_cast<int64_t>(out.size()) - count; drop > 0 && !out.empty(); --drop) {
         out.erase(out.begin() + randomInt(0, static_cast<int>(out.size()) - 1));

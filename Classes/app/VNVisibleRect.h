@@ -29,6 +29,25 @@ class VNVisibleRect {
     /// Origin placed without pinning; the size is kept as given.
     static engine::Rect getRealRect(float x, float y, float width, float height);
 
+    /// Corners of the part of the design area the screen shows, in layout
+    /// points (the screen fit's offset taken off): left bottom, right top and
+    /// right bottom.
+    static engine::Vec2 getPointOfSceneLeftBottom();
+    static engine::Vec2 getPointOfSceneRightUp();
+    static engine::Vec2 getBottomRight();
+
+    /// Keeps four margins of the screen that nothing may cover (a notch, a
+    /// system bar), given in device pixels, in real design units, and posts
+    /// "NotifyRetainOffset".
+    static void initRetainOffset(float topPixels, float bottomPixels, float leftPixels, float rightPixels);
+    /// The kept top margin in real design units (0 until initRetainOffset).
+    static float getRetainOffsetTop() { return s_retainTop; }
+    /// As setPosition, with each pinned edge moved in by its kept margin, so
+    /// a node pinned to an edge stays clear of it.
+    static void setPositionWithRetainOffset(engine::Node* node, float x, float y, bool top = false,
+                                            bool bottom = false, bool left = false, bool right = false);
+    static constexpr const char* kRetainOffsetNotification = "NotifyRetainOffset";
+
     // The values kept by setupVisibleRect.
     static engine::Size getRealDesignSize() { return s_realDesignSize; }
     static engine::Size getDesignSize() { return s_designSize; }
@@ -46,6 +65,7 @@ class VNVisibleRect {
     static float s_realDesignScale;
     static engine::Vec2 s_topLeftOffset;
     static engine::Vec2 s_designOffset;
+    static float s_retainTop, s_retainBottom, s_retainLeft, s_retainRight;
 };
 
 }  // namespace namespaceVN

@@ -11,7 +11,7 @@
 #include "juice/WashLayer.h"
 
 std::array<class_msg, ClassCreat::kStepCount>& ClassCreat::name_flow() {
-    // A row whose create function is empty makes nothing (logged); tests swap rows with setCreateFunction.
+    // A row whose create function is empty makes nothing (logged).
     static std::array<class_msg, kStepCount> table{{
         {"WashLayer", [] { return static_cast<BaseStepLayer*>(WashLayer::create()); }},
         {"CutStepLayer", [] { return static_cast<BaseStepLayer*>(CutStepLayer::create()); }},
@@ -43,15 +43,4 @@ BaseStepLayer* ClassCreat::createStepByName(const char* name) {
         return nullptr;
     }
     return row->create();
-}
-
-ClassCreat::CreateFunction ClassCreat::setCreateFunction(const char* name, CreateFunction create) {
-    class_msg* row = rowNamed(name ? name : "");
-    if (!row) {
-        engine::log("%snot found in name_flow", name ? name : "");
-        return nullptr;
-    }
-    CreateFunction previous = std::move(row->create);
-    row->create = std::move(create);
-    return previous;
 }

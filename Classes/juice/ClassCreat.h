@@ -3,10 +3,8 @@
 // names ("StepClasses"), and this factory turns a name into a new step layer,
 // so the order of the steps is data.
 //
-// name_flow is a fixed table of the six step names in lookup order. A row
-// whose class is built holds that class's create function; a step class that
-// is added later is wired by putting its create function into its row in
-// ClassCreat.cpp. Tests put stand-ins in with setCreateFunction.
+// name_flow is a fixed table of the six step names in lookup order, each row
+// holding its class's create function.
 
 #include <array>
 #include <functional>
@@ -28,10 +26,6 @@ class ClassCreat {
     /// A new step layer of that name (exact, case-sensitive), or null: an
     /// unknown name and a row without a built class are logged.
     static BaseStepLayer* createStepByName(const char* name);
-
-    /// Puts a create function into the row of that name and returns the one it
-    /// held; an unknown name is logged and changes nothing.
-    static CreateFunction setCreateFunction(const char* name, CreateFunction create);
 
     /// The table, in lookup order.
     static std::array<class_msg, kStepCount>& name_flow();

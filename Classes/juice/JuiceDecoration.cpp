@@ -1,5 +1,7 @@
 #include "juice/JuiceDecoration.h"
 
+#include <iterator>
+
 #include "app/PictureKit.h"
 #include "dish/LastDecoration.h"
 #include "engine/render/MenuItem.h"
@@ -38,6 +40,7 @@ bool JuiceDecoration::init() {
                                            "icon/btn_Sticker@2x.png", "icon/btn_straw@2x.png"};
     m_itemAdapter = new DecorAdapter(tabs, tabs);
     m_itemGrid->setAdapter(m_itemAdapter);
+    hideTabsFrom(int(std::size(kCategories)));
     addChild(m_decorContainer, 4);
     addChild(m_topContainer, 5);
 

@@ -14,6 +14,9 @@
 void AdsLoadingLayer::showAds(bool crossPromotion) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (AdsManager::getInstance()->isFullScreenShowing() || !scene) {
+        // A screen over the ad runs the pending task itself once the ad
+        // closes; without one the task would wait for the next screen.
+        if (s_currentInstance && s_currentInstance->isRunning()) return;
         runPendingCallbackNextFrame();
         return;
     }

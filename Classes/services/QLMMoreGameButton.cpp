@@ -23,6 +23,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "services/android/QLMMoreGameManager.h"
+#include "services/android/SystemFunctionJNI.h"
 
 using engine::Size;
 using engine::Vec2;
@@ -182,6 +183,18 @@ void QLMMoreGameButton::showButton() {
 bool QLMMoreGameButton::isLandscape() {
     const engine::View* view = engine::Director::instance().getView();
     return view && view->getFrameSize().width > view->getFrameSize().height;
+}
+
+Size QLMMoreGameButton::getMarginSize(bool fromDevice) {
+    if (!fromDevice) return Size(18, 10);
+    SystemFunctionJNI* system = SystemFunctionJNI::getInstance();
+    const float margin = system->isTablet() ? 100 : (isLandscape() ? 92 : 60);
+    const engine::View* view = engine::Director::instance().getView();
+    const float frameHeight = view ? view->getFrameSize().height : 0;
+    float density = system->densityScale();
+    if (!(density > 0)) density = 1;  // no answer from the device
+    const float vertical = frameHeight > 0 ? margin * density * 640 / frameHeight : margin;
+    return Size(margin, vertical);
 }
 
 void QLMMoreGameButton::downloadImagesFinished() {

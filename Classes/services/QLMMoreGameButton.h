@@ -45,6 +45,12 @@ class QLMMoreGameButton : public engine::Sprite, public QLMMoreGameDelegate {
     /// Upright and at the button size in 0.3 s, back at the saved position when it was moved.
     void showButton();
     static bool isLandscape();
+    /// The button's distance from the screen edges (horizontal, vertical):
+    /// 18 and 10 by default; with `fromDevice`, 100 on tablets, else 92 in
+    /// landscape and 60 in portrait, the vertical one as that many
+    /// density-independent pixels in layout points (times the density, times
+    /// the 640-point layout height over the frame height).
+    static engine::Size getMarginSize(bool fromDevice);
 
     /// Rebuilds the button on the next frame.
     void downloadImagesFinished() override;

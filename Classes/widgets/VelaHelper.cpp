@@ -1,9 +1,13 @@
 #include "widgets/VelaHelper.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/base/Color.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/MenuItemSprite.h"
@@ -49,9 +53,35 @@ std::vector<std::string> VelaHelper::split(const std::string& text, const std::s
     return pieces;
 }
 
+namespace {
+
+// Catalogue numbers, read in the C locale; one that does not fit is logged
+// and read as 0.
+float readFloat(const std::string& piece) {
+    double v = 0;
+    engine::parseRealPrefix(piece, v);
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+        engine::log("VelaHelper: number out of range, read as 0: %s", piece.c_str());
+        return 0;
+    }
+    return static_cast<float>(v);
+}
+
+int readInt(const std::string& piece) {
+    std::int64_t v = 0;
+    engine::parseIntegerPrefix(piece, v);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        engine::log("VelaHelper: number out of range, read as 0: %s", piece.c_str());
+        return 0;
+    }
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
 Vec2 VelaHelper::stringToPoint(const std::string& text, const std::string& delimiters) {
     const std::vector<std::string> pieces = split(text, delimiters);
-    auto number = [&](size_t i) { return i < pieces.size() ? float(std::atof(pieces[i].c_str())) : 0.f; };
+    auto number = [&](size_t i) { return i < pieces.size() ? readFloat(pieces[i]) : 0.f; };
     return Vec2(number(0), number(1));
 }
 
@@ -63,7 +93,7 @@ std::vector<Vec2> VelaHelper::stringToPoints(const std::string& text) {
 
 std::vector<int> VelaHelper::stringToInt(const std::string& text, const std::string& delimiters) {
     std::vector<int> numbers;
-    for (const std::string& piece : split(text, delimiters)) numbers.push_back(std::atoi(piece.c_str()));
+    for (const std::string& piece : split(text, delimiters)) numbers.push_back(readInt(piece));
     return numbers;
 }
 

@@ -138,3 +138,27 @@ void JvmHost::clearOutput() {
 }
 
 }  // namespace javaside
+
+// In the sanitizer build the JVM shares the process with AddressSanitizer.
+// The VM takes its own SIGSEGV for null checks and safepoints, so ASan leaves
+// that signal to it; and the VM's own libraries keep allocations until the
+// process ends, which the leak check is told to ignore. Linked with the JVM
+// host itself, so every process that starts a VM carries it.
+#if defined(__SANITIZE_ADDRESS__)
+#define KG_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KG_ASAN 1
+#endif
+#endif
+
+#ifdef KG_ASAN
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:allow_user_segv_handler=1";
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\nleak:libzip.so\nleak:libnio.so\nleak:libnet."
+           "so\n";
+}
+#endif

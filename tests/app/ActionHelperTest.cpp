@@ -230,4 +230,27 @@ TEST_F(PictureSwaps, BounceLandsOnTheOldPlaceThenDropsTheOldPicture) {
     EXPECT_TRUE(h.logContains("picture swap"));
 }
 
+TEST_F(PictureSwaps, ARefusedSwapKeepsTheCurrentPictureAndAnUnfinishedOneLetsTheOldGo) {
+    engine::Sprite* current = picture("old.png");
+    scene->addChild(current);
+    engine::Sprite* placed = picture("placed.png");
+    scene->addChild(placed);  // has a parent: refused
+    engine::Sprite* const before = current;
+    ActionHelper::changeSpriteAction(current, placed);
+    EXPECT_EQ(current, before);
+    ActionHelper::changeSpriteBouce(current, nullptr);
+    EXPECT_EQ(current, before);
+
+    // The new picture goes before it lands: the old one is no longer held.
+    before->retain();
+    engine::Sprite* next = picture("new.png");
+    ActionHelper::changeSpriteBouce(current, next);
+    EXPECT_EQ(current, next);
+    h.advance(0.5);
+    next->removeFromParent();
+    h.step();
+    EXPECT_EQ(before->getReferenceCount(), 2u) << "the scene and this test";
+    before->release();
+}
+
 }  // namespace

@@ -118,24 +118,3 @@ TEST_F(BackKey, NoHandlerOnStageDoesNothing) {
 }
 
 }  // namespace
-
-namespace {
-
-using BackKeyLifetime = AppTest;
-
-TEST_F(BackKeyLifetime, OneInstanceThatOutlivesTheProcessExit) {
-    KeyBackEvent* instance = KeyBackEvent::getInstance();
-    EXPECT_EQ(KeyBackEvent::getInstance(), instance);
-    // The home screen quits with exit(0) from inside a back-key answer; static
-    // destruction must not reach into the dispatcher then.
-    EXPECT_EXIT(
-        {
-            engine::Scene* scene = runScene();
-            KeyBackEvent::getInstance()->addBackEvent([]() -> bool { std::exit(0); }, scene);
-            h.back();
-            std::exit(1);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
-}  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <numeric>
 #include <vector>
 
@@ -46,6 +48,16 @@ TEST(RandomHelpers, PickAndSplit) {
     EXPECT_TRUE(out.empty());
     pickRandomInRange(1, 3, 1, out);
     EXPECT_TRUE(out.empty());
+    // The whole int range is never listed: a few values, distinct and ascending.
+    for (int count : {1, 3, 50}) {
+        pickRandomInRange(count, INT_MIN, INT_MAX, out);
+        ASSERT_EQ(out.size(), size_t(count));
+        EXPECT_TRUE(std::is_sorted(out.begin(), out.end()));
+        EXPECT_EQ(std::adjacent_find(out.begin(), out.end()), out.end());
+    }
+    pickRandomInRange(3, 0, 100000, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_TRUE(inRange(out.front(), 0, 100000) && inRange(out.back(), 0, 100000));
 
     splitRandomly(10, 3, out);
     ASSERT_EQ(out.size(), 3u);

@@ -230,18 +230,6 @@ TEST_F(SceneFlow, ChangesCutShortDoNotBlockLaterOnes) {
 TEST_F(SceneFlow, GoingBackWithoutACurrentSceneIsRefused) {
     control().gotoPreScene(true);
     EXPECT_TRUE(h.logContains("preScene is null or curentScene"));
-    runScene();
-    EXPECT_EQ(control().getDialogScene(), h.runningScene()) << "nothing held: the running scene";
-}
-
-TEST_F(SceneFlow, DialogsGoToTheRunningSceneWhenTheCurrentOneIsStale) {
-    StepScene* first = enterFirstStep();
-    EXPECT_EQ(control().getDialogScene(), first);
-    engine::Scene* decoration = engine::Scene::create();
-    engine::Director::instance().replaceScene(decoration);  // as the blending step does
-    h.step();
-    EXPECT_EQ(control().getCurentScene(), first);
-    EXPECT_EQ(control().getDialogScene(), decoration);
 }
 
 TEST_F(SceneFlow, ScenesWithoutPicturesHaveNoButtons) {

@@ -1,6 +1,9 @@
 #include "AppFixture.h"
+#include "FitTable.h"
 #include "app/VNVisibleRect.h"
 #include "app/WBVisibleFit.h"
+#include "engine/net/NotificationCenter.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/View.h"
 
@@ -21,29 +24,20 @@ void fitFrame(engine::Harness& h, Size frame) {
     WBVisibleFit::setDesignSize(Size(960, 640));
 }
 
-TEST_F(ScreenFit, RealDesignSizeAndOffsetByFrame) {
-    struct Case {
-        Size frame, real, offset;
-    };
-    const Case cases[] = {
-        {{2048, 1536}, {1024, 768}, {32, 64}},  // 4:3, full height
-        {{1024, 768}, {1024, 768}, {32, 64}},
-        {{1136, 768}, {1136, 768}, {88, 64}},      // the area's own ratio
-        {{2560, 1600}, {1136, 710}, {88, 35}},     // 16:10, full width
-        {{1920, 1080}, {1136, 639}, {88, -0.5f}},  // 16:9: the layout is cut a little
-        {{960, 640}, {1136, 757.333f}, {88, 58.667f}},
-    };
-    for (const Case& c : cases) {
+TEST_F(ScreenFit, RealDesignSizeAndOffsetByFrameBitForBit) {
+    for (const FitCase& c : fitCases()) {
         SCOPED_TRACE(::testing::Message() << c.frame.width << "x" << c.frame.height);
         fitFrame(h, c.frame);
-        EXPECT_NEAR(WBVisibleFit::getRealDesignSize().width, c.real.width, 1e-3);
-        EXPECT_NEAR(WBVisibleFit::getRealDesignSize().height, c.real.height, 1e-3);
-        EXPECT_NEAR(WBVisibleFit::getOffset().width, c.offset.width, 1e-3);
-        EXPECT_NEAR(WBVisibleFit::getOffset().height, c.offset.height, 1e-3);
+        // Exact comparison: a change of the calculation order shows here.
+        EXPECT_EQ(WBVisibleFit::getRealDesignSize(), c.real);
+        EXPECT_EQ(WBVisibleFit::getOffset(), c.offset);
         // The layout's centre is the centre of the real area.
         const Vec2 centre = VNVisibleRect::getCenterOfScene();
-        EXPECT_NEAR(centre.x, WBVisibleFit::getRealDesignSize().width / 2, 1e-3);
-        EXPECT_NEAR(centre.y, WBVisibleFit::getRealDesignSize().height / 2, 1e-3);
+        EXPECT_NEAR(centre.x, c.real.width / 2, 1e-3);
+        EXPECT_NEAR(centre.y, c.real.height / 2, 1e-3);
+        h.clearLog();
+        VNVisibleRect::setupVisibleRect(c.frame, Size(960, 640));
+        EXPECT_EQ(h.logLines(), c.logLines);
     }
 }
 
@@ -72,6 +66,61 @@ TEST_F(ScreenFit, PinningKeepsTheDistanceFromAnEdge) {
     const engine::Rect rect = VNVisibleRect::getRealRect(10, 20, 300, 40);
     EXPECT_EQ(rect.origin, Vec2(98, 84));
     EXPECT_EQ(rect.size, Size(300, 40)) << "the size is never scaled";
+}
+
+TEST_F(ScreenFit, CornersOfTheShownAreaInLayoutPoints) {
+    struct Case {
+        Size frame;
+        Vec2 leftBottom, rightUp;
+    };
+    const Case cases[] = {
+        {{1136, 768}, {-88, -64}, {1048, 704}},
+        {{2048, 1536}, {-32, -64}, {992, 704}},   // full height
+        {{2560, 1600}, {-88, -35}, {1048, 675}},  // full width
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.frame.width << "x" << c.frame.height);
+        fitFrame(h, c.frame);
+        EXPECT_EQ(VNVisibleRect::getPointOfSceneLeftBottom(), c.leftBottom);
+        EXPECT_EQ(VNVisibleRect::getPointOfSceneRightUp(), c.rightUp);
+        EXPECT_EQ(VNVisibleRect::getBottomRight(), Vec2(c.rightUp.x, c.leftBottom.y));
+        // Placed, the corners are the corners of the scene.
+        EXPECT_EQ(VNVisibleRect::getRealPoint(c.leftBottom.x, c.leftBottom.y), Vec2(0, 0));
+        EXPECT_EQ(VNVisibleRect::getRealPoint(c.rightUp.x, c.rightUp.y),
+                  Vec2(WBVisibleFit::getRealDesignSize().width, WBVisibleFit::getRealDesignSize().height));
+    }
+}
+
+TEST_F(ScreenFit, RetainedMarginsArePixelsInDesignUnitsAndKeepPinnedNodesClear) {
+    fitFrame(h, {2048, 1536});  // real 1024 x 768, offset (32, 64)
+    engine::Director::instance().getView()->setDesignResolution(1024, 768);  // 2 pixels a unit
+    int posted = 0;
+    engine::NotificationCenter::getInstance().addObserver(this, "NotifyRetainOffset",
+                                                          [&](engine::Ref*) { ++posted; });
+    VNVisibleRect::initRetainOffset(40, 20, 10, 60);
+    engine::NotificationCenter::getInstance().removeObserver(this, "NotifyRetainOffset");
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(VNVisibleRect::getRetainOffsetTop(), 20);
+
+    struct Case {
+        bool top, bottom, left, right;
+        Vec2 placed;
+    };
+    const Case cases[] = {
+        {false, false, false, false, {932, 664}},  // no pin: the plain placed point
+        {true, false, false, false, {932, 708}},   // 728 less the top margin 20
+        {false, true, false, false, {932, 610}},   // 600 plus the bottom margin 10
+        {false, false, true, false, {905, 664}},   // 900 plus the left margin 5
+        {false, false, false, true, {934, 664}},   // 964 less the right margin 30
+        {true, true, true, true, {905, 708}},      // top and left win
+    };
+    engine::Node* node = engine::Node::create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.top << c.bottom << c.left << c.right);
+        VNVisibleRect::setPositionWithRetainOffset(node, 900, 600, c.top, c.bottom, c.left, c.right);
+        EXPECT_EQ(node->getPosition(), c.placed);
+    }
+    VNVisibleRect::initRetainOffset(0, 0, 0, 0);
 }
 
 TEST_F(ScreenFit, WithoutAFrameTheFitStaysAsItWas) {

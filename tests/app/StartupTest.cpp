@@ -5,6 +5,7 @@
 
 #include <android/log.h>
 
+#include "FitTable.h"
 #include "GameFlowFixture.h"
 #include "NativeEntry.h"
 #include "app/AudioUtil.h"
@@ -99,6 +100,38 @@ TEST_F(Startup, LaunchFitsTheLayoutAndRunsTheStartUpScreen) {
         EXPECT_NE(dynamic_cast<LoadingLayer*>(h.runningScene()->getChildren().at(0)), nullptr);
         EXPECT_EQ(h.runningScene()->getChildren().at(0)->getLocalZOrder(), 0);
 
+        delete engine::Application::instance();
+    }
+}
+
+TEST_F(Startup, LaunchGivesTheEngineTheFitBitForBit) {
+    for (const FitCase& c : fitCases()) {
+        SCOPED_TRACE(::testing::Message() << c.frame.width << "x" << c.frame.height);
+        engine::HarnessOptions options;
+        options.frameSize = c.frame;
+        h.start(options);
+        visibleFit::WBVisibleFit::getRealDesignSize() = engine::Size(1136, 768);  // the fit before any launch
+        ASSERT_TRUE(launchThroughEntryPoint());
+
+        EXPECT_EQ(visibleFit::WBVisibleFit::getRealDesignSize(), c.real);
+        EXPECT_EQ(visibleFit::WBVisibleFit::getOffset(), c.offset);
+        engine::View* view = engine::Director::instance().getView();
+        EXPECT_EQ(view->getDesignResolutionSize(), c.real);
+        // Shown whole at one scale: the real size has the frame's ratio, so the
+        // viewport fills the frame to within a pixel.
+        const engine::Rect viewport = view->getViewport();
+        EXPECT_NEAR(viewport.size.width, c.frame.width, 1);
+        EXPECT_NEAR(viewport.size.height, c.frame.height, 1);
+        EXPECT_NEAR(viewport.origin.x, 0, 0.5);
+        EXPECT_NEAR(viewport.origin.y, 0, 0.5);
+        EXPECT_NEAR(view->getScale(), c.frame.width / c.real.width, 1e-4);
+
+        std::vector<std::string> fitLines;
+        for (const std::string& line : h.logLines())
+            if (line.rfind("reW = ", 0) == 0 || line.rfind("reH = ", 0) == 0 || line.rfind("x = ", 0) == 0 ||
+                line.rfind("y = ", 0) == 0)
+                fitLines.push_back(line);
+        EXPECT_EQ(fitLines, c.logLines);
         delete engine::Application::instance();
     }
 }

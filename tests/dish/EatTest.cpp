@@ -20,6 +20,7 @@
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
 #include "recipes/PancakeStep1.h"
+#include "services/AdsLoadingLayer.h"
 #include "services/android/RuntimePermissionManager.h"
 #include "widgets/EatSprite.h"
 
@@ -280,9 +281,16 @@ TEST_F(Eat, CameraSavesTheScreenWithoutCoverAndButtonsAtTheNextFrame) {
     EXPECT_EQ(shown[0]->getLocalZOrder(), 500);
     EXPECT_TRUE(screen->getCover()->isVisible());
     EXPECT_TRUE(screen->getRoot()->isVisible());
-    // Its OK does not start over.
-    screen->onYesClickd(shown[0]);
+    // Its real OK button closes it and does not start over.
+    h.advance(0.5);
+    engine::Node* ok = engine::Harness::findIn(shown[0], "btn_ok");
+    ASSERT_NE(ok, nullptr);
+    h.tapNode(ok);
     EXPECT_EQ(AdLoadingLayerBase::loadingDoneCallback, nullptr);
+    h.advance(1.0);
+    EXPECT_TRUE(dialogs().empty());
+    EXPECT_TRUE(engine::Harness::findAllOfType<AdsLoadingLayer>().empty());
+    EXPECT_TRUE(engine::Harness::findAllOfType<HomeScene>().empty());
 }
 
 TEST_F(Eat, RefusedIgnoredAndFailedAnswers) {

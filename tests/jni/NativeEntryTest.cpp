@@ -80,12 +80,14 @@ TEST(JniOnLoad, StoresTheVmForTheEngineAndAsksForJni16EveryTime) {
 TEST(JniExports, JavaAndThePlatformFindTheLibrarysNames) {
     void* lib = dlopen(KG_GAME_JNI_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(lib, nullptr) << "the test links the library, so it is loaded already";
-    for (const char* name : {"JNI_OnLoad", "nativeAppInit", "Java_standin_support_AppHost_nativeStart",
-                             "resetJniBridgesForTests", "__android_log_print", "__android_log_vprint",
-                             "__android_log_write", "Java_com_common_android_jni_VNSystemFunction_nativeInit",
-                             "Java_com_common_android_jni_VNSystemFunction_nativeDestroy",
-                             "Java_com_quillfern_component_MoreGameUrl_nativeInit",
-                             "Java_com_quillfern_component_MoreGameUrl_destroy"})
+    for (const char* name :
+         {"JNI_OnLoad", "nativeAppInit", "Java_standin_support_AppHost_nativeStart",
+          "resetJniBridgesForTests", "__android_log_print", "__android_log_vprint", "__android_log_write",
+          "Java_com_common_android_jni_VNSystemFunction_nativeInit",
+          "Java_com_common_android_jni_VNSystemFunction_nativeDestroy",
+          "Java_com_quillfern_component_MoreGameUrl_nativeInit",
+          "Java_com_quillfern_component_MoreGameUrl_destroy", "preloadLoopSoundJNI", "unloadLoopSoundJNI",
+          "playLoopSoundJNI", "pauseLoopSoundJNI", "stopLoopSoundJNI"})
         EXPECT_NE(dlsym(lib, name), nullptr) << name;
     dlclose(lib);
 }

@@ -58,12 +58,6 @@ TEST_F(StepFactory, NamesThatMakeNothingAreNullAndLogged) {
     h.clearLog();
     EXPECT_EQ(ClassCreat::createStepByName("CutStepLayer"), nullptr);
     EXPECT_TRUE(h.logLines().empty());
-
-    // Only rows of the table take a create function.
-    EXPECT_EQ(
-        ClassCreat::setCreateFunction("NoSuchStep", [] { return static_cast<BaseStepLayer*>(nullptr); }),
-        nullptr);
-    EXPECT_TRUE(h.logContains("NoSuchStepnot found in name_flow"));
 }
 
 }  // namespace

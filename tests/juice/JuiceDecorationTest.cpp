@@ -98,6 +98,14 @@ TEST_F(JuiceDecorationTest, ResetHidesThePicksAndNextForgetsThem) {
     EXPECT_EQ(screen->getStrawName(), JuiceDecoration::kFirstStraw);
 }
 
+TEST_F(JuiceDecorationTest, OnlyTheFourCategoriesHaveTabs) {
+    for (int tab = 0; tab < 8; ++tab) {
+        engine::Node* box = Harness::find("tab" + std::to_string(tab));
+        ASSERT_NE(box, nullptr) << tab;
+        EXPECT_EQ(box->isVisible(), tab < 4) << tab;
+    }
+}
+
 TEST_F(JuiceDecorationTest, ATapBeforeAnyTabOrOnAnUnknownTabChangesNothing) {
     screen->onGridViewClicked(0, nullptr, 2);
     screen->getItemGrid()->setVisible(true);

@@ -44,7 +44,7 @@ class JuiceTest : public GameFlowTest {
         model().readCatalogue(Fruit::kCatalogue);
     }
     void TearDown() override {
-        for (auto& [name, create] : saved_) ClassCreat::setCreateFunction(name.c_str(), create);
+        for (auto& [name, create] : saved_) row(name)->create = create;
         saved_.clear();
         model().readCatalogue(Fruit::kCatalogue);
         GameFlowTest::TearDown();
@@ -54,10 +54,19 @@ class JuiceTest : public GameFlowTest {
     static std::string fixture(const std::string& name) {
         return (std::filesystem::path(KG_TEST_SOURCE_DIR) / name).string();
     }
+    /// The factory's row of that name (the test fails without one).
+    static class_msg* row(const std::string& name) {
+        for (class_msg& r : ClassCreat::name_flow())
+            if (name == r.name) return &r;
+        ADD_FAILURE() << "no factory row " << name;
+        static class_msg none{"", nullptr};
+        return &none;
+    }
     /// The row makes what `create` makes until the test ends.
     void setStep(const std::string& name, ClassCreat::CreateFunction create) {
-        ClassCreat::CreateFunction previous = ClassCreat::setCreateFunction(name.c_str(), std::move(create));
-        saved_.emplace(name, std::move(previous));  // the first one is the original
+        class_msg* r = row(name);
+        saved_.emplace(name, r->create);  // the first one is the original
+        r->create = std::move(create);
     }
     /// The row makes a ProbeStep named after it.
     void probeStep(const std::string& name) {

@@ -40,6 +40,17 @@ TEST_F(FlourStep, TheFlourBlocksInputWhileItFalls) {
     EXPECT_EQ(step->getBatter()->getChildrenCount(), 1u) << "the flour in the bowl";
 }
 
+TEST_F(FlourStep, LeavingTheStepWhileTheFlourFallsSwitchesInputBackOn) {
+    PancakeStep2* step = arrive();
+    dragOnto(bag("flour"), bowlCentre(step), 1);
+    ASSERT_FALSE(Harness::dispatchEnabled());
+    engine::Director::instance().replaceScene(engine::Scene::create());  // e.g. the start-over answer
+    h.step();
+    EXPECT_TRUE(Harness::dispatchEnabled()) << "the fall's own call-back never comes";
+    h.advance(0.5);
+    EXPECT_TRUE(Harness::dispatchEnabled());
+}
+
 TEST_F(FlourStep, SugarPoursInThreeFramesAndLandsAfter1500ms) {
     PancakeStep2* step = arrive();
     wbSprite::MoveSprite* sugar = bag("sugar");

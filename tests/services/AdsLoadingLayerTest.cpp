@@ -275,6 +275,28 @@ TEST_F(LoadingScreen, WhileAFullScreenAdIsUpNoScreenShowsAndThePendingCallbackRu
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(LoadingScreen, ReturningToTheForegroundOverItsAdLeavesThePendingTaskToTheScreen) {
+    // The play button's screen is up over its cross-promotion ad when the app
+    // comes back and asks for an interstitial.
+    setCallback();
+    AdsLoadingLayer::showAds(true);
+    h.step();
+    ASSERT_EQ(layers(), 1u);
+    fire(Ev::Loaded, kTypeCrosspromoAds);
+    fire(Ev::Expanded, kTypeCrosspromoAds);
+    ASSERT_TRUE(AdsManager::getInstance()->isFullScreenShowing());
+    AdsLoadingLayer::showAds(false);
+    h.step(2);
+    EXPECT_EQ(runs, 0) << "nothing starts under the ad";
+    EXPECT_TRUE(AdLoadingLayerBase::loadingDoneCallback);
+    EXPECT_EQ(layers(), 1u);
+    // The ad closes: the screen finishes and runs the task once.
+    fire(Ev::Collapsed, kTypeCrosspromoAds);
+    h.advance(5.2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(layers(), 0u);
+}
+
 TEST_F(LoadingScreen, WithoutARunningSceneNothingIsShownAndTheCallbackStillRuns) {
     h.start();  // no scene at all
     AdsManager::getInstance()->resetForTests();

@@ -74,3 +74,24 @@ TEST_F(MoreGameButton, APressInsideCallsBackAndAGoneButtonIsNoLongerTheDelegate)
     button->release();
     EXPECT_EQ(QLMMoreGameManager::getInstance()->_delegate, nullptr);
 }
+
+TEST_F(MoreGameButton, MarginsAreFixedOrFollowTheScreenWhenAsked) {
+    // No Java side here: not a tablet, density 1.
+    struct Case {
+        engine::Size frame;
+        engine::Size margin;
+    };
+    const Case cases[] = {
+        {{1280, 800}, {92, 92 * 640 / 800.f}},   // landscape
+        {{800, 1280}, {60, 60 * 640 / 1280.f}},  // portrait
+        {{1136, 768}, {92, 92 * 640 / 768.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.frame.width << "x" << c.frame.height);
+        engine::HarnessOptions options;
+        options.frameSize = c.frame;
+        h.start(options);
+        EXPECT_EQ(QLMMoreGameButton::getMarginSize(true), c.margin);
+        EXPECT_EQ(QLMMoreGameButton::getMarginSize(false), engine::Size(18, 10));
+    }
+}

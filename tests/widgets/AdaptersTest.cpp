@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -64,8 +65,10 @@ TEST_F(Adapters, DecorCellsAreTheLockSizeAndHaveNoPressedPicture) {
 }
 
 TEST_F(Adapters, WithoutTheLockPictureDecorCellsHaveZeroSize) {
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "widgets-no-assets";
-    std::filesystem::create_directories(empty);
+    // A folder of its own, so runs side by side never share it.
+    std::string pattern = (std::filesystem::temp_directory_path() / "widgets-no-assets-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path empty = pattern;
     engine::TextureCache::getInstance().removeAll();
     engine::FileUtils::getInstance().setAssetRoot(empty.string());
     Held<DecorAdapter> a(new DecorAdapter({"choose/eggs.png"}, {}));

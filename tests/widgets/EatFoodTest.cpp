@@ -74,6 +74,21 @@ class EatFood : public WidgetsTest {
             for (int x = 0; x < brush->width(); ++x) holes += brush->pixel(x, y).a > 12;
         return holes * EatSprite::kRimScale * EatSprite::kRimScale;
     }
+    /// Food pixels of the layer as the window shows it: a plain count of what is
+    /// neither transparent nor black.
+    static int foodPixelsOnScreen(engine::Node* root) {
+        engine::RenderTexture* rt = engine::RenderTexture::create(960, 640);
+        rt->render(root);
+        engine::Image* picture = rt->readImage();
+        int count = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) {
+                const engine::Color4 c = picture->pixel(x, y);
+                if (c.a > 10 && (c.r || c.g || c.b)) ++count;
+            }
+        picture->release();
+        return count;
+    }
     static int crumbs(engine::Node* parent) {
         int n = 0;
         for (engine::Node* c : parent->getChildren())
@@ -103,9 +118,11 @@ TEST_F(EatFood, BaselineAtTwoSecondsFirstReportAtFourAndBitesMeasuredOnPixels) {
 
     h.tap({250, 320});
     h.tap({700, 300});
+    const int left = foodPixelsOnScreen(layer);
+    EXPECT_NEAR(100000 - left, 2 * eatenPerBite(), 0.002 * 100000) << "two bites' worth";
     h.advance(2);
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_NEAR(reports[1], 2 * eatenPerBite() / 100000, 0.002);
+    EXPECT_EQ(reports[1], float(1.0 - double(left) / 100000.0));
     EXPECT_EQ(eat->getFoodStencil()->getChildrenCount(), 2u);
 
     // Reset restores the food; the darker copies stay; the checker takes a new baseline.
@@ -120,6 +137,29 @@ TEST_F(EatFood, BaselineAtTwoSecondsFirstReportAtFourAndBitesMeasuredOnPixels) {
     h.advance(2);
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_FLOAT_EQ(reports[2], 0);
+}
+
+TEST_F(EatFood, DishMovedLeftPastTheWindowIsMeasuredAsTheWindowShowsIt) {
+    // As the final table's eat screen places it: 105 points left, so food
+    // hangs over the left edge; the second food hangs over the right one.
+    EatSprite* eat = EatSprite::create();
+    eat->addSprite(food(300, 200, {200, 320}));   // window x -55 ... 245
+    eat->addSprite(food(200, 200, {1000, 320}));  // window x 795 ... 995
+    eat->CloneSprite();
+    eat->setPosition(-105, 0);
+    layer->addChild(eat);
+    CheckEatPercent* check = checker(eat);
+    h.advance(2.1);
+    EXPECT_EQ(check->getBaseCount(), 245 * 200 + 165 * 200);
+
+    h.tap({5, 320});    // a bite cut by the left edge
+    h.tap({955, 300});  // and one by the right edge
+    ASSERT_EQ(eat->getFoodStencil()->getChildrenCount(), 2u);
+    const int left = foodPixelsOnScreen(layer);
+    h.advance(2);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_LT(left, 245 * 200 + 165 * 200);
+    EXPECT_EQ(reports[0], float(1.0 - double(left) / double(245 * 200 + 165 * 200)));
 }
 
 TEST_F(EatFood, DarkerCopiesAreShadedAndShowAsTheRimOfABite) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <random>
 #include <vector>
 
 #include "WidgetsFixture.h"
@@ -6,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/testing/CommaDecimals.h"
 #include "widgets/InitBgImage.h"
 #include "widgets/VLImageColorSpace.h"
 #include "widgets/VelaHelper.h"
@@ -52,6 +56,131 @@ TEST_F(PictureHelpers, TintIsExactToTheByte) {
                                         << c.h << " s" << c.s << " b" << c.b);
         const Color4 got = tinted(c.in, c.h, c.s, c.b);
         EXPECT_EQ(got, c.out) << int(got.r) << "," << int(got.g) << "," << int(got.b) << "," << int(got.a);
+    }
+}
+
+/// The tint worked out again, step by step, for one pixel: an independent
+/// second account to hold the picture tint against.
+struct ReferenceTint {
+    int hue, sat, light;  // sat and light already in 1/255 steps
+
+    static int byte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+
+    void lightness(int c[3]) const {
+        for (int i = 0; i < 3; ++i) {
+            if (light > 0) c[i] += light * (255 - c[i]) / 255;
+            if (light < 0) c[i] += light * c[i] / 255;
+            c[i] = byte(c[i]);
+        }
+    }
+
+    void hueSaturation(int c[3]) const {
+        const int hi = std::max({c[0], c[1], c[2]});
+        const int lo = std::min({c[0], c[1], c[2]});
+        const int delta = hi - lo;
+        if (delta == 0) return;
+        const int sum = hi + lo;
+        const int L = sum / 2;
+        const int S = L <= 127 ? delta * 255 / sum : delta * 255 / (510 - sum);
+        int w[3] = {c[0], c[1], c[2]};
+        if (hue != 0) {
+            int H = c[0] == hi
+                        ? (c[1] - c[2]) * 60 / delta
+                        : (c[1] == hi ? (c[2] - c[0]) * 60 / delta + 120 : (c[0] - c[1]) * 60 / delta + 240);
+            H += hue;
+            while (H < 0) H += 360;  // a shift of -360 can take it below -360
+            while (H > 360) H -= 360;
+            const int sector = H / 60;
+            int f = H % 60;
+            if (sector & 1) f = 60 - f;
+            f = (f * 255 + 30) / 60;
+            int mid = f - (255 - S) * (f - 128) / 255;
+            const int t = L - 128;
+            if (t > 0) mid += ((255 - mid) * t + 64) / 128;
+            if (t < 0) mid += mid * t / 128;
+            mid = byte(mid);
+            switch (sector) {
+                case 1:
+                    w[0] = mid, w[1] = hi, w[2] = lo;
+                    break;
+                case 2:
+                    w[0] = lo, w[1] = hi, w[2] = mid;
+                    break;
+                case 3:
+                    w[0] = lo, w[1] = mid, w[2] = hi;
+                    break;
+                case 4:
+                    w[0] = mid, w[1] = lo, w[2] = hi;
+                    break;
+                case 5:
+                    w[0] = hi, w[1] = lo, w[2] = mid;
+                    break;
+                default:
+                    w[0] = hi, w[1] = mid, w[2] = lo;
+                    break;  // 0 and 6
+            }
+        }
+        if (sat != 0) {
+            const int k = sat < 0 ? sat : (sat + S <= 254 ? 65025 / (255 - sat) - 255 : 65025 / S - 255);
+            for (int& v : w) v = byte(v + k * (v - L) / 255);
+        }
+        for (int i = 0; i < 3; ++i) c[i] = w[i];
+    }
+
+    Color4 operator()(Color4 in) const {
+        if (in.r == 0 && in.g == 0 && in.b == 0) return in;
+        int c[3] = {in.r, in.g, in.b};
+        if (sat > 0 && light != 0) lightness(c);
+        hueSaturation(c);
+        if (sat <= 0 && light != 0) lightness(c);
+        return Color4(uint8_t(c[0]), uint8_t(c[1]), uint8_t(c[2]), in.a);
+    }
+};
+
+TEST_F(PictureHelpers, TintMatchesTheReferenceOverManySeededPixels) {
+    // 64 x 64 pixels of every kind: random, the primaries, greys, black, and
+    // colours whose hue sits on a sector edge.
+    std::mt19937 random(20260101);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    std::vector<uint8_t> pixels;
+    const int side = 64;
+    for (int i = 0; i < side * side; ++i) {
+        uint8_t px[4] = {uint8_t(anyByte(random)), uint8_t(anyByte(random)), uint8_t(anyByte(random)),
+                         uint8_t(anyByte(random))};
+        if (i % 16 == 1) px[0] = px[1] = px[2] = 0;          // black
+        if (i % 16 == 2) px[1] = px[2] = px[0];              // grey
+        if (i % 16 == 3) px[0] = 255, px[1] = px[2] = 0;     // pure red
+        if (i % 16 == 4) px[1] = px[0], px[2] = 0;           // hue 60
+        if (i % 16 == 5) px[0] = 255, px[1] = 0, px[2] = 1;  // hue just below 360
+        pixels.insert(pixels.end(), px, px + 4);
+    }
+    Image* source = Image::fromRaw(pixels.data(), pixels.size(), side, side);
+    ASSERT_NE(source, nullptr);
+
+    std::vector<std::array<int, 3>> tints{
+        {360, 0, 0}, {-360, 0, 0},  {120, 0, 0}, {-120, 0, 0}, {359, 100, 100}, {-359, -100, -100},
+        {0, 100, 0}, {0, -100, 0},  {0, 0, 100}, {0, 0, -100}, {300, 99, -1},   {-300, -99, 1},
+        {60, 0, 0},  {180, 50, 50}, {1, 1, 1},   {-1, -1, -1},
+    };
+    std::uniform_int_distribution<int> anyHue(-360, 360), anyPercent(-100, 100);
+    while (tints.size() < 48) tints.push_back({anyHue(random), anyPercent(random), anyPercent(random)});
+
+    for (const auto& [hue, s, b] : tints) {
+        SCOPED_TRACE(testing::Message() << "h" << hue << " s" << s << " b" << b);
+        const ReferenceTint reference{hue, s * 255 / 100, b * 255 / 100};
+        Image* out = VLImageColorSpace::imageWithHSB(source, hue, s, b);
+        ASSERT_NE(out, nullptr);
+        int wrong = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const Color4 want = reference(source->pixel(x, y));
+                const Color4 got = out->pixel(x, y);
+                if (got != want && ++wrong <= 3)
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << int(got.r) << "," << int(got.g)
+                                  << "," << int(got.b) << "," << int(got.a) << " instead of " << int(want.r)
+                                  << "," << int(want.g) << "," << int(want.b) << "," << int(want.a);
+            }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
@@ -123,6 +252,19 @@ TEST_F(PictureHelpers, Parsers) {
     EXPECT_EQ(VelaHelper::stringToInt("1,,2", ","), (std::vector<int>{1, 2}));
     EXPECT_EQ(VelaHelper::stringToInt(" 1 2", " "), (std::vector<int>{1, 2}));
     EXPECT_TRUE(VelaHelper::stringToInt("", ",").empty());
+
+    // Numbers that do not fit are logged and read as 0; the rest stand.
+    h.clearLog();
+    EXPECT_EQ(VelaHelper::stringToInt("2147483647,2147483648,-2147483649,99999999999999999999,-5", ","),
+              (std::vector<int>{2147483647, 0, 0, 0, -5}));
+    EXPECT_EQ(h.logCount("VelaHelper: number out of range, read as 0"), 3);
+    EXPECT_EQ(VelaHelper::stringToPoint("1e39,7", ","), Vec2(0, 7));
+    EXPECT_EQ(VelaHelper::stringToPoint("-1e400,inf", ","), Vec2(0, 0));
+    EXPECT_EQ(VelaHelper::stringToPoint("-65536.5,nan", ","), Vec2(-65536.5f, 0));
+    // Read with a point whatever the process locale.
+    engine::testing::CommaDecimals comma;
+    ASSERT_TRUE(comma.active());
+    EXPECT_EQ(VelaHelper::stringToPoint("2.5,0.75", ","), Vec2(2.5f, 0.75f));
 }
 
 TEST_F(PictureHelpers, NodeHelpers) {

@@ -1,10 +1,14 @@
 #include "engine/base/RefString.h"
 
+#include <locale.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/base/NumberText.h"
 
 namespace engine {
 
@@ -16,6 +20,10 @@ RefString* RefString::create(const std::string& text) {
 }
 
 RefString* RefString::format(const char* fmt, ...) {
+    // The C locale for this thread only: numbers are written with a point
+    // whatever the process locale.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t previous = uselocale(cLocale);
     va_list args, copy;
     va_start(args, fmt);
     va_copy(copy, args);
@@ -27,6 +35,7 @@ RefString* RefString::format(const char* fmt, ...) {
         std::vsnprintf(text.data(), text.size() + 1, fmt, args);
     }
     va_end(args);
+    uselocale(previous);
     return create(text);
 }
 
@@ -37,11 +46,14 @@ int RefString::intValue() const {
     return static_cast<int>(v);
 }
 
+// Read in the C locale (see NumberText.h), whatever the process locale.
 float RefString::floatValue() const {
-    return std::strtof(text_.c_str(), nullptr);
+    return static_cast<float>(doubleValue());
 }
 double RefString::doubleValue() const {
-    return std::strtod(text_.c_str(), nullptr);
+    double v = 0;
+    parseRealPrefix(text_, v);
+    return v;
 }
 bool RefString::boolValue() const {
     return !(text_.empty() || text_ == "0" || text_ == "false");

@@ -138,6 +138,7 @@ void Director::switchScene() {
         // The transition delivers the out-scene's hooks itself.
     } else if (outTransition) {
         handedOver = outTransition->didHandOver() && outTransition->getInScene() == in;
+        if (!handedOver) outTransition->abandonHandOver();
         outTransition->onExitTransitionDidStart();
         outTransition->onExit();
         outTransition->cleanup();

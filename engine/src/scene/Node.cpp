@@ -176,8 +176,8 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->retain();
     child->detaching_ = true;
     if (running_ && child->running_) {
-        child->onExitTransitionDidStart();
-        child->onExit();
+        startExitOf(child);
+        exitOf(child);
     }
     if (cleanup) child->cleanup();
     child->detaching_ = false;
@@ -297,12 +297,28 @@ Rect Node::getBoundingBox() const {
 // Each hook walks a retained snapshot and skips entries that left meanwhile,
 // so a hook may add or remove children and components, itself included.
 
+void Node::startExitOf(Node* child) {
+    if (child->exitStarted_) return;
+    child->exitStarted_ = true;
+    child->onExitTransitionDidStart();
+}
+
+void Node::exitOf(Node* child) {
+    if (child->exited_) return;
+    child->exited_ = true;
+    child->onExit();
+}
+
 void Node::onEnter() {
     running_ = true;
     transitionFinished_ = false;
+    exitStarted_ = exited_ = false;
     Vector<Component*> components = components_;
     for (Component* c : components)
-        if (c->getOwner() == this) c->onEnter();
+        if (c->getOwner() == this) {
+            c->exited_ = false;
+            c->onEnter();
+        }
     Vector<Node*> children = children_;
     for (Node* c : children)
         if (c->parent_ == this && !c->running_) c->onEnter();
@@ -318,16 +334,19 @@ void Node::onEnterTransitionDidFinish() {
 void Node::onExitTransitionDidStart() {
     Vector<Node*> children = children_;
     for (Node* c : children)
-        if (c->parent_ == this) c->onExitTransitionDidStart();
+        if (c->parent_ == this) startExitOf(c);
 }
 
 void Node::onExit() {
     Vector<Component*> components = components_;
     for (Component* c : components)
-        if (c->getOwner() == this) c->onExit();
+        if (c->getOwner() == this && !c->exited_) {
+            c->exited_ = true;
+            c->onExit();
+        }
     Vector<Node*> children = children_;
     for (Node* c : children)
-        if (c->parent_ == this && c->running_) c->onExit();
+        if (c->parent_ == this && c->running_) exitOf(c);
     // Leaving the stage is the off-stage pause: the services skip nodes that
     // are not running.
     running_ = false;
@@ -380,9 +399,13 @@ bool Node::removeComponent(Component* c) {
     c->retain();
     components_.eraseObject(c);
     c->autorelease();
-    if (running_) c->onExit();
+    if (running_ && !c->exited_) {
+        c->exited_ = true;
+        c->onExit();
+    }
     c->onRemove();
     c->setOwner(nullptr);
+    c->exited_ = false;
     return true;
 }
 

@@ -190,7 +190,11 @@ struct Scheduler::Impl {
             fire(t, static_cast<float>(dt));
             return;
         }
-        while (t.elapsed >= t.interval - kTimeTolerance) {
+        for (int fires = 0; t.elapsed >= t.interval - kTimeTolerance; ++fires) {
+            if (fires == kMaxFiresPerTick) {
+                t.elapsed = 0;  // the rest of this tick is not caught up
+                return;
+            }
             t.elapsed -= t.interval;
             if (!fire(t, static_cast<float>(t.interval))) return;
         }

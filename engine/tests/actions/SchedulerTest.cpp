@@ -63,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"Tolerance", 4.0f, 0, 0, 1.0f / 60, 241, {240}, {4.0f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Stage, AnIntervalFarBelowATickFiresABoundedNumberOfTimes) {
+    Node* n = addNode();
+    long fired = 0;
+    n->schedule([&](float) { ++fired; }, "tiny", 1e-9f);
+    tick(1.0f / 60);  // 16.7 million intervals in this tick
+    EXPECT_EQ(fired, Scheduler::kMaxFiresPerTick);
+    tick(1.0f / 60);  // the time beyond the bound is not carried into the next tick
+    EXPECT_EQ(fired, 2 * Scheduler::kMaxFiresPerTick);
+    // Below the bound, every whole interval of a long tick still fires.
+    long halves = 0;
+    n->schedule([&](float) { ++halves; }, "halves", 0.5f);
+    tick(100.0f);
+    EXPECT_EQ(halves, 200);
+}
+
 TEST_F(Stage, RescheduleRestartsWithTheNewParameters) {
     Node* n = addNode();
     int fired = 0;

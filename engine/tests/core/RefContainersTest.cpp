@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefMap.h"
 #include "engine/base/RefString.h"
+#include "engine/testing/CommaDecimals.h"
 
 using namespace engine;
 
@@ -33,6 +34,17 @@ TEST(RefString, NumberAndTruthConversions) {
     EXPECT_EQ(f->compare("17"), 0);
     EXPECT_LT(f->compare("18"), 0);
     EXPECT_EQ(RefString::format("%s", std::string(5000, 'x').c_str())->length(), 5000u);
+    AutoreleasePool::instance().drain();
+}
+
+TEST(RefString, NumbersAreReadAndWrittenWithAPointWhateverTheProcessLocale) {
+    engine::testing::CommaDecimals comma;
+    ASSERT_TRUE(comma.active());
+    EXPECT_EQ(RefString::format("%.2f|%g", 2.5, 0.125)->getString(), "2.50|0.125");
+    RefString* text = RefString::create("2.5");
+    EXPECT_EQ(text->floatValue(), 2.5f);
+    EXPECT_EQ(text->doubleValue(), 2.5);
+    EXPECT_EQ(RefString::create("2,5")->doubleValue(), 2.0) << "a comma ends the number";
     AutoreleasePool::instance().drain();
 }
 

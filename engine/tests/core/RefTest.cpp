@@ -5,6 +5,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/testing/CommaDecimals.h"
 
 using namespace engine;
 
@@ -60,11 +61,12 @@ TEST(Ref, AutoreleasedDuringDrainWaitsForNextDrain) {
 }
 
 TEST(Log, FormatsInTheCLocaleWhateverTheProcessLocale) {
-    // Runs where a German locale is installed (LOCPATH may point at one).
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
-    LogSink::instance().clear();
-    engine::log("x = %f", 1.5);
-    std::setlocale(LC_NUMERIC, "C");
+    {
+        engine::testing::CommaDecimals comma;
+        ASSERT_TRUE(comma.active());
+        LogSink::instance().clear();
+        engine::log("x = %f", 1.5);
+    }
     EXPECT_EQ(LogSink::instance().lines(), std::vector<std::string>{"x = 1.500000"});
 }
 

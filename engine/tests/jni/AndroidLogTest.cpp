@@ -9,6 +9,7 @@
 
 #include "engine/jni/AndroidLogRecords.h"
 #include "engine/jni/JavaVMAccess.h"
+#include "engine/testing/CommaDecimals.h"
 
 using engine::platform::AndroidLogRecord;
 
@@ -51,9 +52,11 @@ TEST_F(AndroidLog, LongTextsAreKeptWholeAndFormatsReadTheCLocale) {
     EXPECT_EQ(
         __android_log_print(ANDROID_LOG_DEBUG, "libLoopSouund", "Failed to find class of %s", path.c_str()),
         static_cast<int>(path.size()) + 24);
-    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    __android_log_print(ANDROID_LOG_DEBUG, "x", "%.1f", 1.5);
-    if (german) std::setlocale(LC_NUMERIC, "C");
+    {
+        engine::testing::CommaDecimals comma;
+        ASSERT_TRUE(comma.active());
+        __android_log_print(ANDROID_LOG_DEBUG, "x", "%.1f", 1.5);
+    }
     EXPECT_EQ(engine::platform::androidLogTexts("libLoopSouund"),
               std::vector<std::string>{"Failed to find class of " + path});
     EXPECT_EQ(engine::platform::androidLogTexts("x"), std::vector<std::string>{"1.5"});

@@ -295,6 +295,65 @@ TEST_F(NodeTest, NodesRemovingThemselvesInTheirOwnHooksGetEachHookOnce) {
     }
 }
 
+TEST_F(NodeTest, NodesAndComponentsRemovingThemselvesBeforeTheBaseHookExitOnce) {
+    // Overrides that remove the node first and call the base after.
+    struct EarlyRemover : Node {
+        std::vector<std::string>* log = nullptr;
+        std::string removeIn;
+        void onExitTransitionDidStart() override {
+            note("exitStart");
+            Node::onExitTransitionDidStart();
+        }
+        void onExit() override {
+            note("exit");
+            Node::onExit();
+        }
+        void note(const std::string& hook) {
+            log->push_back(hook);
+            if (hook == removeIn) removeFromParent();
+        }
+    };
+    struct LeavingComponent : Component {
+        std::vector<std::string>* log = nullptr;
+        void onExit() override {
+            log->push_back("component exit");
+            getOwner()->removeComponent(this);
+        }
+    };
+    for (const std::string removeIn : {"exitStart", "exit"}) {
+        std::vector<std::string> log;
+        Scene* scene = Scene::create();
+        scene->retain();
+        scene->onEnter();
+        auto* n = new EarlyRemover();
+        n->log = &log;
+        n->removeIn = removeIn;
+        scene->addChild(n);
+        auto* component = new LeavingComponent();
+        component->log = &log;
+        component->setName("leaving");
+        n->addComponent(component);
+        component->release();
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+        EXPECT_EQ(log, (std::vector<std::string>{"exitStart", "exit", "component exit"})) << removeIn;
+        EXPECT_EQ(n->getParent(), nullptr) << removeIn;
+        EXPECT_EQ(n->getComponent("leaving"), nullptr) << removeIn;
+        EXPECT_FALSE(n->isRunning()) << removeIn;
+
+        // Back on stage, it is told again when it leaves.
+        log.clear();
+        n->removeIn.clear();
+        scene->addChild(n);
+        scene->onEnter();
+        scene->removeChild(n);
+        EXPECT_EQ(log, (std::vector<std::string>{"exitStart", "exit"})) << removeIn;
+        n->release();
+        scene->onExit();
+        scene->release();
+    }
+}
+
 TEST_F(NodeTest, ComponentRules) {
     // Logs its hooks with what it sees of the owner; may remove every
     // component of the owner from inside its own onEnter.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "SceneFixture.h"
 #include "engine/events/EventDispatcher.h"
@@ -100,4 +101,35 @@ TEST_F(TransitionTest, EndingDuringATransitionExitsBothScenes) {
                            "a.destroyed"}));
     EXPECT_TRUE(director.isEnded());
     EXPECT_TRUE(EventDispatcher::instance().isEnabled());
+}
+
+TEST_F(TransitionTest, ACompletionThatReplacesTheInSceneAtOnceExitsIt) {
+    // A fade whose completion asks for another scene in the hand-over's frame.
+    struct ChainedFade : FadeTransition {
+        Scene* next = nullptr;
+        void setNewScene(float dt) override {
+            FadeTransition::setNewScene(dt);
+            Director::instance().replaceScene(next);
+        }
+    };
+    RecorderScene* b = scene("b");
+    RecorderScene* c = scene("c");
+    auto* fade = createObject<ChainedFade>([&](ChainedFade* t) { return t->init(1.0f, b, Color3::WHITE); });
+    ASSERT_NE(fade, nullptr);
+    fade->next = c;
+    b->retain();
+    c->retain();
+    director.replaceScene(fade);
+    for (int i = 0; i < 6; ++i) frame();
+    EXPECT_EQ(director.getRunningScene(), c);
+    const Log got = take();
+    // Every scene that entered exits once; b never finishes entering.
+    for (const char* hook : {"a.exit", "b.enter", "b.exitStart", "b.exit", "c.enter", "c.finish"})
+        EXPECT_EQ(std::count(got.begin(), got.end(), hook), 1) << hook;
+    EXPECT_EQ(std::count(got.begin(), got.end(), "b.finish"), 0);
+    EXPECT_FALSE(b->isRunning());
+    EXPECT_TRUE(c->isRunning());
+    EXPECT_EQ(b->getReferenceCount(), 1u) << "only the test holds it";
+    b->release();
+    c->release();
 }

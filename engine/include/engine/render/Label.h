@@ -26,6 +26,8 @@ class Label : public Node {
                          TextVAlign vAlign = TextVAlign::TOP);
     Label() = default;
     ~Label() override;
+    // The plain node init stays reachable beside this one.
+    using Node::init;
     bool init(const std::string& text, const std::string& fontFile, const TextStyle& style);
 
     // Each setter lays the text out again only when the value changes.

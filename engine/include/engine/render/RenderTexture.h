@@ -35,6 +35,8 @@ class RenderTexture : public Node {
                                  DepthStencil depthStencil = DepthStencil::NONE);
     RenderTexture() = default;
     ~RenderTexture() override;
+    // The plain node init stays reachable beside this one.
+    using Node::init;
     bool init(int width, int height, PixelFormat format, DepthStencil depthStencil);
 
     /// Draws into this target until end(), keeping its content. Pairs nest.

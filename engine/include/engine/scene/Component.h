@@ -37,6 +37,9 @@ class Component : public Ref {
     std::string name_;
     Node* owner_ = nullptr;
     bool enabled_ = true;
+    // onExit delivered for the owner's current stay on stage: a component that
+    // removes itself inside its own onExit is not told again.
+    bool exited_ = false;
 };
 
 }  // namespace engine

@@ -211,6 +211,9 @@ class Node : public Ref {
     /// Exit hooks (when running), cleanup if asked, then out of the list.
     void detachChild(Node* child, bool cleanup);
     void sortChildren();
+    /// The exit hooks of a child, each delivered once per stay on stage.
+    static void startExitOf(Node* child);
+    static void exitOf(Node* child);
 
     Vec2 position_;
     Vec2 anchor_;
@@ -232,6 +235,11 @@ class Node : public Ref {
     bool running_ = false;
     bool transitionFinished_ = false;
     bool detaching_ = false;  // its removal is under way: a nested removal from a hook waits for it
+    // Set when its parent or its removal delivers the exit hook, before the
+    // hook runs, so a node that removes itself inside that hook is not told
+    // twice; cleared when it enters again.
+    bool exitStarted_ = false;
+    bool exited_ = false;
 
     Node* parent_ = nullptr;
     Vector<Node*> children_;

@@ -40,6 +40,9 @@ class Scheduler {
     static constexpr unsigned kRepeatForever = 0xfffffffeu;
     /// "Reached" for accumulated times.
     static constexpr double kTimeTolerance = 1e-6;
+    /// The most times one timer fires in one tick; an interval far below the
+    /// tick's length drops the time beyond that instead of running away.
+    static constexpr int kMaxFiresPerTick = 1000;
 
     static Scheduler& instance();
 

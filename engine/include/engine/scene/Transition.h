@@ -37,6 +37,10 @@ class Transition : public Scene {
 
     /// True once the hand-over to the in-scene was requested.
     bool didHandOver() const { return handedOver_; }
+    /// The director runs another scene in place of the in-scene (a scene
+    /// change asked for in the hand-over's own frame): the in-scene then
+    /// leaves the stage with the transition instead of staying entered.
+    void abandonHandOver() { handedOver_ = false; }
     Scene* getInScene() const { return _inScene; }
     Scene* getOutScene() const { return _outScene; }
     float getDuration() const { return _duration; }
