@@ -1,5 +1,7 @@
 #include "Autoplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
@@ -7,6 +9,7 @@
 #include "HeadlessRunner.h"
 #include "NodeFinder.h"
 #include "PlaceholderApplication.h"
+#include "engine/render/ScrollView.h"
 #include "engine/scene/Node.h"
 
 namespace desktop {
@@ -14,6 +17,10 @@ namespace {
 
 // How long a move waits for its node (buttons animate in).
 constexpr double kNodePatience = 3;
+// Swipes a tap may take to bring a list item into view, and how long each
+// swipe is left to settle (the list glides on after the finger lifts).
+constexpr int kMostSwipes = 8;
+constexpr double kSwipeSettle = 1.0;
 
 RoadMove tapNode(const std::string& node) {
     return {RoadMove::Kind::TapNode, node, "", 0, 0};
@@ -109,6 +116,52 @@ std::string shotName(size_t step, const std::string& name) {
     return file;
 }
 
+// The scroll view the node lies in, or null.
+engine::ScrollView* listOf(engine::Node* node) {
+    for (engine::Node* n = node->getParent(); n; n = n->getParent())
+        if (auto* list = dynamic_cast<engine::ScrollView*>(n)) return list;
+    return nullptr;
+}
+
+// Whether the node's centre lies within the list's view, half the node's
+// width or height in from its edges.
+bool inView(engine::ScrollView* list, engine::Node* node) {
+    const engine::Size& view = list->getViewSize();
+    const engine::Vec2 low = list->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = list->convertToWorldSpace(engine::Vec2(view.width, view.height));
+    const engine::Vec2 centre = centreOf(node);
+    const engine::Vec2 half = (node->convertToWorldSpace(engine::Vec2(node->getContentSize().width,
+                                                                      node->getContentSize().height)) -
+                               node->convertToWorldSpace(engine::Vec2(0, 0))) *
+                              0.5f;
+    const float hx = std::min(std::fabs(half.x), (high.x - low.x) / 2);
+    const float hy = std::min(std::fabs(half.y), (high.y - low.y) / 2);
+    return centre.x >= low.x + hx && centre.x <= high.x - hx && centre.y >= low.y + hy &&
+           centre.y <= high.y - hy;
+}
+
+// A list item scrolled out of view is swiped back into it, as a player
+// would before tapping it; false when swipes do not bring it in.
+bool bringIntoView(HeadlessRunner& runner, engine::Node* node) {
+    engine::ScrollView* list = listOf(node);
+    if (!list) return true;
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+        if (inView(list, node)) return true;
+        const engine::Size& view = list->getViewSize();
+        // The middle of the view (the list's content size is its container's).
+        const engine::Vec2 middle = list->convertToWorldSpace(engine::Vec2(view.width / 2, view.height / 2));
+        engine::Vec2 by = middle - centreOf(node);
+        if (list->getDirection() == engine::ScrollView::Direction::HORIZONTAL) by.y = 0;
+        if (list->getDirection() == engine::ScrollView::Direction::VERTICAL) by.x = 0;
+        // At most 0.4 of the view a swipe, so that it starts and ends inside it.
+        by.x = std::clamp(by.x, -0.4f * view.width, 0.4f * view.width);
+        by.y = std::clamp(by.y, -0.4f * view.height, 0.4f * view.height);
+        runner.drag(middle, middle + by, 0.3);
+        runner.advance(kSwipeSettle);
+    }
+    return inView(list, node);
+}
+
 // The move done, or why it could not be.
 bool makeMove(HeadlessRunner& runner, const RoadMove& move, size_t step, std::string& why) {
     switch (move.kind) {
@@ -138,7 +191,11 @@ bool makeMove(HeadlessRunner& runner, const RoadMove& move, size_t step, std::st
     const engine::Vec2 from = centreOf(node);
     switch (move.kind) {
         case RoadMove::Kind::TapNode:
-            runner.tap(from);
+            if (!bringIntoView(runner, node)) {
+                why = "swipes did not bring " + quoted(move.node) + " into its list's view";
+                return false;
+            }
+            runner.tap(centreOf(node));
             return true;
         case RoadMove::Kind::DragBy:
             runner.drag(from, from + engine::Vec2(float(move.dx), float(move.dy)), move.seconds);
