@@ -66,6 +66,7 @@ TEST(Script, BadLinesNameTheirLine) {
         // Points are floats: a number past the float range would become infinite.
         {"drag 1.5 2e39 300 -4 5", "line 1: bad number \"2e39\""},
         {"tap 1 -1e300", "line 1: bad number \"-1e300\""},
+        {"down 2 0 5e38", "line 1: bad number \"5e38\""},
         {"\n\nwait -1", "line 3: seconds must be 0 to 3600"},
         {"wait 3601", "line 1: seconds must be 0 to 3600"},
         {"tilt 0.5 -2", "line 1: seconds must be 0 to 3600"},

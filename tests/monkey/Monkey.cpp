@@ -38,7 +38,10 @@ bool showing(const engine::Node* node) {
 
 }  // namespace
 
-Monkey::Monkey(engine::Harness& h, unsigned seed) : h_(h), rng_(seed) {}
+Monkey::Monkey(engine::Harness& h, unsigned seed)
+    : ownHands_(std::make_unique<HarnessHands>(h)), hands_(*ownHands_), rng_(seed) {}
+
+Monkey::Monkey(MonkeyHands& hands, unsigned seed) : hands_(hands), rng_(seed) {}
 
 std::string Monkey::scriptText() const {
     std::string text;
@@ -81,7 +84,7 @@ Vec2 Monkey::near(const Vec2& p, float reach) {
 }
 
 void Monkey::play(int moves) {
-    for (int i = 0; i < moves && !h_.directorEnded(); ++i) {
+    for (int i = 0; i < moves && !hands_.ended(); ++i) {
         const int pick = chance(100);
         if (pick < 34)
             tap();
@@ -104,7 +107,7 @@ void Monkey::play(int moves) {
         else
             wait(between(3, 6));
     }
-    if (h_.directorEnded()) line("# the game quit");
+    if (hands_.ended()) line("# the game quit");
 }
 
 // ---- moves -----------------------------------------------------------------------
@@ -112,10 +115,7 @@ void Monkey::play(int moves) {
 void Monkey::tap() {
     const Vec2 p = somewhere();
     line("tap " + point(p));
-    h_.touchDown(0, p);
-    h_.step();
-    h_.touchUp(0, p);
-    h_.step();
+    hands_.tap(p);
 }
 
 void Monkey::drag() {
@@ -123,14 +123,7 @@ void Monkey::drag() {
     const Vec2 to = chance(2) ? somewhere() : near(from, 200);
     const double s = std::round(between(0.05, 1) * 100) / 100;
     line("drag " + point(from) + " " + point(to) + " " + seconds(s));
-    h_.touchDown(0, from);
-    const int frames = std::max(1, int(std::ceil(s / h_.dt() - 1e-9)));
-    for (int i = 1; i <= frames; ++i) {
-        h_.step();
-        h_.touchMove(0, from + (to - from) * (float(i) / float(frames)));
-    }
-    h_.touchUp(0, to);
-    h_.step();
+    hands_.drag(from, to, s);
 }
 
 void Monkey::fingers(int count) {
@@ -162,16 +155,100 @@ void Monkey::cancelledDrag() {
 
 void Monkey::back() {
     line("back");
-    h_.keyPress(engine::KeyCode::BACK);
-    h_.step();
-    h_.keyRelease(engine::KeyCode::BACK);
-    h_.step();
+    hands_.back();
 }
 
 void Monkey::tilt() {
     const double x = std::round(between(-1, 1) * 10) / 10;
     const double s = std::round(between(0.1, 1.5) * 10) / 10;
     line("tilt " + seconds(x) + " " + seconds(s));
+    hands_.tilt(x, s);
+}
+
+void Monkey::away() {
+    line("background");
+    hands_.background();
+    wait(std::round(between(0.1, 2) * 10) / 10);
+    line("foreground");
+    hands_.foreground();
+}
+
+void Monkey::wait(double s) {
+    s = std::round(s * 100) / 100;
+    line("wait " + seconds(s));
+    hands_.wait(s);
+}
+
+// ---- fingers ---------------------------------------------------------------------
+
+void Monkey::down(int finger, const Vec2& p) {
+    line("down " + std::to_string(finger) + " " + point(p));
+    hands_.down(finger, p);
+}
+
+void Monkey::move(int finger, const Vec2& p) {
+    line("move " + std::to_string(finger) + " " + point(p));
+    hands_.move(finger, p);
+}
+
+void Monkey::up(int finger, const Vec2& p) {
+    line("up " + std::to_string(finger) + " " + point(p));
+    hands_.up(finger, p);
+}
+
+void Monkey::cancel(int finger) {
+    line("cancel " + std::to_string(finger));
+    hands_.cancel(finger);
+}
+
+// ---- the harness's hands -----------------------------------------------------------
+
+void HarnessHands::tap(const Vec2& p) {
+    h_.touchDown(0, p);
+    h_.step();
+    h_.touchUp(0, p);
+    h_.step();
+}
+
+void HarnessHands::drag(const Vec2& from, const Vec2& to, double s) {
+    h_.touchDown(0, from);
+    const int frames = std::max(1, int(std::ceil(s / h_.dt() - 1e-9)));
+    for (int i = 1; i <= frames; ++i) {
+        h_.step();
+        h_.touchMove(0, from + (to - from) * (float(i) / float(frames)));
+    }
+    h_.touchUp(0, to);
+    h_.step();
+}
+
+void HarnessHands::down(int finger, const Vec2& p) {
+    h_.touchDown(finger, p);
+    h_.step();
+}
+
+void HarnessHands::move(int finger, const Vec2& p) {
+    h_.touchMove(finger, p);
+    h_.step();
+}
+
+void HarnessHands::up(int finger, const Vec2& p) {
+    h_.touchUp(finger, p);
+    h_.step();
+}
+
+void HarnessHands::cancel(int finger) {
+    h_.touchCancel(finger);
+    h_.step();
+}
+
+void HarnessHands::back() {
+    h_.keyPress(engine::KeyCode::BACK);
+    h_.step();
+    h_.keyRelease(engine::KeyCode::BACK);
+    h_.step();
+}
+
+void HarnessHands::tilt(double x, double s) {
     const int frames = int(std::ceil(s / h_.dt() - 1e-9));
     for (int i = 0; i < frames; ++i) {
         h_.accelerate(x);
@@ -181,43 +258,19 @@ void Monkey::tilt() {
     h_.step();
 }
 
-void Monkey::away() {
-    line("background");
+void HarnessHands::background() {
     h_.enterBackground();
-    wait(std::round(between(0.1, 2) * 10) / 10);
-    line("foreground");
+}
+
+void HarnessHands::foreground() {
     h_.enterForeground();
     h_.step();
 }
 
-void Monkey::wait(double s) {
-    s = std::round(s * 100) / 100;
-    line("wait " + seconds(s));
+void HarnessHands::wait(double s) {
     h_.advance(s);
 }
 
-// ---- fingers ---------------------------------------------------------------------
-
-void Monkey::down(int finger, const Vec2& p) {
-    line("down " + std::to_string(finger) + " " + point(p));
-    h_.touchDown(finger, p);
-    h_.step();
-}
-
-void Monkey::move(int finger, const Vec2& p) {
-    line("move " + std::to_string(finger) + " " + point(p));
-    h_.touchMove(finger, p);
-    h_.step();
-}
-
-void Monkey::up(int finger, const Vec2& p) {
-    line("up " + std::to_string(finger) + " " + point(p));
-    h_.touchUp(finger, p);
-    h_.step();
-}
-
-void Monkey::cancel(int finger) {
-    line("cancel " + std::to_string(finger));
-    h_.touchCancel(finger);
-    h_.step();
+bool HarnessHands::ended() const {
+    return h_.directorEnded();
 }

@@ -5,12 +5,14 @@
 // drag, back presses, tilts, a trip to the background, short and long waits.
 //
 // Every move is one line of the desktop host's script language ("background"
-// and "foreground" besides), played with the host's timing: a finger line is
-// one event and one frame, a tap and a back press take two frames. Each line
+// and "foreground" besides), played on a pair of hands: the harness's, with
+// the host's timing (a finger line is one event and one frame, a tap and a
+// back press take two frames), or the headless host's own. Each line
 // is printed as it is played, so a crash still shows what led to it; the
 // same seed plays the same lines. Every finger is up and the app in the
 // foreground between moves and at the end.
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,9 +23,52 @@ namespace engine {
 class Harness;
 }
 
+/// What plays the monkey's lines: one method a line of the script language.
+class MonkeyHands {
+  public:
+    virtual ~MonkeyHands() = default;
+    virtual void tap(const engine::Vec2& p) = 0;
+    virtual void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) = 0;
+    virtual void down(int finger, const engine::Vec2& p) = 0;
+    virtual void move(int finger, const engine::Vec2& p) = 0;
+    virtual void up(int finger, const engine::Vec2& p) = 0;
+    virtual void cancel(int finger) = 0;
+    virtual void back() = 0;
+    virtual void tilt(double x, double seconds) = 0;
+    virtual void background() = 0;
+    virtual void foreground() = 0;
+    virtual void wait(double seconds) = 0;
+    /// The game quit (its exit question).
+    virtual bool ended() const = 0;
+};
+
+/// The harness's hands, with the host's timing.
+class HarnessHands : public MonkeyHands {
+  public:
+    explicit HarnessHands(engine::Harness& h) : h_(h) {}
+    void tap(const engine::Vec2& p) override;
+    void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) override;
+    void down(int finger, const engine::Vec2& p) override;
+    void move(int finger, const engine::Vec2& p) override;
+    void up(int finger, const engine::Vec2& p) override;
+    void cancel(int finger) override;
+    void back() override;
+    void tilt(double x, double seconds) override;
+    void background() override;
+    void foreground() override;
+    void wait(double seconds) override;
+    bool ended() const override;
+
+  private:
+    engine::Harness& h_;
+};
+
 class Monkey {
   public:
+    /// On the harness.
     Monkey(engine::Harness& h, unsigned seed);
+    /// On other hands (kept by the caller).
+    Monkey(MonkeyHands& hands, unsigned seed);
 
     /// Plays that many moves, or fewer when the game ends (its exit question).
     void play(int moves);
@@ -52,7 +97,8 @@ class Monkey {
     void cancel(int finger);
     void line(const std::string& text);
 
-    engine::Harness& h_;
+    std::unique_ptr<HarnessHands> ownHands_;
+    MonkeyHands& hands_;
     std::mt19937 rng_;
     std::vector<std::string> script_;
 };
