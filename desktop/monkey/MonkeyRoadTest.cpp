@@ -169,7 +169,9 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
                 runner.gameEnded() ? "the game quit" : verdict.c_str());
     if (HasFailure())
         ADD_FAILURE() << "seed " << seed << " on the " << roadName << " road, burst at step " << stop + 1
-                      << " (" << road[stop].name << "), played:\n"
+                      << " (" << road[stop].name
+                      << "); it plays again alone with desktop_monkey_tests --gtest_filter='*/" << roadName
+                      << "_seed" << seed << "'; it played:\n"
                       << monkey.scriptText() << "road progress:\n"
                       << progress.str();
     std::filesystem::remove_all(dir);

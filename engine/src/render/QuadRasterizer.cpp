@@ -797,12 +797,14 @@ PixelRect drawQuad(const Surface& surf, const Quad& q) {
     // The standard blend leaves a pixel as it is under transparent black, so
     // a colour draw changes only the pixels whose taps reach the texture's
     // content (a mask draw still marks every pixel it covers). A texture is
-    // looked at only when that costs no more than drawing it would.
+    // looked at (once, the box is kept until it changes) only when that
+    // costs less than drawing it would: a test of a texel is far cheaper
+    // than the filter and blend of a pixel, so up to four a pixel.
     PixelRect rows{int(colFirst), int(rowFirst), int(colLast) + 1, int(rowLast) + 1};
     if (!surf.writeBit && s.blendKind == BlendKind::Premultiplied) {
         if (s.vertex == 0) return {};
         const int64_t covered = int64_t(rows.width()) * rows.height();
-        if (q.texture && int64_t(q.texture->width()) * q.texture->height() <= covered) {
+        if (q.texture && int64_t(q.texture->width()) * q.texture->height() <= 4 * covered) {
             const PixelRect content = q.texture->contentBox();
             if (content.empty()) return {};
             rows = rows.intersect(pixelsReaching(q, content));

@@ -385,8 +385,15 @@ TEST(CompositorFastPaths, OnlyPixelsReachingAPicturesContentAreDrawnAndTheResult
             tex.rgba()[size_t(y) * n + size_t(x)] = packRGBA(uint32_t(x * 3), 90, uint32_t(y * 5), 200);
     EXPECT_EQ(tex.contentBox(), (PixelRect{22, 20, 39, 41}));
     const AffineTransform cases[] = {
-        {1, 0.5f, -0.5f, 0.75f, 40, 10}, {2, 0, 0, -2, 3.25f, 140},   {0.5f, 0, 0, -0.5f, 7, 60},
-        {0, 1, 1, 0, 5.5f, 3.25f},       {1, 0, 0, -1, 20.5f, 90.5f},
+        {1, 0.5f, -0.5f, 0.75f, 40, 10},
+        {2, 0, 0, -2, 3.25f, 140},
+        {0.5f, 0, 0, -0.5f, 7, 60},
+        {0, 1, 1, 0, 5.5f, 3.25f},
+        {1, 0, 0, -1, 20.5f, 90.5f},
+        // Reduced to between a half and a whole, at odd offsets.
+        {0.7f, 0, 0, -0.7f, 9.3f, 70.6f},
+        {0.55f, 0, 0, -0.6f, 11.2f, 50.1f},
+        {0.9f, 0, 0, -0.8f, 2.7f, 99.9f},
     };
     const Color4 back{30, 60, 90, 255};
     for (const AffineTransform& m : cases) {
