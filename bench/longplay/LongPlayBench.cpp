@@ -107,12 +107,8 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
         desktop::GameSession session;
         desktop::HeadlessRunner runner(session, (dir / "shots").string(), kW, kH, progress);
         runner.setShotsTaken(false);
-        desktop::GameSession::Setup setup;
-        setup.frameWidth = kW;
-        setup.frameHeight = kH;
-        setup.assetRoot = KG_ASSET_ROOT;
-        setup.writablePath = (dir / "data").string();
-        setup.manualClock = true;
+        const desktop::GameSession::Setup setup =
+            desktop::GameSession::Setup::headless(kW, kH, KG_ASSET_ROOT, (dir / "data").string());
         std::string error;
         if (!runner.prepare(error) || !session.start(setup, startGame, error)) {
             state.SkipWithError(error.c_str());

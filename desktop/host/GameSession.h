@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "InputMapper.h"
 #include "NativeEntry.h"
@@ -28,6 +29,17 @@ class GameSession {
         /// PEM certificates the HTTP client trusts in place of the system's
         /// (tests only, for their local server).
         std::string trustedPem;
+
+        /// A headless run of the given frame on the manual clock.
+        static Setup headless(int width, int height, std::string assetRoot, std::string writablePath) {
+            Setup setup;
+            setup.frameWidth = width;
+            setup.frameHeight = height;
+            setup.assetRoot = std::move(assetRoot);
+            setup.writablePath = std::move(writablePath);
+            setup.manualClock = true;
+            return setup;
+        }
     };
 
     /// Sets the asset root and writable folder, the view of the frame size and

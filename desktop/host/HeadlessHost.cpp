@@ -50,12 +50,8 @@ int runHeadless(const HostOptions& options, const StartUp& startUp, std::ostream
         err << error << "\n";
         return 1;
     }
-    GameSession::Setup setup;
-    setup.frameWidth = options.frameWidth;
-    setup.frameHeight = options.frameHeight;
-    setup.assetRoot = options.assetsDir;
-    setup.writablePath = options.dataDir;
-    setup.manualClock = true;
+    const GameSession::Setup setup = GameSession::Setup::headless(options.frameWidth, options.frameHeight,
+                                                                  options.assetsDir, options.dataDir);
     if (!session.start(setup, startUp, error)) {
         err << "the game did not start: " << error << "\n";
         return 1;

@@ -114,12 +114,8 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
     desktop::GameSession session;
     desktop::HeadlessRunner runner(session, (dir / "shots").string(), kW, kH, progress);
     runner.setShotsTaken(false);
-    desktop::GameSession::Setup setup;
-    setup.frameWidth = kW;
-    setup.frameHeight = kH;
-    setup.assetRoot = KG_ASSET_ROOT;
-    setup.writablePath = (dir / "data").string();
-    setup.manualClock = true;
+    const desktop::GameSession::Setup setup =
+        desktop::GameSession::Setup::headless(kW, kH, KG_ASSET_ROOT, (dir / "data").string());
     std::string error;
     ASSERT_TRUE(runner.prepare(error) && session.start(setup, startGame, error)) << error;
 

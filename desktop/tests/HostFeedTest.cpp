@@ -50,12 +50,8 @@ class HostFeed : public ::testing::Test {
         all.insert(all.end(), args.begin(), args.end());
         const desktop::ParsedOptions parsed = desktop::parseOptions(all, [](const char*) { return nullptr; });
         ASSERT_TRUE(parsed.ok) << parsed.error;
-        desktop::GameSession::Setup setup;
-        setup.frameWidth = 320;
-        setup.frameHeight = 240;
-        setup.assetRoot = parsed.options.assetsDir;
-        setup.writablePath = parsed.options.dataDir;
-        setup.manualClock = true;
+        desktop::GameSession::Setup setup =
+            desktop::GameSession::Setup::headless(320, 240, parsed.options.assetsDir, parsed.options.dataDir);
         setup.trustedPem = TlsTestServer::trustedPem();
         const std::string feedUrl = parsed.options.feedUrl;
         std::string error;
