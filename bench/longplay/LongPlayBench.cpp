@@ -77,16 +77,6 @@ std::vector<desktop::RoadStep> laterRoad(const std::vector<desktop::RoadStep>& w
     return whole;
 }
 
-bool startGame(std::string& error) {
-    engine::platform::ApplicationFactory factory = game::applicationFactory();
-    if (!factory) {
-        error = "the game has no application";
-        return false;
-    }
-    factory();
-    return true;
-}
-
 // One game a process: a second start would meet the first one's engine.
 bool gameStarted = false;
 
@@ -110,7 +100,7 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
         const desktop::GameSession::Setup setup =
             desktop::GameSession::Setup::headless(kW, kH, KG_ASSET_ROOT, (dir / "data").string());
         std::string error;
-        if (!runner.prepare(error) || !session.start(setup, startGame, error)) {
+        if (!runner.prepare(error) || !session.start(setup, game::createApplication, error)) {
             state.SkipWithError(error.c_str());
             break;
         }

@@ -59,16 +59,6 @@ class RunnerHands : public MonkeyHands {
     desktop::HeadlessRunner& r_;
 };
 
-bool startGame(std::string& error) {
-    engine::platform::ApplicationFactory factory = game::applicationFactory();
-    if (!factory) {
-        error = "the game has no application";
-        return false;
-    }
-    factory();
-    return true;
-}
-
 bool dialogOpen() {
     return !engine::Harness::findAllOfType<Dialog>().empty() ||
            !engine::Harness::findAllOfType<MyDialog>().empty();
@@ -117,7 +107,7 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
     const desktop::GameSession::Setup setup =
         desktop::GameSession::Setup::headless(kW, kH, KG_ASSET_ROOT, (dir / "data").string());
     std::string error;
-    ASSERT_TRUE(runner.prepare(error) && session.start(setup, startGame, error)) << error;
+    ASSERT_TRUE(runner.prepare(error) && session.start(setup, game::createApplication, error)) << error;
 
     // The step the burst comes on: the seeds spread over the road, the start-up left out.
     const size_t stop = 1 + (seed - 1) * (road.size() - 1) / kSeeds;
