@@ -180,7 +180,6 @@ TEST_F(FavoriteAlbum, ThePictureShowsThroughItsFrame) {
     for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
     engine::Image* image = engine::Image::fromRaw(red.data(), red.size(), w, h);
     ASSERT_TRUE(image && image->save((thumbs() / "1000.png").string(), false));
-    image->release();
     FavoriteLayer* album = FavoriteLayer::create();
     run(album);
     this->h.advance(0.5);

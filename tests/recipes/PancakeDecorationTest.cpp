@@ -2,6 +2,8 @@
 #include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "dish/DecorationLayer.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/MenuItem.h"
 #include "engine/ui/Widget.h"
 #include "recipes/DrinkMode.h"
@@ -144,6 +146,28 @@ TEST_F(Decoration, APieceFliesInFromTheTappedIconOnAnyScreenShape) {
     EXPECT_GE(landed.y, 192);
     EXPECT_LE(landed.y, 291);
     EXPECT_TRUE(screen->getNextButton()->isEnabled());
+}
+
+// A placed piece shows its edit frame for a moment; the piece itself stays in
+// view inside the frame.
+TEST_F(Decoration, APlacedPieceStaysInViewInsideItsEditFrame) {
+    open();
+    pick(2, 0);
+    auto pieces = Harness::findAllOfType<wbSprite::MoveSprite>();
+    ASSERT_EQ(pieces.size(), 1u);
+    auto* frame = static_cast<TouchScaleRoteComponent*>(pieces[0]->getComponent("TouchScaleRoteComponent"));
+    ASSERT_TRUE(frame && frame->getUiBg() && frame->getUiBg()->isVisible());
+    const Vec2 centre = h.centreOf(pieces[0]);
+    auto pixelAtCentre = [&] {
+        engine::Image* image =
+            engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
+        const engine::Color4 seen = image->pixel(int(centre.x), int(768 - centre.y));
+        image->release();
+        return seen;
+    };
+    const engine::Color4 framed = pixelAtCentre();
+    frame->hideUI();
+    EXPECT_EQ(framed, pixelAtCentre()) << "the frame does not cover the piece";
 }
 
 TEST_F(Decoration, NextWritesTheDishAndPushesTheEatScreenBehindTheLoadingScreen) {
