@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "RecipeFixture.h"
+#include "app/AppDelegate.h"
+#include "app/AudioUtil.h"
 #include "engine/jni/JavaVMAccess.h"
 #include "engine/ui/Button.h"
 #include "recipes/PancakeDecoration.h"
@@ -204,6 +206,27 @@ TEST_F(FryingStep, TheFrySoundLoopsFromTheStoveUntilTheHandOver) {
     const Calls stops = java.take();
     ASSERT_FALSE(stops.empty());
     for (const std::string& call : stops) EXPECT_EQ(call, "stopLoopSound(juice/sound/fry.mp3)");
+}
+
+// With the effects or all sound switched off the stove lights without the
+// frying loop, and going to the background and back does not start it.
+TEST_F(FryingStep, NoFrySoundWhileEffectsAreOff) {
+    AudioUtil* audio = AudioUtil::getInstance();
+    for (bool* off : {&audio->m_effectMusic, &audio->m_allAudio}) {
+        LoopSoundCalls java;
+        *off = false;
+        PancakeStep3* step = runStep<PancakeStep3>();
+        h.advance(0.75);
+        dragPositionTo(step->getButter(0), mid(step->getPanRect()));
+        h.tapNode(step->getStoveButton());
+        EXPECT_EQ(step->getStoveButton()->getNormalFile(), "pancake/1/btn_on.png") << "the stove is on";
+        EXPECT_FALSE(PancakeStep3::isplaying);
+        AppDelegate app;
+        app.onEnterBackground();
+        app.onEnterForeground();
+        EXPECT_EQ(java.take(), Calls{});
+        *off = true;
+    }
 }
 
 }  // namespace
