@@ -148,6 +148,15 @@ TEST_F(Decoration, APieceFliesInFromTheTappedIconOnAnyScreenShape) {
     EXPECT_TRUE(screen->getNextButton()->isEnabled());
 }
 
+/// The colour the running scene shows at a world point.
+engine::Color4 shownAt(const Vec2& point) {
+    engine::Image* image =
+        engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
+    const engine::Color4 seen = image->pixel(int(point.x), int(768 - point.y));
+    image->release();
+    return seen;
+}
+
 // A placed piece shows its edit frame for a moment; the piece itself stays in
 // view inside the frame.
 TEST_F(Decoration, APlacedPieceStaysInViewInsideItsEditFrame) {
@@ -158,16 +167,22 @@ TEST_F(Decoration, APlacedPieceStaysInViewInsideItsEditFrame) {
     auto* frame = static_cast<TouchScaleRoteComponent*>(pieces[0]->getComponent("TouchScaleRoteComponent"));
     ASSERT_TRUE(frame && frame->getUiBg() && frame->getUiBg()->isVisible());
     const Vec2 centre = h.centreOf(pieces[0]);
-    auto pixelAtCentre = [&] {
-        engine::Image* image =
-            engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
-        const engine::Color4 seen = image->pixel(int(centre.x), int(768 - centre.y));
-        image->release();
-        return seen;
-    };
-    const engine::Color4 framed = pixelAtCentre();
+    const engine::Color4 framed = shownAt(centre);
     frame->hideUI();
-    EXPECT_EQ(framed, pixelAtCentre()) << "the frame does not cover the piece";
+    EXPECT_EQ(framed, shownAt(centre)) << "the frame does not cover the piece";
+}
+
+// The chosen drink's liquid shows through its cup's cover.
+TEST_F(Decoration, TheDrinkShowsThroughItsCupCover) {
+    open();
+    pick(5, 0);
+    engine::Node* drink = screen->getDrink();
+    ASSERT_NE(drink, nullptr);
+    ASSERT_GE(drink->getChildrenCount(), 2u);
+    const Vec2 centre = h.centreOf(drink);
+    const engine::Color4 covered = shownAt(centre);
+    drink->getChildren().back()->setVisible(false);  // the cover
+    EXPECT_EQ(covered, shownAt(centre)) << "the cover does not hide the drink";
 }
 
 TEST_F(Decoration, NextWritesTheDishAndPushesTheEatScreenBehindTheLoadingScreen) {
