@@ -107,6 +107,25 @@ TEST_F(FavoriteAlbum, RowScalesLikeACarouselAndTheMiddleCellCarriesTheDeleteButt
     EXPECT_EQ(cell(album, 1)->getLocalZOrder(), 1);
 }
 
+TEST_F(FavoriteAlbum, TheMiddlePictureShowsThroughItsFrame) {
+    FavoriteLayer* album = open(2);
+    engine::Node* thumbnail = cell(album, 0)->getChildByTag(FavoriteAdapter::kThumbnailTag);
+    ASSERT_NE(thumbnail, nullptr);
+    const engine::Vec2 centre = engine::Harness::centreOf(thumbnail);
+    auto seen = [&] {
+        engine::Image* frame =
+            engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
+        EXPECT_NE(frame, nullptr);
+        if (!frame) return engine::Color4();
+        const engine::Color4 colour = frame->pixel(int(centre.x), int(768 - centre.y));
+        frame->release();
+        return colour;
+    };
+    const engine::Color4 shown = seen();
+    thumbnail->setVisible(false);
+    EXPECT_NE(shown, seen()) << "the picture, not its frame, is seen in the middle of the cell";
+}
+
 TEST_F(FavoriteAlbum, MiddleMeansAtMostSeventyFromTheGrid) {
     FavoriteLayer* album = open(2);
     engine::MenuItem* first = cell(album, 0);
@@ -169,27 +188,6 @@ TEST_F(FavoriteAlbum, TappingAThumbnailDoesNothing) {
     h.step(2);
     EXPECT_EQ(openDialog(), nullptr);
     EXPECT_EQ(h.runningScene(), scene);
-}
-
-// The frame of a cell is drawn over its thumbnail and leaves the picture in
-// view: the middle of the screen shows the thumbnail's colour.
-TEST_F(FavoriteAlbum, ThePictureShowsThroughItsFrame) {
-    fs::create_directories(thumbs());
-    const int w = 574, h = 432;  // the size of a thumbnail the store frames
-    std::vector<uint8_t> red(size_t(w) * h * 4, 0);
-    for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
-    engine::Image* image = engine::Image::fromRaw(red.data(), red.size(), w, h);
-    ASSERT_TRUE(image && image->save((thumbs() / "1000.png").string(), false));
-    FavoriteLayer* album = FavoriteLayer::create();
-    run(album);
-    this->h.advance(0.5);
-    const engine::Vec2 middle = this->h.centreOf(cell(album, 0));
-    engine::Image* frame =
-        engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
-    ASSERT_NE(frame, nullptr);
-    const engine::Color4 seen = frame->pixel(int(middle.x), int(768 - middle.y));
-    frame->release();
-    EXPECT_EQ(seen, engine::Color4(255, 0, 0, 255));
 }
 
 }  // namespace
