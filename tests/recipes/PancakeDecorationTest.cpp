@@ -148,15 +148,6 @@ TEST_F(Decoration, APieceFliesInFromTheTappedIconOnAnyScreenShape) {
     EXPECT_TRUE(screen->getNextButton()->isEnabled());
 }
 
-/// The colour the running scene shows at a world point.
-engine::Color4 shownAt(const Vec2& point) {
-    engine::Image* image =
-        engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
-    const engine::Color4 seen = image->pixel(int(point.x), int(768 - point.y));
-    image->release();
-    return seen;
-}
-
 // A placed piece shows its edit frame for a moment; the piece itself stays in
 // view inside the frame.
 TEST_F(Decoration, APlacedPieceStaysInViewInsideItsEditFrame) {

@@ -208,6 +208,19 @@ TEST_F(FryingStep, TheFrySoundLoopsFromTheStoveUntilTheHandOver) {
     for (const std::string& call : stops) EXPECT_EQ(call, "stopLoopSound(juice/sound/fry.mp3)");
 }
 
+// A butter in the pan stays in view under the pan's front rim.
+TEST_F(FryingStep, TheButterShowsInThePan) {
+    PancakeStep3* step = runStep<PancakeStep3>();
+    h.advance(0.75);
+    wbSprite::MoveSprite* butter = step->getButter(0);
+    dragPositionTo(butter, mid(step->getPanRect()));
+    ASSERT_EQ(step->getButtersUsed(), 1);
+    const Vec2 centre = Harness::centreOf(butter);
+    const engine::Color4 withButter = shownAt(centre);
+    butter->setVisible(false);
+    EXPECT_NE(withButter, shownAt(centre)) << "the butter can be seen";
+}
+
 // With the effects or all sound switched off the stove lights without the
 // frying loop, and going to the background and back does not start it.
 TEST_F(FryingStep, NoFrySoundWhileEffectsAreOff) {
