@@ -148,3 +148,37 @@ TEST_F(HostAudioTest, AWindowPlaysThroughTheSoundDevice) {
 }
 
 }  // namespace
+
+// The game as played, heard through --audio-out: with music and effects stored
+// off (as the settings pop-up leaves them for the next start) every road is
+// silent, the Java side's frying loop included; stored on, the same road sounds.
+TEST_F(HostAudioTest, TheStoredSwitchesOffSilenceEveryRoadAsPlayed) {
+    constexpr const char* kSwitchesOff =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+        "<key>BgMusic</key>\n<false/>\n<key>EffectMusic</key>\n<false/>\n</dict>\n</plist>\n";
+    struct Case {
+        const char* home;
+        const char* road;
+        bool switchesOn;
+    };
+    for (const Case& c : {Case{"main", "pancake", true}, Case{"main", "pancake", false},
+                          Case{"menu", "egg", false}, Case{"menu", "juice", false}}) {
+        const std::string name = std::string(c.road) + (c.switchesOn ? "-on" : "-off");
+        SCOPED_TRACE(name);
+        const fs::path run = dir_ / name;
+        fs::create_directories(run / "data");
+        if (!c.switchesOn) std::ofstream(run / "data" / "settings.plist") << kSwitchesOff;
+        const fs::path wav = run / "mix.wav";
+        const std::string command = std::string("'") + KG_HOST_PROGRAM + "' --headless --home " + c.home +
+                                    " --road " + c.road + " --data '" + (run / "data").string() +
+                                    "' --shots '" + (run / "shots").string() + "' --audio-out '" +
+                                    wav.string() + "' > '" + (run / "out.log").string() + "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(run / "out.log").rdbuf();
+        const double seconds = double(fs::file_size(wav) - 44) / 4 / kRate;
+        EXPECT_GT(seconds, 30) << "the whole road was played";
+        if (c.switchesOn)
+            EXPECT_GT(peak(wav, 44, 0, seconds), 2000);
+        else
+            EXPECT_EQ(peak(wav, 44, 0, seconds), 0);
+    }
+}
