@@ -4,13 +4,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <vector>
 
 #include "FrameClock.h"
 #include "FramePacer.h"
 #include "GameSession.h"
+#include "HeadlessRunner.h"
 #include "HostAudio.h"
 #include "InputMapper.h"
+#include "MonkeyRoad.h"
 #include "SdlInput.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
@@ -82,6 +85,10 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
     setup.frameHeight = h;
     setup.assetRoot = options.assetsDir;
     setup.writablePath = options.dataDir;
+    // The road monkey plays as headless: the engine's clocks and random
+    // numbers follow the frames, so the same seed plays the same game.
+    const bool monkey = options.monkeyStep > 0;
+    setup.manualClock = monkey;
     if (!session.start(setup, startUp, error)) {
         std::fprintf(stderr, "the game did not start: %s\n", error.c_str());
         return 1;
@@ -112,30 +119,50 @@ int runWindow(const HostOptions& options, const StartUp& startUp) {
     FrameClock clock;
     FramePacer pacer;
     bool snapshotTaken = false;
-    while (!session.ended()) {
-        const double frameStart = now();
+    // While the road monkey plays, the person only watches: closing the
+    // window is all of their input that reaches the game.
+    auto takeInput = [&](bool watching) {
         for (SDL_Event e; SDL_PollEvent(&e);) {
             HostEvent event;
             if (!toHostEvent(e, event)) continue;
             for (const EngineEvent& engineEvent : mapper.map(event, session.view()))
-                session.deliver(engineEvent);
+                if (!watching || engineEvent.kind == EngineEvent::Kind::End) session.deliver(engineEvent);
         }
-        session.frame(clock.next(now(), director.isAnimating()));
+    };
+    // The frame just drawn, shown; then the wait for its slot on the schedule.
+    auto show = [&] {
         SDL_RenderClear(win.renderer);
         SDL_RenderCopy(win.renderer, win.texture, nullptr, nullptr);
-        if (snapshot && !snapshotTaken && frameStart >= 1.0) {
+        if (snapshot && !snapshotTaken && now() >= 1.0) {
             saveSnapshot(win.renderer, w, h, snapshot);
             snapshotTaken = true;
         }
         SDL_RenderPresent(win.renderer);
         const double wait = pacer.waitAfterFrame(now(), director.getAnimationInterval());
         if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+    };
+    int status = 0;
+    if (monkey) {
+        // The headless moves, frame by frame, each frame shown on the schedule;
+        // then the game goes on in the window.
+        HeadlessRunner runner(session, options.shotsDir, w, h, std::cout);
+        runner.setShotsTaken(false);
+        runner.setAfterFrame([&] {
+            takeInput(true);
+            show();
+        });
+        status = playMonkeyOption(runner, options);
+    }
+    while (!session.ended()) {
+        takeInput(false);
+        session.frame(clock.next(now(), director.isAnimating()));
+        show();
     }
     director.setRenderHook(nullptr);
     std::fprintf(stderr, "window: %llu frames in %.1f s, %llu dropped\n",
                  static_cast<unsigned long long>(director.frameCount()), now(),
                  static_cast<unsigned long long>(pacer.dropped()));
-    return 0;
+    return status;
 }
 
 }  // namespace desktop

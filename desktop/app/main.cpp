@@ -10,6 +10,7 @@
 #include "HostOptions.h"
 #include "JavaStartup.h"
 #include "WindowRunner.h"
+#include "app/GameEntry.h"
 #include "app/LoadingLayer.h"
 #include "services/MoreGameLoader.h"
 
@@ -30,7 +31,13 @@ int main(int argc, char** argv) {
     }
     LoadingLayer::handOverTo = options.home == "menu" ? LoadingLayer::Home::Menu : LoadingLayer::Home::Main;
     const desktop::StartUp startUp = [&options](std::string& error) {
-        if (!desktop::startJavaSide(options.dataDir + "/album", error)) return false;
+        // The road monkey starts the game in-process as its tests do, without
+        // the Java side (its ads and pop-ups would change the game the seed meets).
+        if (options.monkeyStep > 0) {
+            if (!game::createApplication(error)) return false;
+        } else if (!desktop::startJavaSide(options.dataDir + "/album", error)) {
+            return false;
+        }
         // The more-games feed and its icon are asked for once; no address, no request.
         MoreGameLoader::setFeedUrl(options.feedUrl);
         if (!options.feedUrl.empty()) MoreGameLoader::getInstance()->loadIcon();

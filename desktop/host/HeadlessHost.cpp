@@ -7,6 +7,7 @@
 #include "GameSession.h"
 #include "HeadlessRunner.h"
 #include "HostAudio.h"
+#include "MonkeyRoad.h"
 #include "Script.h"
 
 namespace desktop {
@@ -64,6 +65,8 @@ int runHeadless(const HostOptions& options, const StartUp& startUp, std::ostream
         status = runner.runScript(script.steps);
         if (status != 0 && status != HeadlessRunner::kQuitStatus)
             err << "script " << options.scriptFile << ": a step could not be done\n";
+    } else if (options.monkeyStep > 0) {
+        status = playMonkeyOption(runner, options);
     } else {
         const RoadOutcome road = autoplay(runner, options.road, options.home);
         switch (road.kind) {

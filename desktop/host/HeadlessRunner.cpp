@@ -64,7 +64,10 @@ double HeadlessRunner::frameSeconds() const {
 }
 
 void HeadlessRunner::step(int frames) {
-    for (int i = 0; i < frames && !session_.ended(); ++i) session_.frame(float(frameSeconds()));
+    for (int i = 0; i < frames && !session_.ended(); ++i) {
+        session_.frame(float(frameSeconds()));
+        if (afterFrame_) afterFrame_();
+    }
 }
 
 void HeadlessRunner::advance(double seconds) {

@@ -3,9 +3,11 @@
 // interval, as fast as they compute, with input given in design points
 // between frames; shots written as PNGs and, at the end, a contact sheet.
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Script.h"
@@ -64,6 +66,9 @@ class HeadlessRunner {
     /// Off: shot() draws and keeps nothing and succeeds (a long run over the
     /// road many times). On by default.
     void setShotsTaken(bool on) { shotsTaken_ = on; }
+    /// Called after each frame (the window shows it and keeps the 60 Hz
+    /// schedule); none by default: the frames run as fast as they compute.
+    void setAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
     /// Plays the steps, one progress line each; 0 when all were done, else 1
     /// with the reason on `out`.
@@ -91,6 +96,7 @@ class HeadlessRunner {
     std::vector<engine::Image*> thumbnails_;  // owned
     std::map<int, engine::Vec2> fingers_;     // where each finger down last was
     bool shotsTaken_ = true;
+    std::function<void()> afterFrame_;
 };
 
 }  // namespace desktop

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <initializer_list>
 
+#include "Autoplay.h"
+#include "MonkeyRoad.h"
 #include "engine/net/Url.h"
 
 namespace desktop {
@@ -20,6 +22,17 @@ bool parseFrameSize(const std::string& text, int& width, int& height) {
     };
     const char* s = text.data();
     return side(s, s + x, width) && side(s + x + 1, s + text.size(), height);
+}
+
+// "SEED@STEP": a 32-bit seed and a step from 1.
+bool parseMonkey(const std::string& text, unsigned& seed, size_t& step) {
+    const size_t at = text.find('@');
+    if (at == std::string::npos) return false;
+    const char* s = text.data();
+    auto [p, ec] = std::from_chars(s, s + at, seed);
+    if (ec != std::errc() || p != s + at || at == 0) return false;
+    auto [q, ec2] = std::from_chars(s + at + 1, s + text.size(), step);
+    return ec2 == std::errc() && q == s + text.size() && at + 1 < text.size() && step >= 1;
 }
 
 std::string defaultDataDir(const EnvLookup& env) {
@@ -111,6 +124,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
             if (!takeValue(o.road) || !isOneOf(o.road, {"pancake", "egg", "juice"}))
                 return failure("option --road needs pancake, egg or juice");
             askedRoad = true;
+        } else if (name == "--monkey") {
+            std::string text;
+            if (!takeValue(text)) return failure("option --monkey needs a value SEED@STEP");
+            if (!parseMonkey(text, o.monkeySeed, o.monkeyStep))
+                return failure("bad monkey \"" + text + "\": expected SEED@STEP, both whole numbers");
         } else if (name == "--feed-url") {
             if (!takeValue(o.feedUrl)) return failure("option --feed-url needs a value URL");
             engine::Url url;
@@ -128,11 +146,21 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
         o.home = "menu";
     }
     if (askedRoad && !o.scriptFile.empty()) return failure("--road and --script cannot be given together");
+    if (o.monkeyStep > 0) {
+        if (!o.scriptFile.empty()) return failure("--monkey and --script cannot be given together");
+        if (!askedRoad) return failure("--monkey needs --road: the road it plays on");
+        const size_t steps = road(o.road, o.home).size();
+        if (o.monkeyStep < kFirstMonkeyStep || o.monkeyStep > steps)
+            return failure("--monkey step " + std::to_string(o.monkeyStep) + " is not on the " + o.road +
+                           " road from the " + o.home + " home: steps " + std::to_string(kFirstMonkeyStep) +
+                           " to " + std::to_string(steps));
+    }
 
     const char* display = env("DISPLAY");
     const char* wayland = env("WAYLAND_DISPLAY");
     const bool hasDisplay = (display && *display) || (wayland && *wayland);
-    o.headless = askedHeadless || askedRoad || !o.scriptFile.empty() || !hasDisplay;
+    // The road monkey is for watching: in the window where there is one.
+    o.headless = askedHeadless || (askedRoad && o.monkeyStep == 0) || !o.scriptFile.empty() || !hasDisplay;
     parsed.ok = true;
     return parsed;
 }
@@ -152,6 +180,8 @@ std::string usage(const std::string& program) {
            "  --home main|menu  the home screen after start-up (default main)\n"
            "  --road pancake|egg|juice  headless: the autoplayed road (default pancake; egg and juice\n"
            "                    start at the menu home)\n"
+           "  --monkey SEED@STEP  with --road: the road's autoplay to STEP, a burst of the seeded monkey,\n"
+           "                    the road on (in the window where there is one, else headless)\n"
            "  --feed-url URL    the more-games icon feed, fetched over https (default: none, no request)\n"
            "  --help            this text\n"
            "Script lines (design points, seconds): tap X Y | drag X1 Y1 X2 Y2 SECONDS | wait SECONDS |\n"

@@ -2,6 +2,7 @@
 // The host's command line: what to run (a window, or headless with a script
 // or the built-in autoplay) and where its files are.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ struct HostOptions {
     std::string home = "main";
     /// The autoplayed road: "pancake", "egg" or "juice" (headless).
     std::string road = "pancake";
+    /// The road monkey (--monkey SEED@STEP): the road's autoplay to that
+    /// step, the seed's burst, the road on; step 0 = none. In the window
+    /// where there is a display.
+    unsigned monkeySeed = 0;
+    size_t monkeyStep = 0;
     /// The more-games icon feed (https); empty = no feed and no request.
     std::string feedUrl;
     /// Headless on the manual clock: asked for, a script given, or no display.

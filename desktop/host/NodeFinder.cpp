@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <typeinfo>
@@ -69,6 +70,12 @@ engine::Node* findOnScreen(const std::string& key) {
     std::vector<engine::Node*> found;
     collectVisible(engine::Director::instance().getRunningScene(), matches, index + 1, found);
     return found.size() > index ? found[index] : nullptr;
+}
+
+std::vector<engine::Node*> visibleNodes(const std::function<bool(engine::Node*)>& matches) {
+    std::vector<engine::Node*> found;
+    collectVisible(engine::Director::instance().getRunningScene(), matches, SIZE_MAX, found);
+    return found;
 }
 
 engine::Vec2 centreOf(const engine::Node* node) {

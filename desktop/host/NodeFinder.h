@@ -2,7 +2,9 @@
 // Finding the nodes a headless run taps: by node name or by class name (the
 // screen classes carry no name of their own), among the visible ones.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Vec2.h"
 
@@ -23,6 +25,10 @@ engine::Node* findVisibleNode(engine::Node* root, const std::string& key);
 /// "@PICTURE" for a sprite showing that picture; a "#N" suffix takes the N-th
 /// such node (from 0, pre-order) instead of the first. Null when there is none.
 engine::Node* findOnScreen(const std::string& key);
+
+/// Every visible node of the running scene (a hidden node hides its
+/// subtree) for which `matches` holds, pre-order.
+std::vector<engine::Node*> visibleNodes(const std::function<bool(engine::Node*)>& matches);
 
 /// The world position of the centre of the node's content box.
 engine::Vec2 centreOf(const engine::Node* node);

@@ -1,11 +1,11 @@
 // The seeded monkey against the headless host, along the roads: the game
 // started as the host starts it (menu home, manual clock, no shots), the
-// road played up to a step the seed picks, a burst of monkey moves on that
-// screen, then the road played on from the screen that shows, to its end.
-// When the monkey has left the road (another recipe, a half-made dish the
-// road's moves no longer fit), the back key must still bring a dialog
-// instead. One road and seed a process (a second start would meet the first
-// game's engine); a failing seed prints the moves that led to it.
+// road's autoplay to a step the seed picks, a burst of monkey moves, then the
+// road on to its end, or a back press that brings a dialog (see MonkeyRoad.h).
+// One road and seed a process (a second start would meet the first game's
+// engine). Every seed prints the host command that plays it again, in the
+// window or headless; one seed's command is run here and must play the same
+// moves to the same end.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,66 +20,63 @@
 #include "Autoplay.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
-#include "Monkey.h"
-#include "NodeFinder.h"
-#include "app/Dialog.h"
+#include "MonkeyRoad.h"
 #include "app/GameEntry.h"
 #include "app/LoadingLayer.h"
-#include "app/MyDialog.h"
-#include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 
 namespace {
 
 constexpr int kW = 1136, kH = 768;
-// Seeds per road and moves per burst: release and sanitizer builds together
-// stay within a minute and a half.
+// Seeds per road: release and sanitizer builds together stay within a
+// minute and a half.
 constexpr unsigned kSeeds = 8;
-constexpr int kMoves = 60;
 const char* const kRoads[] = {"pancake", "egg", "juice"};
+// The seed whose printed command is run.
+const char* const kReplayedRoad = "egg";
+constexpr unsigned kReplayedSeed = 3;
 
-/// The headless host's hands: each line played as the host plays it.
-class RunnerHands : public MonkeyHands {
-  public:
-    explicit RunnerHands(desktop::HeadlessRunner& r) : r_(r) {}
-    void tap(const engine::Vec2& p) override { r_.tap(p); }
-    void drag(const engine::Vec2& from, const engine::Vec2& to, double s) override { r_.drag(from, to, s); }
-    void down(int finger, const engine::Vec2& p) override { r_.fingerDown(finger, p); }
-    void move(int finger, const engine::Vec2& p) override { r_.fingerMove(finger, p); }
-    void up(int finger, const engine::Vec2& p) override { r_.fingerUp(finger, p); }
-    void cancel(int finger) override { r_.fingerCancel(finger); }
-    void back() override { r_.back(); }
-    void tilt(double x, double s) override { r_.tilt(x, s); }
-    void background() override { r_.background(); }
-    void foreground() override { r_.foreground(); }
-    void wait(double s) override { r_.advance(s); }
-    bool ended() const override { return r_.gameEnded(); }
+// The host command that plays the seed again: from the repository root,
+// on fresh data and shots folders; in the window where there is a display.
+std::string replayCommand(const std::string& road, unsigned seed, size_t step) {
+    const std::filesystem::path program = KG_HOST_PROGRAM;
+    const std::filesystem::path relative = program.lexically_relative(KG_SOURCE_ROOT);
+    const bool inside = !relative.empty() && *relative.begin() != "..";
+    return (inside ? relative : program).string() + " --road " + road + " --home menu --frame-size " +
+           std::to_string(kW) + "x" + std::to_string(kH) +
+           " --data \"$(mktemp -d)\" --shots \"$(mktemp -d)\" --monkey " + std::to_string(seed) + "@" +
+           std::to_string(step);
+}
 
-  private:
-    desktop::HeadlessRunner& r_;
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
+struct HostRun {
+    int status = -1;
+    std::string output;
 };
 
-bool dialogOpen() {
-    return !engine::Harness::findAllOfType<Dialog>().empty() ||
-           !engine::Harness::findAllOfType<MyDialog>().empty();
-}
-
-void closeDialog(desktop::HeadlessRunner& runner) {
-    if (!dialogOpen()) return;
-    runner.back();
-    runner.advance(1);
-}
-
-// The step of the road whose screen shows once the screens have settled:
-// the stopping step or a later one first, then an earlier one; -1 for none.
-int screenShowing(desktop::HeadlessRunner& runner, const std::vector<desktop::RoadStep>& road, size_t stop) {
-    for (int frame = 0; frame < 10 * 60; ++frame, runner.step()) {
-        for (size_t i = stop; i < road.size(); ++i)
-            if (desktop::findOnScreen(road[i].screen)) return int(i);
-        for (size_t i = 1; i < stop; ++i)
-            if (desktop::findOnScreen(road[i].screen)) return int(i);
-    }
-    return -1;
+// The command run as a person runs it from the repository root, without a
+// display; its folders under `dir`.
+HostRun runHost(const std::string& command, const std::filesystem::path& dir) {
+    const std::string shell = "export TMPDIR='" + dir.string() + "'; unset DISPLAY WAYLAND_DISPLAY; cd '" +
+                              KG_SOURCE_ROOT + "' && " + command + " 2>&1";
+    HostRun run;
+    FILE* pipe = ::popen(shell.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 bool started = false;
@@ -110,56 +107,43 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
     ASSERT_TRUE(runner.prepare(error) && session.start(setup, game::createApplication, error)) << error;
 
     // The step the burst comes on: the seeds spread over the road, the start-up left out.
-    const size_t stop = 1 + (seed - 1) * (road.size() - 1) / kSeeds;
-    const desktop::RoadOutcome before =
-        desktop::playRoad(runner, std::vector<desktop::RoadStep>(road.begin(), road.begin() + long(stop)));
-    ASSERT_EQ(before.kind, desktop::RoadOutcome::Kind::Played) << before.message << "\n" << progress.str();
-    std::printf("monkey: # seed %u on the %s road at step %zu (%s)\n", seed, roadName.c_str(), stop + 1,
-                road[stop].name.c_str());
-    RunnerHands hands(runner);
-    Monkey monkey(hands, seed);
-    monkey.play(kMoves);
-
-    std::string verdict;
+    const size_t step = desktop::kFirstMonkeyStep + (seed - 1) * (road.size() - 1) / kSeeds;
+    const std::string command = replayCommand(roadName, seed, step);
+    std::printf("monkey: # from the repository root it plays again with: %s (add --headless for no window)\n",
+                command.c_str());
+    const desktop::MonkeyRoadOutcome outcome = desktop::playMonkeyRoad(runner, roadName, road, seed, step);
+    ASSERT_NE(outcome.kind, desktop::MonkeyRoadOutcome::Kind::NotReached) << outcome.verdict << "\n"
+                                                                          << progress.str();
+    EXPECT_NE(outcome.kind, desktop::MonkeyRoadOutcome::Kind::Stuck) << outcome.verdict;
     if (!runner.gameEnded()) {
-        runner.advance(1);
-        closeDialog(runner);
-        // The menu home's settings pop-up has no back key: closed as a child would.
-        if (desktop::findOnScreen("SettingLayer"))
-            if (engine::Node* close = desktop::findOnScreen("@home/ui02_btn_close1.png")) {
-                runner.tap(desktop::centreOf(close));
-                runner.advance(1);
-            }
-        const int from = screenShowing(runner, road, stop);
-        desktop::RoadOutcome after;
-        after.kind = desktop::RoadOutcome::Kind::Failed;
-        if (from > 0) after = desktop::playRoad(runner, {road.begin() + from, road.end()});
-        if (after.kind == desktop::RoadOutcome::Kind::Played)
-            verdict = "the road went on from step " + std::to_string(from + 1) + " to its end";
-        if (after.kind != desktop::RoadOutcome::Kind::Played && !runner.gameEnded()) {
-            closeDialog(runner);
-            runner.back();
-            runner.advance(0.5);
-            verdict = "the road could not go on; the back key brings a dialog";
-            std::string shown;
-            if (engine::Scene* scene = engine::Harness::runningScene())
-                for (engine::Node* child : scene->getChildren()) shown += desktop::shortTypeName(child) + " ";
-            EXPECT_TRUE(runner.gameEnded() || dialogOpen())
-                << "the road could not go on (" << (from > 0 ? after.message : "no screen of the road shows")
-                << ") and the back key brings no dialog; showing: " << shown;
-        }
         EXPECT_TRUE(engine::Harness::dispatchEnabled()) << "input left switched off";
         EXPECT_LE(engine::Harness::sceneStack().size(), 3u) << "scene stack";
     }
-    std::printf("%smonkey: # %s\n", progress.str().c_str(),
-                runner.gameEnded() ? "the game quit" : verdict.c_str());
+    std::printf("%smonkey: # %s\n", progress.str().c_str(), outcome.verdict.c_str());
+    std::string played;
+    for (const std::string& line : outcome.moves) played += line + "\n";
     if (HasFailure())
-        ADD_FAILURE() << "seed " << seed << " on the " << roadName << " road, burst at step " << stop + 1
-                      << " (" << road[stop].name
-                      << "); it plays again alone with desktop_monkey_tests --gtest_filter='*/" << roadName
-                      << "_seed" << seed << "'; it played:\n"
-                      << monkey.scriptText() << "road progress:\n"
+        ADD_FAILURE() << "seed " << seed << " on the " << roadName << " road, burst at step " << step << " ("
+                      << road[step - 1].name << "); from the repository root it plays again with:\n  "
+                      << command << "\n(in the window, or add --headless); it played:\n"
+                      << played << "road progress:\n"
                       << progress.str();
+
+    if (roadName == kReplayedRoad && seed == kReplayedSeed) {
+        // The printed command, run headless: the same road lines, the same moves, the same end.
+        const HostRun host = runHost(command, dir);
+        std::vector<std::string> hostRoad, hostMonkey;
+        for (const std::string& line : linesOf(host.output)) {
+            if (startsWith(line, "road")) hostRoad.push_back(line);
+            if (startsWith(line, "monkey: ") && !startsWith(line, "monkey: # seed "))
+                hostMonkey.push_back(line.substr(8));
+        }
+        std::vector<std::string> expected = outcome.moves;
+        expected.push_back("# " + outcome.verdict);
+        EXPECT_EQ(host.status, 0) << host.output;
+        EXPECT_EQ(hostRoad, linesOf(progress.str())) << host.output;
+        EXPECT_EQ(hostMonkey, expected) << host.output;
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -253,3 +253,34 @@ TEST_F(HeadlessRun, ARoadTellsPlayedNotBuiltAndFailed) {
     }
     EXPECT_TRUE(fs::exists(fs::path(options_.shotsDir) / "01-text.png"));
 }
+
+// The window shows each frame the moves make, once, after it is made.
+TEST_F(HeadlessRun, TheAfterFrameHookFollowsEveryFrame) {
+    desktop::GameSession session;
+    const desktop::GameSession::Setup setup =
+        desktop::GameSession::Setup::headless(320, 240, dir_.string(), options_.dataDir);
+    std::string error;
+    ASSERT_TRUE(session.start(setup, startPlaceholder, error)) << error;
+    desktop::HeadlessRunner runner(session, options_.shotsDir, 320, 240, out_);
+    std::vector<uint64_t> seen;
+    runner.setAfterFrame([&seen] { seen.push_back(engine::Director::instance().frameCount()); });
+    const uint64_t first = engine::Director::instance().frameCount();
+    runner.tap({10, 10});
+    runner.advance(0.5);
+    runner.back();
+    ASSERT_EQ(seen.size(), 2u + 30u + 2u);
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], first + i + 1) << i;
+}
+
+// A road monkey whose road never reaches its step (no game yet) fails with
+// the reason, and plays no move.
+TEST_F(HeadlessRun, ARoadMonkeyThatNeverReachesItsStepFails) {
+    options_.road = "egg";
+    options_.home = "menu";
+    options_.monkeySeed = 3;
+    options_.monkeyStep = 2;
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(out_.str().find("monkey: # the road did not reach step 2: start-up: the screen never came"),
+              std::string::npos)
+        << out_.str();
+}

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "Autoplay.h"
 #include "HostOptions.h"
 
 using desktop::parseOptions;
@@ -66,7 +67,16 @@ TEST(HostOptions, EveryOptionIsRead) {
         {{"--road", "pancake"}, [](auto& o) { return o.home == "main" && o.headless; }},
         {{"--feed-url", "https://feed.example/apps.json"},
          [](auto& o) { return o.feedUrl == "https://feed.example/apps.json"; }},
-        {{"--headless"}, [](auto& o) { return o.feedUrl.empty(); }},
+        {{"--headless"}, [](auto& o) { return o.feedUrl.empty() && o.monkeyStep == 0; }},
+        // The road monkey plays in the window where there is a display.
+        {{"--road", "juice", "--monkey", "17@5"},
+         [](auto& o) { return o.monkeySeed == 17 && o.monkeyStep == 5 && o.home == "menu" && !o.headless; }},
+        {{"--road=egg", "--monkey=0@2", "--headless"},
+         [](auto& o) { return o.monkeySeed == 0 && o.monkeyStep == 2 && o.headless; }},
+        {{"--road", "egg", "--monkey", "1@" + std::to_string(desktop::road("egg", "menu").size())},
+         [](auto& o) { return o.monkeyStep == desktop::road("egg", "menu").size(); }},
+        {{"--road", "pancake", "--monkey", "4294967295@3"},
+         [](auto& o) { return o.monkeySeed == 4294967295u && o.home == "main"; }},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
@@ -103,6 +113,18 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         {{"--road", "soup"}, "option --road needs pancake, egg or juice"},
         {{"--road", "egg", "--home", "main"}, "the egg road starts at --home menu"},
         {{"--road", "juice", "--script", "f.txt"}, "--road and --script cannot be given together"},
+        {{"--monkey"}, "option --monkey needs a value SEED@STEP"},
+        {{"--road", "egg", "--monkey", "17"}, "bad monkey \"17\": expected SEED@STEP"},
+        {{"--road", "egg", "--monkey", "@5"}, "bad monkey"},
+        {{"--road", "egg", "--monkey", "5@"}, "bad monkey"},
+        {{"--road", "egg", "--monkey", "-1@5"}, "bad monkey"},
+        {{"--road", "egg", "--monkey", "5@x"}, "bad monkey"},
+        {{"--road", "egg", "--monkey", "4294967296@5"}, "bad monkey"},
+        {{"--monkey", "1@2"}, "--monkey needs --road: the road it plays on"},
+        {{"--monkey", "1@2", "--script", "f.txt"}, "--monkey and --script cannot be given together"},
+        {{"--road", "egg", "--monkey", "3@1"},
+         "--monkey step 1 is not on the egg road from the menu home: steps 2 to"},
+        {{"--road", "egg", "--monkey", "3@99"}, "--monkey step 99 is not on the egg road"},
         {{"--feed-url"}, "option --feed-url needs a value URL"},
         {{"--feed-url", "http://feed.example/apps.json"},
          "bad feed address \"http://feed.example/apps.json\""},
@@ -115,4 +137,5 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
     }
     EXPECT_NE(desktop::usage("kitchen_game").find("--frame-size WxH"), std::string::npos);
     EXPECT_NE(desktop::usage("kitchen_game").find("--feed-url URL"), std::string::npos);
+    EXPECT_NE(desktop::usage("kitchen_game").find("--monkey SEED@STEP"), std::string::npos);
 }

@@ -12,7 +12,7 @@
 #include <typeinfo>
 
 #include "../juice/JuiceFixture.h"
-#include "Monkey.h"
+#include "HarnessHands.h"
 #include "app/Dialog.h"
 #include "app/HomeScene.h"
 #include "app/HomeUI.h"
@@ -222,7 +222,8 @@ class MonkeyOn : public JuiceSceneTest, public ::testing::WithParamInterface<Scr
         const std::string shown = screenShown();
         const bool backDialog = backBringsDialog();
         std::printf("monkey: # seed %u on %s (MONKEY_SEED=%u)\n", seed, screen.name, seed);
-        Monkey monkey(h, seed);
+        HarnessHands hands(h);
+        desktop::Monkey monkey(hands, seed);
         monkey.play(moves);
         if (!h.directorEnded()) {
             h.advance(7);  // loading screens and fades run out

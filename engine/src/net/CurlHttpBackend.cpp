@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <thread>
@@ -207,6 +208,10 @@ void CurlHttpBackend::start(const HttpTransfer& transfer, std::function<void(Htt
     } else {
         curl_multi_wakeup(w.multi);
     }
+}
+
+double CurlHttpBackend::now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void CurlHttpBackend::shutdown() {

@@ -26,6 +26,7 @@ struct HttpClient::Transfer {
     HttpTransfer settings;
     Url url;
     int redirects = 0;
+    double deadline = 0;  // on the backend's clock
 };
 
 namespace {
@@ -111,17 +112,29 @@ void HttpClient::send(HttpRequest* request) {
     transfer->settings = {request->getUrl(), request->getTag(), connectTimeout_, readTimeout_,
                           ownCap ? std::min(ownCap, maxResponseBytes_) : maxResponseBytes_};
     if (!Url::parse(request->getUrl(), transfer->url) || transfer->url.scheme != "https") {
-        // Refused without any traffic; still answered from the queue, not from here.
-        std::shared_ptr<Shared> shared = shared_;
-        post(shared, [shared, transfer]() {
-            deliver(shared, transfer, HttpResult{"unsupported url", 0, "", {}});
-        });
+        answerLater(transfer, HttpResult{"unsupported url", 0, "", {}});
         return;
     }
+    transfer->deadline = backend_->now() + readTimeout_;
     start(transfer);
 }
 
+void HttpClient::answerLater(const std::shared_ptr<Transfer>& transfer, HttpResult result) {
+    // Never from inside send(): through the queue, as any answer.
+    std::shared_ptr<Shared> shared = shared_;
+    post(shared, [shared, transfer, result = std::move(result)]() mutable {
+        deliver(shared, transfer, std::move(result));
+    });
+}
+
 void HttpClient::start(const std::shared_ptr<Transfer>& transfer) {
+    const double left = transfer->deadline - backend_->now();
+    if (left <= 0) {
+        // Timed out as a single slow answer is.
+        answerLater(transfer, HttpResult{"timeout", 0, "", {}});
+        return;
+    }
+    transfer->settings.readTimeout = left;
     std::shared_ptr<Shared> shared = shared_;
     backend_->start(transfer->settings, [shared, transfer](HttpResult result) {
         // Any thread: move on to the main thread before touching anything.

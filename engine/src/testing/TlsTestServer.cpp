@@ -222,13 +222,18 @@ void TlsTestServer::serve(int fd) {
             hits_[path]++;
             if (auto it = routes_.find(path); it != routes_.end()) answer = it->second;
         }
+        const bool whole = answer.behaviour == Behaviour::Answer || answer.behaviour == Behaviour::Late;
+        if (answer.behaviour == Behaviour::Late) {
+            // In short steps, so that stop() does not wait out the delay.
+            for (int waited = 0; waited < kLateMs && !stopping_; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + reason(answer.status) + "\r\n";
         if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
-        if (answer.behaviour == Behaviour::Answer)
-            head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+        if (whole) head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
         if (answer.behaviour == Behaviour::Trickle) head += "Content-Length: 1000000\r\n";
         head += "Connection: close\r\n\r\n";
-        if (answer.behaviour == Behaviour::Answer) {
+        if (whole) {
             writeAll(ssl, head + answer.body);
         } else if (writeAll(ssl, head)) {
             const std::string chunk = answer.behaviour == Behaviour::Endless ? std::string(16384, 'x') : "x";

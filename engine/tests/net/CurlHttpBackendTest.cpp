@@ -138,6 +138,21 @@ TEST_F(CurlHttpBackendTest, ASlowServerIsTimedOutByTheTotalLimit) {
     EXPECT_LT(seconds, 5.0);
 }
 
+TEST_F(CurlHttpBackendTest, SlowRedirectsShareOneTotalLimit) {
+    Server server;
+    server.route("/late", Server::Route::lateRedirect(302, "/feed.json"));
+    server.route("/again", Server::Route::lateRedirect(302, "/again"));
+    server.route("/feed.json", Server::Route::answer(200, "here"));
+    client_.setReadTimeout(2);
+    EXPECT_EQ(get(server.url("/late")).body, "here") << "a chain under the limit arrives";
+
+    // Each hop is well under the limit; the chain is not.
+    static_assert(3 * Server::kLateMs > 300, "at most three hops fit into the limit");
+    client_.setReadTimeout(0.3);
+    EXPECT_EQ(get(server.url("/again")).error, "timeout");
+    EXPECT_LE(server.hits("/again"), 3) << "no hop once the limit is spent";
+}
+
 TEST_F(CurlHttpBackendTest, AHandshakeNeverAnsweredIsTimedOutByTheConnectLimit) {
     Server server;
     server.holdHandshakes(true);

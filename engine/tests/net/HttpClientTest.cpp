@@ -178,6 +178,56 @@ TEST_F(HttpClientTest, RedirectsHttpsOnlyAndAtMostFive) {
     EXPECT_EQ(fake().requests().back().url, "https://c/5");
 }
 
+TEST_F(HttpClientTest, OneTimeLimitSpansTheRedirects) {
+    // Three redirects, then the answer; every hop well under the limit. Ticks of
+    // a quarter second keep the clock exact.
+    struct Case {
+        double hop;
+        double limit;
+        std::string error;
+        std::size_t sent;
+    } cases[] = {
+        {0.25, 1.25, "", 4},        // the chain fits
+        {0.5, 1.25, "timeout", 3},  // the third hop gets the last 0.25 s
+        {0.5, 1.0, "timeout", 2},   // no time left for the third hop: not sent
+    };
+    auto url = [](int i) { return "https://r/" + std::to_string(i); };
+    for (const Case& c : cases) {
+        responses_.clear();
+        const std::size_t before = fake().requests().size();
+        for (int i = 0; i < 3; ++i)
+            fake().setAnswer(url(i), FakeHttpBackend::redirect(302, url(i + 1), c.hop));
+        fake().setAnswer(url(3), FakeHttpBackend::reply(200, "dish", c.hop));
+        client_.setReadTimeout(c.limit);
+        HttpRequest* r = request(url(0));
+        client_.send(r);
+        r->release();
+        for (double t = 0; t < c.limit + 0.5; t += 0.25) tick(0.25);
+        ASSERT_EQ(responses_.size(), 1u) << c.hop << " " << c.limit << ": answered soon after the limit";
+        EXPECT_EQ(responses_[0].error, c.error) << c.hop << " " << c.limit;
+        EXPECT_EQ(responses_[0].status, c.error.empty() ? 200 : 0) << c.hop << " " << c.limit;
+        EXPECT_EQ(fake().requests().size() - before, c.sent) << c.hop << " " << c.limit;
+        EXPECT_DOUBLE_EQ(fake().requests().back().readTimeout, c.limit - double(c.sent - 1) * c.hop)
+            << "the last hop had only what was left";
+    }
+}
+
+TEST_F(HttpClientTest, ShutdownBetweenHopsSendsNoMoreAndCallsNothing) {
+    const int live = Ref::liveCount();
+    fake().setAnswer("https://r/0", FakeHttpBackend::redirect(302, "/1", 0.25));
+    fake().setAnswer("https://r/1", FakeHttpBackend::reply(200, "dish"));
+    HttpRequest* r = request("https://r/0");
+    client_.send(r);
+    r->release();
+    tick(0.25);  // the redirect has come; the next hop waits in the queue
+    ASSERT_EQ(queue_.size(), 1u);
+    client_.shutdown();
+    for (int i = 0; i < 4; ++i) tick(0.25);
+    EXPECT_EQ(fake().requests().size(), 1u) << "no hop after the end";
+    EXPECT_TRUE(responses_.empty());
+    EXPECT_EQ(Ref::liveCount(), live);
+}
+
 TEST_F(HttpClientTest, NoCallbackAfterShutdownAndNothingLeaks) {
     int live = Ref::liveCount();
     fake().setAnswer("https://h/x", FakeHttpBackend::reply(200, "x", 1.0));

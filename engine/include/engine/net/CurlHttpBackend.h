@@ -32,6 +32,8 @@ class CurlHttpBackend : public HttpBackend {
     void start(const HttpTransfer& transfer, std::function<void(HttpResult)> done) override;
     /// Nothing to drive: the worker thread keeps its own time.
     void update(double) override {}
+    /// The monotonic wall clock libcurl's limits run on.
+    double now() const override;
     /// Stops the worker and cancels every transfer in flight; final.
     void shutdown() override;
 

@@ -28,8 +28,8 @@ class FakeHttpBackend : public HttpBackend {
     static Answer failure(std::string error, double delay = 0) {
         return {0, "", delay, std::move(error), ""};
     }
-    static Answer redirect(int status, std::string location) {
-        return {status, "", 0, "", std::move(location)};
+    static Answer redirect(int status, std::string location, double delay = 0) {
+        return {status, "", delay, "", std::move(location)};
     }
 
     void setAnswer(const std::string& url, Answer answer) { answers_[url] = std::move(answer); }
@@ -38,6 +38,7 @@ class FakeHttpBackend : public HttpBackend {
 
     void start(const HttpTransfer& transfer, std::function<void(HttpResult)> done) override;
     void update(double dt) override;
+    double now() const override { return now_; }
     void shutdown() override;
 
   private:

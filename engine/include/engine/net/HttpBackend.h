@@ -17,6 +17,7 @@ struct HttpTransfer {
     std::string url;
     std::string tag;
     double connectTimeout = 30;
+    /// What is left of the whole request's limit (it spans its redirects).
     double readTimeout = 60;
     std::size_t maxBytes = 0;
 };
@@ -36,6 +37,8 @@ class HttpBackend {
     virtual void start(const HttpTransfer& transfer, std::function<void(HttpResult)> done) = 0;
     /// Called once per tick on the main thread (the fake's clock).
     virtual void update(double dt) = 0;
+    /// Seconds on the clock the time limits run on (main thread).
+    virtual double now() const = 0;
     /// Cancels every transfer in flight.
     virtual void shutdown() = 0;
 };

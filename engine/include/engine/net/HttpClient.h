@@ -35,7 +35,8 @@ class HttpClient {
     void setBackend(std::unique_ptr<HttpBackend> backend);
     HttpBackend& backend() { return *backend_; }
 
-    /// Seconds; defaults 30 and 60.
+    /// Seconds; defaults 30 and 60. The connect limit holds per connection, the
+    /// read limit once for the whole request, redirects included.
     void setConnectTimeout(double seconds) { connectTimeout_ = seconds; }
     double getConnectTimeout() const { return connectTimeout_; }
     void setReadTimeout(double seconds) { readTimeout_ = seconds; }
@@ -58,7 +59,10 @@ class HttpClient {
   private:
     struct Shared;
     struct Transfer;
+    /// The next hop, with what is left of the request's time.
     void start(const std::shared_ptr<Transfer>& transfer);
+    /// The answer from the main thread's queue, without any traffic.
+    void answerLater(const std::shared_ptr<Transfer>& transfer, HttpResult result);
     /// On the main thread: the callback, unless shut down; drops the reference.
     static void deliver(const std::shared_ptr<Shared>& shared, const std::shared_ptr<Transfer>& transfer,
                         HttpResult result);

@@ -34,7 +34,9 @@ class TlsTestServer {
         Answer,   // status, headers and body, then close
         Trickle,  // headers promising a large body, then one byte every 50 ms
         Endless,  // a body without a declared length that never ends
+        Late,     // as Answer, but only kLateMs after the request
     };
+    static constexpr int kLateMs = 120;
     struct Route {
         int status = 200;
         std::string body;
@@ -47,6 +49,9 @@ class TlsTestServer {
         }
         static Route redirect(int status, std::string location) {
             return {status, "", std::move(location), Behaviour::Answer};
+        }
+        static Route lateRedirect(int status, std::string location) {
+            return {status, "", std::move(location), Behaviour::Late};
         }
         static Route stream(Behaviour behaviour) { return {200, "", "", behaviour}; }
     };

@@ -1,27 +1,24 @@
 #pragma once
-// A seeded monkey: random input played through the harness on whatever screen
-// runs. Taps (mostly on the centres of nodes that show), drags, two- and
-// three-finger gestures whose fingers lift or are cancelled, a cancelled
-// drag, back presses, tilts, a trip to the background, short and long waits.
+// A seeded monkey: random input played on whatever screen runs. Taps (mostly on the centres of nodes that
+// show), drags, two- and three-finger gestures whose fingers lift or are cancelled, a cancelled drag, back
+// presses, tilts, a trip to the background, short and long waits.
 //
 // Every move is one line of the desktop host's script language ("background"
-// and "foreground" besides), played on a pair of hands: the harness's, with
-// the host's timing (a finger line is one event and one frame, a tap and a
-// back press take two frames), or the headless host's own. Each line
+// and "foreground" besides), played on a pair of hands with the host's timing
+// (a finger line is one event and one frame, a tap and a back press take two
+// frames): the headless host's own (the road monkey, the --monkey option) or
+// the test harness's (the monkey on each screen). Each line
 // is printed as it is played, so a crash still shows what led to it; the
 // same seed plays the same lines. Every finger is up and the app in the
 // foreground between moves and at the end.
 
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/base/Vec2.h"
 
-namespace engine {
-class Harness;
-}
+namespace desktop {
 
 /// What plays the monkey's lines: one method a line of the script language.
 class MonkeyHands {
@@ -42,32 +39,9 @@ class MonkeyHands {
     virtual bool ended() const = 0;
 };
 
-/// The harness's hands, with the host's timing.
-class HarnessHands : public MonkeyHands {
-  public:
-    explicit HarnessHands(engine::Harness& h) : h_(h) {}
-    void tap(const engine::Vec2& p) override;
-    void drag(const engine::Vec2& from, const engine::Vec2& to, double seconds) override;
-    void down(int finger, const engine::Vec2& p) override;
-    void move(int finger, const engine::Vec2& p) override;
-    void up(int finger, const engine::Vec2& p) override;
-    void cancel(int finger) override;
-    void back() override;
-    void tilt(double x, double seconds) override;
-    void background() override;
-    void foreground() override;
-    void wait(double seconds) override;
-    bool ended() const override;
-
-  private:
-    engine::Harness& h_;
-};
-
 class Monkey {
   public:
-    /// On the harness.
-    Monkey(engine::Harness& h, unsigned seed);
-    /// On other hands (kept by the caller).
+    /// On those hands (kept by the caller).
     Monkey(MonkeyHands& hands, unsigned seed);
 
     /// Plays that many moves, or fewer when the game ends (its exit question).
@@ -97,8 +71,9 @@ class Monkey {
     void cancel(int finger);
     void line(const std::string& text);
 
-    std::unique_ptr<HarnessHands> ownHands_;
     MonkeyHands& hands_;
     std::mt19937 rng_;
     std::vector<std::string> script_;
 };
+
+}  // namespace desktop

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/events/KeyCode.h"
+#include "NodeFinder.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
-#include "engine/testing/Harness.h"
+
+namespace desktop {
 
 using engine::Vec2;
 
@@ -30,16 +30,7 @@ std::string seconds(double s) {
     return text;
 }
 
-bool showing(const engine::Node* node) {
-    for (const engine::Node* n = node; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 }  // namespace
-
-Monkey::Monkey(engine::Harness& h, unsigned seed)
-    : ownHands_(std::make_unique<HarnessHands>(h)), hands_(*ownHands_), rng_(seed) {}
 
 Monkey::Monkey(MonkeyHands& hands, unsigned seed) : hands_(hands), rng_(seed) {}
 
@@ -66,14 +57,13 @@ Vec2 Monkey::somewhere() {
     const Vec2 origin = engine::Director::instance().getVisibleOrigin();
     const engine::Rect screen(origin, size);
     if (chance(10) < 7) {
-        std::vector<engine::Node*> nodes = engine::Harness::findAll([&](engine::Node* n) {
+        std::vector<engine::Node*> nodes = visibleNodes([&](engine::Node* n) {
             const engine::Size& s = n->getContentSize();
-            return s.width > 0 && s.height > 0 && showing(n) &&
-                   screen.containsPoint(engine::Harness::centreOf(n));
+            return s.width > 0 && s.height > 0 && screen.containsPoint(centreOf(n));
         });
         if (!nodes.empty()) {
             const size_t i = std::uniform_int_distribution<size_t>(0, nodes.size() - 1)(rng_);
-            return whole(engine::Harness::centreOf(nodes[i]));
+            return whole(centreOf(nodes[i]));
         }
     }
     return whole(origin + Vec2(float(between(0, size.width)), float(between(0, size.height))));
@@ -201,76 +191,4 @@ void Monkey::cancel(int finger) {
     hands_.cancel(finger);
 }
 
-// ---- the harness's hands -----------------------------------------------------------
-
-void HarnessHands::tap(const Vec2& p) {
-    h_.touchDown(0, p);
-    h_.step();
-    h_.touchUp(0, p);
-    h_.step();
-}
-
-void HarnessHands::drag(const Vec2& from, const Vec2& to, double s) {
-    h_.touchDown(0, from);
-    const int frames = std::max(1, int(std::ceil(s / h_.dt() - 1e-9)));
-    for (int i = 1; i <= frames; ++i) {
-        h_.step();
-        h_.touchMove(0, from + (to - from) * (float(i) / float(frames)));
-    }
-    h_.touchUp(0, to);
-    h_.step();
-}
-
-void HarnessHands::down(int finger, const Vec2& p) {
-    h_.touchDown(finger, p);
-    h_.step();
-}
-
-void HarnessHands::move(int finger, const Vec2& p) {
-    h_.touchMove(finger, p);
-    h_.step();
-}
-
-void HarnessHands::up(int finger, const Vec2& p) {
-    h_.touchUp(finger, p);
-    h_.step();
-}
-
-void HarnessHands::cancel(int finger) {
-    h_.touchCancel(finger);
-    h_.step();
-}
-
-void HarnessHands::back() {
-    h_.keyPress(engine::KeyCode::BACK);
-    h_.step();
-    h_.keyRelease(engine::KeyCode::BACK);
-    h_.step();
-}
-
-void HarnessHands::tilt(double x, double s) {
-    const int frames = int(std::ceil(s / h_.dt() - 1e-9));
-    for (int i = 0; i < frames; ++i) {
-        h_.accelerate(x);
-        h_.step();
-    }
-    h_.accelerate(0);
-    h_.step();
-}
-
-void HarnessHands::background() {
-    h_.enterBackground();
-}
-
-void HarnessHands::foreground() {
-    h_.enterForeground();
-    h_.step();
-}
-
-void HarnessHands::wait(double s) {
-    h_.advance(s);
-}
-
-bool HarnessHands::ended() const {
-    return h_.directorEnded();
-}
+}  // namespace desktop
