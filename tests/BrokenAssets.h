@@ -105,6 +105,10 @@ class BrokenAssets {
         return {names.begin(), names.end()};
     }
 
+    /// The copy becomes the asset root (the search paths stay), for a test
+    /// that plays over it.
+    void use() { engine::FileUtils::getInstance().setAssetRoot(root_.string()); }
+
     /// Takes the file away until restore().
     void remove(const std::string& name) { std::filesystem::remove(root_ / name); }
     /// Puts a changed copy in place of the file until restore().

@@ -71,7 +71,7 @@ bool BlendStepLayer::init() {
         place(this, engine::Sprite::create(part.file), part.position.x, part.position.y, 3);
 
     m_switch = place(this, EventSprite::create(kSwitchOff), 474.5f, 413, 3);
-    if (!m_switch) return false;
+    if (!m_switch) return true;  // nothing to switch on: next is offered on entry
     m_switch->touchEndedCall = [this](EventSprite* sprite, int tag, engine::Touch* touch) {
         touchEndSiwtch(sprite, tag, touch);
     };
@@ -80,6 +80,12 @@ bool BlendStepLayer::init() {
 
 void BlendStepLayer::onEnterTransitionDidFinish() {
     BaseStepLayer::onEnterTransitionDidFinish();
+    if (!m_switch) {
+        // The juicer cannot be switched on: the juice counts as made and goes on.
+        engine::log("BlendStepLayer: no switch %s; next is offered at once", kSwitchOff);
+        glassFull();
+        return;
+    }
     showBowl();
 }
 

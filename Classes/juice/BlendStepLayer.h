@@ -29,9 +29,11 @@ class BlendStepLayer : public BaseStepLayer {
     static BlendStepLayer* create();
 
     using engine::Layer::init;
-    /// The still picture: backgrounds, juicer, repaired tube and tap, switch.
+    /// The still picture: backgrounds, juicer, repaired tube and tap, switch;
+    /// false only when the layer cannot be made.
     bool init() override;
-    /// The back key, then the bowl slides in.
+    /// The back key, then the bowl slides in; without a switch, next at once
+    /// (logged) and the juice counts as made.
     void onEnterTransitionDidFinish() override;
 
     /// The bowl slides in from the left; then the hand shows where to drag it.

@@ -5,6 +5,7 @@
 #include "app/VNVisibleRect.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "juice/ClassCreat.h"
 #include "juice/Fruit.h"
 #include "juice/JuiceMakerScene.h"
 #include "widgets/MyMoveSprite.h"
@@ -68,6 +69,18 @@ void BowlFruits::offerNextAtOnce(const char* why) {
 }
 
 void BowlFruits::prepareNextStep() {
-    if (BaseStepLayer* next = Fruit::getInstance()->getNextStepLayer())
-        GameControl::getInstance()->setNextScene(JuiceMakerScene::create(next));
+    Fruit* fruit = Fruit::getInstance();
+    while (!fruit->getStepQueue().empty()) {
+        const std::string name = fruit->getStepQueue().front();
+        if (BaseStepLayer* next = fruit->getNextStepLayer()) {
+            GameControl::getInstance()->setNextScene(JuiceMakerScene::create(next));
+            return;
+        }
+        // A step that cannot be built (a picture it needs is missing) is
+        // passed over, so the juice can still be finished; a name the factory
+        // does not know leaves the juice without a next step.
+        if (!ClassCreat::canCreate(name.c_str())) return;
+        engine::log("%s: the step %s could not be built; it is passed over", fruit->getFruitName().c_str(),
+                    name.c_str());
+    }
 }

@@ -37,7 +37,8 @@ class BowlFruits {
     static void takeOut(engine::Node* layer, engine::Node* bowl, const Fruits& fruits,
                         const engine::Rect& dropArea, const EventSprite::TouchCall& dropped);
     /// The chosen fruit's next step in a juice scene, prepared as the
-    /// controller's next scene; nothing when there is none.
+    /// controller's next scene; a step that cannot be built is passed over
+    /// (logged) for the one after it; nothing when there is none.
     static void prepareNextStep();
     /// A step that cannot be played (its pictures are missing) logs why and
     /// prepares the next step at once, so the juice can still be finished.

@@ -31,6 +31,11 @@ class_msg* rowNamed(const char* name) {
 }
 }  // namespace
 
+bool ClassCreat::canCreate(const char* name) {
+    const class_msg* row = rowNamed(name ? name : "");
+    return row && row->create;
+}
+
 BaseStepLayer* ClassCreat::createStepByName(const char* name) {
     if (!name) name = "";
     class_msg* row = rowNamed(name);

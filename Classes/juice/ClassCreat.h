@@ -26,6 +26,9 @@ class ClassCreat {
     /// A new step layer of that name (exact, case-sensitive), or null: an
     /// unknown name and a row without a built class are logged.
     static BaseStepLayer* createStepByName(const char* name);
+    /// Whether a row of that name has a create function, so that a null from
+    /// createStepByName means the step itself could not be built.
+    static bool canCreate(const char* name);
 
     /// The table, in lookup order.
     static std::array<class_msg, kStepCount>& name_flow();

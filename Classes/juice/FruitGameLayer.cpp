@@ -20,7 +20,6 @@
 #include "engine/scene/Director.h"
 #include "juice/BowlFruits.h"
 #include "juice/Fruit.h"
-#include "juice/JuiceMakerScene.h"
 #include "widgets/DragBtnAdapter.h"
 #include "widgets/InitBgImage.h"
 #include "widgets/MyMoveSprite.h"
@@ -48,35 +47,37 @@ bool FruitGameLayer::init() {
     if (!engine::Layer::init() || !initBgSprite(fruit->getFruitGameBgPath())) return false;
 
     const std::vector<std::string> outlines = fruit->getOntreeBg();
+    const std::vector<std::string> onTree = fruit->getOntree();
+    const std::vector<std::string> listPaths = fruit->getInListhPath();
     std::vector<Vec2> points = fruit->getOnTreePostions();
-    m_listPaths = fruit->getInListhPath();
     // A fruit needs an outline, a tree point, a tree picture and a column
     // picture; a short list limits the game to the fruits that have them all.
-    const size_t n =
-        std::min({outlines.size(), points.size(), fruit->getOntree().size(), m_listPaths.size()});
+    const size_t n = std::min({outlines.size(), points.size(), onTree.size(), listPaths.size()});
     if (n != outlines.size())
         engine::log("fruit game: only %zu of %zu fruits are complete", n, outlines.size());
-    m_listPaths.resize(n);
-    m_fruitCount = int(n);
-    m_treeFruits.assign(n, nullptr);
 
     engine::platform::srand48(long(engine::platform::time(nullptr)));
     for (size_t i = 0; i < n; ++i) {
+        // A fruit whose outline cannot be loaded is left out; the others play.
+        engine::Sprite* outline = VelaHelper::spriteCreateWithNoCache(outlines[i]);
+        if (!outline) {
+            engine::log("fruit game: no outline %s; that fruit is left out", outlines[i].c_str());
+            continue;
+        }
         // Every outline gets a point of its own, drawn without repetition.
         const size_t k = size_t(static_cast<unsigned long>(engine::platform::lrand48()) % points.size());
         const Vec2 point = points[k];
         points.erase(points.begin() + long(k));
-        engine::Sprite* outline = VelaHelper::spriteCreateWithNoCache(outlines[i]);
-        if (!outline) {
-            engine::log("fruit game: no outline %s", outlines[i].c_str());
-            return false;
-        }
+        const size_t kept = m_treeFruits.size();
         VNVisibleRect::setPosition(outline, point.x, point.y);
         outline->setScale(0);
-        outline->setName("outline" + std::to_string(i));
+        outline->setName("outline" + std::to_string(kept));
         addChild(outline, kTreeZ);
-        m_treeFruits[i] = outline;
+        m_treeFruits.push_back(outline);
+        m_treePaths.push_back(onTree[i]);
+        m_listPaths.push_back(listPaths[i]);
     }
+    m_fruitCount = int(m_treeFruits.size());
 
     if (engine::Sprite* sun = VelaHelper::spriteCreateWithNoCache(kSun)) {
         VNVisibleRect::setPosition(sun, 33.5f, 698.5f, true, false, true, false);
@@ -176,8 +177,7 @@ void FruitGameLayer::touchEndFruit(EventSprite* item, int index, MyScollView*) {
     item->removeFromParent();
 
     engine::Sprite* treeFruit = m_treeFruits[size_t(index)];
-    if (engine::Texture* texture =
-            VelaHelper::textureWithNoCache(Fruit::getInstance()->getOntree()[size_t(index)]))
+    if (engine::Texture* texture = VelaHelper::textureWithNoCache(m_treePaths[size_t(index)]))
         treeFruit->setFrame(engine::SpriteFrame::createWithTexture(
             texture, engine::Rect(Vec2::ZERO, texture->getContentSize())));
     treeFruit->stopAllActions();
@@ -281,10 +281,8 @@ void FruitGameLayer::flayEnd() {
 }
 
 void FruitGameLayer::celebrateFruitGameDone() {
-    GameControl* control = GameControl::getInstance();
-    if (BaseStepLayer* next = Fruit::getInstance()->getNextStepLayer())
-        control->setNextScene(JuiceMakerScene::create(next));
-    if (BaseScene* current = control->getCurentScene()) current->showNextButton(false);
+    BowlFruits::prepareNextStep();
+    if (BaseScene* current = GameControl::getInstance()->getCurentScene()) current->showNextButton(false);
     if (engine::ColorLayer* veil = engine::ColorLayer::create(engine::Color4(0, 0, 0, 130)))
         addChild(veil, kVeilZ);
     for (const char* stars : {kStars1, kStars2}) {

@@ -32,7 +32,8 @@ class FruitGameLayer : public BaseStepLayer {
     ~FruitGameLayer() override;
 
     using BaseStepLayer::init;
-    /// False when the layer, the background or an outline cannot be made.
+    /// False when the layer or the background cannot be made; a fruit whose
+    /// outline cannot be loaded is left out of the game (logged).
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
@@ -98,6 +99,8 @@ class FruitGameLayer : public BaseStepLayer {
     bool m_dragged = false;
     /// A game without fruits offered next on entry.
     bool m_offeredNext = false;
-    /// The column pictures, for the texture cache at the end.
+    /// The column pictures of the fruits in the game, for the texture cache at the end.
     std::vector<std::string> m_listPaths;
+    /// The placed picture of each fruit in the game.
+    std::vector<std::string> m_treePaths;
 };

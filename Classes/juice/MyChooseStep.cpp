@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "juice/BowlFruits.h"
 #include "juice/Fruit.h"
 #include "juice/GameData.h"
 #include "juice/JuiceMakerScene.h"
@@ -185,9 +186,7 @@ void MyChooseStep::itemClick(EventSprite* item, int, MyScollView*) {
 void MyChooseStep::nextClick(EventSprite*, int, engine::Touch*) {
     AudioUtil::getInstance()->playEffect(JuiceMakerScene::kNextSound, false);
     engine::EventDispatcher::instance().removeEventListenersForTarget(this, true);
-    GameControl* control = GameControl::getInstance();
-    if (BaseStepLayer* layer = Fruit::getInstance()->getNextStepLayer())
-        control->setNextScene(JuiceMakerScene::create(layer));
+    BowlFruits::prepareNextStep();
     if (BaseScene* scene = hostScene()) scene->showNextButton(false);
-    control->change(false, true);
+    GameControl::getInstance()->change(false, true);
 }

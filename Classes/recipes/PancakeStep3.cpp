@@ -338,6 +338,12 @@ void PancakeStep3::enableNextButter() {
 
 void PancakeStep3::jumpToNext() {
     stopFrying();
-    if (engine::Scene* next = PancakeDecoration::createScene())
-        engine::Director::instance().replaceScene(next);
+    engine::Scene* next = PancakeDecoration::createScene();
+    if (nextBuilt(next, "PancakeStep3")) engine::Director::instance().replaceScene(next);
+}
+
+void PancakeStep3::onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) {
+    StepLayer::onNextClicked(sender, type);
+    // Next only tries again when the decoration screen could not be shown.
+    if (type == engine::ui::TouchPhase::ENDED && isNextPending()) jumpToNext();
 }

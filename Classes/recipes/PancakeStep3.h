@@ -38,6 +38,8 @@ class PancakeStep3 : public StepLayer, public onTouchListener {
     void onBtnClicked(engine::Ref* sender, engine::ui::TouchPhase type);
     void boilButter(float dt);
     void jumpToNext();
+    /// Once the decoration screen could not be built, next tries again.
+    void onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) override;
     void showHand();
     void doNext();
     void showTurner();

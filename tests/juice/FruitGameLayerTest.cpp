@@ -6,11 +6,13 @@
 #include "app/VNVisibleRect.h"
 #include "engine/base/Platform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "juice/FruitGameLayer.h"
 #include "widgets/MyButton.h"
 #include "widgets/MyMoveSprite.h"
+#include "widgets/VelaHelper.h"
 
 namespace {
 
@@ -36,6 +38,16 @@ class FruitGameTest : public JuiceSceneTest {
         ASSERT_EQ(game->getPlacedCount(), game->getFruitCount());
         ASSERT_TRUE(h.stepUntil(
             [&] { return game->getBasketFront() && game->getBasketFront()->getParent() == game; }, 3 * 60));
+    }
+    /// Whether the sprite shows the picture, decoded anew (tree pictures stay out of the cache).
+    static bool showsDecoded(const engine::Sprite* sprite, const std::string& file) {
+        const engine::Texture* picture = VelaHelper::textureWithNoCache(file);
+        const engine::Texture* own = sprite ? sprite->getTexture() : nullptr;
+        if (!picture || !own || own->getContentSize() != picture->getContentSize()) return false;
+        for (int y = 0; y < own->pixelsHigh(); ++y)
+            for (int x = 0; x < own->pixelsWide(); ++x)
+                if (!(own->texel(x, y) == picture->texel(x, y))) return false;
+        return true;
     }
     JuiceMakerScene* scene_ = nullptr;
 };
@@ -175,6 +187,29 @@ TEST_F(FruitGameTest, WithoutANextStepTheButtonStillShowsAfterTheFinale) {
     h.advance(1.25 + 0.85);
     EXPECT_EQ(game->getLandedCount(), 3);
     EXPECT_EQ(control().getNextScene(), nullptr);
+    EXPECT_TRUE(scene_->getNextButton()->isVisible());
+}
+
+TEST_F(FruitGameTest, AFruitWhoseOutlineCannotBeLoadedIsLeftOutAndTheOthersPlay) {
+    probeStep("BlendStepLayer");
+    ASSERT_TRUE(model().readCatalogue(fixture("no_pictures.plist")));
+    model().setFruit(2);  // its second outline is missing
+    engine::Harness::clearLog();
+    FruitGameLayer* game = enterGame();
+    ASSERT_NE(game, nullptr) << "the step is built";
+    EXPECT_EQ(engine::Harness::logCount("no outline fruits/missing/tree_bg1.png"), 1);
+    ASSERT_EQ(game->getFruitCount(), 2);
+    waitForColumn();
+    EXPECT_EQ(game->getListFruit(2), nullptr);
+    // The fruit that was third is now the second, with its own pictures.
+    EXPECT_EQ(game->getListFruit(1)->getTexture(),
+              engine::TextureCache::getInstance().find("fruits/apple/list2.png"));
+    placeAllAndWaitForBasket(game);
+    EXPECT_TRUE(showsDecoded(game->getTreeFruit(1), "fruits/banana/tree2.png"));
+    EXPECT_FALSE(showsDecoded(game->getTreeFruit(1), "fruits/apple/tree1.png"));
+    h.advance(1.25 + 0.85);
+    EXPECT_EQ(game->getLandedCount(), 2);
+    EXPECT_NE(control().getNextScene(), nullptr);
     EXPECT_TRUE(scene_->getNextButton()->isVisible());
 }
 

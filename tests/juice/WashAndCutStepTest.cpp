@@ -182,7 +182,7 @@ TEST_F(BowlStepTest, AStepWithoutUsablePicturesOffersNextAtOnce) {
     } cases[] = {
         {0, "FruitGameLayer", "no fruit to pick"}, {1, "FruitGameLayer", "no fruit to pick"},
         {0, "CutStepLayer", "no cut pictures"},    {1, "CutStepLayer", "no fruit to cut"},
-        {0, "WashLayer", "no fruit to wash"},
+        {0, "WashLayer", "no fruit to wash"},      {3, "FruitGameLayer", "no fruit to pick"},
     };
     probeStep("BlendStepLayer");
     for (const auto& c : cases) {
