@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../BrokenAssets.h"
 #include "JuiceFixture.h"
 #include "app/VNVisibleRect.h"
 #include "engine/base/Platform.h"
@@ -190,25 +191,49 @@ TEST_F(FruitGameTest, WithoutANextStepTheButtonStillShowsAfterTheFinale) {
     EXPECT_TRUE(scene_->getNextButton()->isVisible());
 }
 
-TEST_F(FruitGameTest, AFruitWhoseOutlineCannotBeLoadedIsLeftOutAndTheOthersPlay) {
+TEST_F(FruitGameTest, AFruitWhosePicturesCannotBeLoadedIsLeftOutAndTheOthersPlay) {
+    const struct {
+        int fruit;  // its second fruit lacks a picture
+        const char* said;
+    } cases[] = {
+        {2, "no outline fruits/missing/tree_bg1.png"},
+        {4, "no column picture fruits/missing/list1.png"},
+    };
     probeStep("BlendStepLayer");
-    ASSERT_TRUE(model().readCatalogue(fixture("no_pictures.plist")));
-    model().setFruit(2);  // its second outline is missing
-    engine::Harness::clearLog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        ASSERT_TRUE(model().readCatalogue(fixture("no_pictures.plist")));
+        model().setFruit(c.fruit);
+        engine::Harness::clearLog();
+        FruitGameLayer* game = enterGame();
+        ASSERT_NE(game, nullptr) << "the step is built";
+        EXPECT_EQ(engine::Harness::logCount(c.said), 1);
+        ASSERT_EQ(game->getFruitCount(), 2);
+        waitForColumn();
+        EXPECT_EQ(game->getListFruit(2), nullptr);
+        // The fruit that was third is now the second, with its own pictures.
+        EXPECT_EQ(game->getListFruit(1)->getTexture(),
+                  engine::TextureCache::getInstance().find("fruits/apple/list2.png"));
+        placeAllAndWaitForBasket(game);
+        EXPECT_TRUE(showsDecoded(game->getTreeFruit(1), "fruits/banana/tree2.png"));
+        EXPECT_FALSE(showsDecoded(game->getTreeFruit(1), "fruits/apple/tree1.png"));
+        h.advance(1.25 + 0.85);
+        EXPECT_EQ(game->getLandedCount(), 2);
+        EXPECT_NE(control().getNextScene(), nullptr);
+        EXPECT_TRUE(scene_->getNextButton()->isVisible());
+    }
+}
+
+TEST_F(FruitGameTest, WithoutTheBasketTheGameEndsWhenEveryFruitHangs) {
+    probeStep("FruitGameLayer");
+    BrokenAssets assets;
+    assets.remove(FruitGameLayer::kBasket);
+    assets.use();
     FruitGameLayer* game = enterGame();
-    ASSERT_NE(game, nullptr) << "the step is built";
-    EXPECT_EQ(engine::Harness::logCount("no outline fruits/missing/tree_bg1.png"), 1);
-    ASSERT_EQ(game->getFruitCount(), 2);
     waitForColumn();
-    EXPECT_EQ(game->getListFruit(2), nullptr);
-    // The fruit that was third is now the second, with its own pictures.
-    EXPECT_EQ(game->getListFruit(1)->getTexture(),
-              engine::TextureCache::getInstance().find("fruits/apple/list2.png"));
-    placeAllAndWaitForBasket(game);
-    EXPECT_TRUE(showsDecoded(game->getTreeFruit(1), "fruits/banana/tree2.png"));
-    EXPECT_FALSE(showsDecoded(game->getTreeFruit(1), "fruits/apple/tree1.png"));
-    h.advance(1.25 + 0.85);
-    EXPECT_EQ(game->getLandedCount(), 2);
+    for (int i = 0; i < game->getFruitCount(); ++i) dropOn(game, i, i);
+    h.advance(1.0 + 1.25);  // the box out, then the finale
+    EXPECT_EQ(game->getBasket(), nullptr);
     EXPECT_NE(control().getNextScene(), nullptr);
     EXPECT_TRUE(scene_->getNextButton()->isVisible());
 }
