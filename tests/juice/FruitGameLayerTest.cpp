@@ -6,6 +6,7 @@
 #include "JuiceFixture.h"
 #include "app/VNVisibleRect.h"
 #include "engine/base/Platform.h"
+#include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -136,6 +137,25 @@ TEST_F(FruitGameTest, PlacingEveryFruitFillsTheBasketAndShowsNextAfterTheFinale)
     engine::Director::instance().replaceScene(engine::Scene::create());
     h.step(2);
     EXPECT_EQ(sounds().musicName(), FruitGameLayer::kLeaveMusic);
+}
+
+// Outlines stand at random places and each takes only its own fruit, so a
+// player must be able to tell the column's fruits apart, and the outlines.
+TEST_F(FruitGameTest, EveryFruitAndEveryOutlineLooksUnlikeTheOthers) {
+    auto pixels = [](const std::string& file) {
+        engine::Image* image = engine::Image::loadFile(file);
+        EXPECT_NE(image, nullptr) << file;
+        return image ? std::vector<uint8_t>(image->data(), image->data() + image->dataLen())
+                     : std::vector<uint8_t>();
+    };
+    for (int fruit = 0; fruit < model().getFruitCount(); ++fruit) {
+        model().setFruit(fruit);
+        for (const std::vector<std::string>& pictures : {model().getInListhPath(), model().getOntreeBg()})
+            for (size_t i = 0; i < pictures.size(); ++i)
+                for (size_t j = i + 1; j < pictures.size(); ++j)
+                    EXPECT_NE(pixels(pictures[i]), pixels(pictures[j]))
+                        << pictures[i] << " and " << pictures[j];
+    }
 }
 
 TEST_F(FruitGameTest, WhileTheOutlinesGrowOnlyItsOwnOutlineTakesAFruit) {
