@@ -81,17 +81,24 @@ bool BlendStepLayer::init() {
 void BlendStepLayer::onEnterTransitionDidFinish() {
     BaseStepLayer::onEnterTransitionDidFinish();
     if (!m_switch) {
-        // The juicer cannot be switched on: the juice counts as made and goes on.
-        engine::log("BlendStepLayer: no switch %s; next is offered at once", kSwitchOff);
-        glassFull();
+        offerNextAtOnce("no switch");
         return;
     }
     showBowl();
 }
 
+void BlendStepLayer::offerNextAtOnce(const char* why) {
+    // The juice cannot be blended on screen: it counts as made and goes on.
+    engine::log("BlendStepLayer: %s; next is offered at once", why);
+    glassFull();
+}
+
 void BlendStepLayer::showBowl() {
     MyMoveSpace::MoveSprite* bowl = MyMoveSpace::MoveSprite::createWithNoCache(kBowl);
-    if (!bowl) return;
+    if (!bowl) {
+        offerNextAtOnce("no bowl");
+        return;
+    }
     bowl->setName("glass_bowl");
     bowl->setMoveType(MyMoveSpace::kMoveDropInRect);
     bowl->setRect(VNVisibleRect::getRealRect(362, 497, 236, 143));
@@ -153,6 +160,8 @@ void BlendStepLayer::showCup() {
         m_cupJuice->setDistance(kGlassRise);
         m_cupJuice->setSpeed(kGlassSpeed);
         place(this, m_cupJuice, 470, 174, 1);
+    } else {
+        offerNextAtOnce("no juice for the glass");
     }
 
     if (glass) {
@@ -226,6 +235,10 @@ void BlendStepLayer::touchEndSiwtch(EventSprite*, int, engine::Touch*) {
     if (m_jarJuiceCover) {
         m_jarJuiceCover->endCall = [this](ShadeSprite*) { jarFull(); };
         m_jarJuiceCover->resumAction();
+    } else {
+        // Without the juice's top layer the jar is full on time all the same.
+        runAction(engine::Sequence::create(engine::Delay::create(kBlendSeconds),
+                                           engine::CallBack::create([this] { jarFull(); })));
     }
     if (m_fruitInJar) {
         m_fruitInJar->endCall = [this](ShadeSprite* liquid) {

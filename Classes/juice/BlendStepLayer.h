@@ -32,8 +32,8 @@ class BlendStepLayer : public BaseStepLayer {
     /// The still picture: backgrounds, juicer, repaired tube and tap, switch;
     /// false only when the layer cannot be made.
     bool init() override;
-    /// The back key, then the bowl slides in; without a switch, next at once
-    /// (logged) and the juice counts as made.
+    /// The back key, then the bowl slides in; without a switch or a bowl,
+    /// next at once (logged) and the juice counts as made.
     void onEnterTransitionDidFinish() override;
 
     /// The bowl slides in from the left; then the hand shows where to drag it.
@@ -114,6 +114,9 @@ class BlendStepLayer : public BaseStepLayer {
     void jarFull();
     /// The glass is full: the juice counts, the scene's next button, routed here.
     void glassFull();
+    /// A part of the blend cannot be shown: logged, and the juice goes on as
+    /// if the glass were full.
+    void offerNextAtOnce(const char* why);
 
     ShadeSprite* m_fruitInJar = nullptr;
     ShadeSprite* m_jarJuice = nullptr;

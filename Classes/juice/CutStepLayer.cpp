@@ -39,6 +39,11 @@ bool CutStepLayer::init() {
 void CutStepLayer::onEnterTransitionDidFinish() {
     BaseStepLayer::onEnterTransitionDidFinish();
     showKnife();
+    // Without the board or the knife nothing can be cut: the juice goes on.
+    if (!m_knife || m_boardRect.size.width <= 0) {
+        BowlFruits::offerNextAtOnce(m_knife ? "no board" : "no knife");
+        return;
+    }
     showBowl();
 }
 

@@ -31,6 +31,7 @@ class CutStepLayer : public BaseStepLayer {
 
     using BaseStepLayer::init;
     bool init() override;
+    /// The knife and the bowl; without the board or the knife next is offered at once.
     void onEnterTransitionDidFinish() override;
 
     void showBowl();

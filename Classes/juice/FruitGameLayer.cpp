@@ -58,10 +58,15 @@ bool FruitGameLayer::init() {
 
     engine::platform::srand48(long(engine::platform::time(nullptr)));
     for (size_t i = 0; i < n; ++i) {
-        // A fruit whose outline cannot be loaded is left out; the others play.
+        // A fruit whose outline or column picture cannot be loaded is left
+        // out; the others play.
         engine::Sprite* outline = VelaHelper::spriteCreateWithNoCache(outlines[i]);
         if (!outline) {
             engine::log("fruit game: no outline %s; that fruit is left out", outlines[i].c_str());
+            continue;
+        }
+        if (!engine::TextureCache::getInstance().get(listPaths[i])) {
+            engine::log("fruit game: no column picture %s; that fruit is left out", listPaths[i].c_str());
             continue;
         }
         // Every outline gets a point of its own, drawn without repetition.
@@ -205,7 +210,10 @@ void FruitGameLayer::touchEndFruit(EventSprite* item, int index, MyScollView*) {
 void FruitGameLayer::showBasket() {
     m_basket = VelaHelper::spriteCreateWithNoCache(kBasket);
     if (!m_basket) {
+        // The fruits cannot drop into it: the game ends here.
         engine::log("fruit game: no basket %s", kBasket);
+        celebrateFruitGameDone();
+        showNextAfterFruitGame();
         return;
     }
     m_basketFront = VelaHelper::spriteCreateWithNoCache(kBasketFront);

@@ -33,7 +33,7 @@ class FruitGameLayer : public BaseStepLayer {
 
     using BaseStepLayer::init;
     /// False when the layer or the background cannot be made; a fruit whose
-    /// outline cannot be loaded is left out of the game (logged).
+    /// outline or column picture cannot be loaded is left out of the game (logged).
     bool init() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;

@@ -63,6 +63,11 @@ void WashLayer::onExitTransitionDidStart() {
 }
 
 void WashLayer::showBowl() {
+    // Without the sink or the faucet nothing can be washed: the juice goes on.
+    if (!m_faucet || m_sinkRect.size.width <= 0) {
+        BowlFruits::offerNextAtOnce(m_faucet ? "no sink" : "no faucet");
+        return;
+    }
     Fruit* fruit = Fruit::getInstance();
     engine::Sprite* bowl = BowlFruits::show(this, fruit->getClearPath(), m_bowlFruits,
                                             [this](engine::Node* b) { onBowlArrived(b); });

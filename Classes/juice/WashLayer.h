@@ -35,6 +35,7 @@ class WashLayer : public BaseStepLayer {
     /// Also stops the looped wash sound.
     void onExitTransitionDidStart() override;
 
+    /// The bowl slides in; without fruits, sink or faucet next is offered at once.
     void showBowl();
     /// The still water fades in and the faucet sound plays.
     void addWater();

@@ -125,7 +125,9 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
     if (HasFailure())
         ADD_FAILURE() << "seed " << seed << " on the " << roadName << " road, burst at step " << step << " ("
                       << road[step - 1].name << "); from the repository root it plays again with:\n  "
-                      << command << "\n(in the window, or add --headless); it played:\n"
+                      << command << "\n(in the window, or add --headless), and this test alone with "
+                      << "desktop_monkey_tests --gtest_filter='*/" << roadName << "_seed" << seed
+                      << "'; it played:\n"
                       << played << "road progress:\n"
                       << progress.str();
 

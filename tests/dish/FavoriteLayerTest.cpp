@@ -9,6 +9,7 @@
 #include "dish/FavoriteLayer.h"
 #include "dish/FavoriteManager.h"
 #include "dish/FileUtility.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/MenuItem.h"
 #include "engine/ui/Button.h"
@@ -104,6 +105,25 @@ TEST_F(FavoriteAlbum, RowScalesLikeACarouselAndTheMiddleCellCarriesTheDeleteButt
     EXPECT_TRUE(deleteButton(album, 1)->isVisible());
     EXPECT_NEAR(cell(album, 1)->getScale(), 1, 1e-4);
     EXPECT_EQ(cell(album, 1)->getLocalZOrder(), 1);
+}
+
+TEST_F(FavoriteAlbum, TheMiddlePictureShowsThroughItsFrame) {
+    FavoriteLayer* album = open(2);
+    engine::Node* thumbnail = cell(album, 0)->getChildByTag(FavoriteAdapter::kThumbnailTag);
+    ASSERT_NE(thumbnail, nullptr);
+    const engine::Vec2 centre = engine::Harness::centreOf(thumbnail);
+    auto seen = [&] {
+        engine::Image* frame =
+            engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
+        EXPECT_NE(frame, nullptr);
+        if (!frame) return engine::Color4();
+        const engine::Color4 colour = frame->pixel(int(centre.x), int(768 - centre.y));
+        frame->release();
+        return colour;
+    };
+    const engine::Color4 shown = seen();
+    thumbnail->setVisible(false);
+    EXPECT_NE(shown, seen()) << "the picture, not its frame, is seen in the middle of the cell";
 }
 
 TEST_F(FavoriteAlbum, MiddleMeansAtMostSeventyFromTheGrid) {

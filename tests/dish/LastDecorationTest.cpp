@@ -8,6 +8,7 @@
 #include "app/RandomHelpers.h"
 #include "app/WBVisibleFit.h"
 #include "dish/LastEat.h"
+#include "engine/render/Image.h"
 #include "engine/render/MenuItem.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -336,6 +337,86 @@ TEST_F(FinalTable, ResetAfterJuiceKeepsTheGlassFrontAndSlice) {
     EXPECT_EQ(screen->getGlassFront()->getLocalZOrder(), 3);
     EXPECT_EQ(screen->getFruitSlice()->getParent(), decor);
     EXPECT_EQ(screen->getFruitSlice()->getLocalZOrder(), 2);
+}
+
+TEST_F(FinalTable, NextWritesTheDishesOfTheTableAsTheyStandAndNothingElse) {
+    struct Placed {
+        std::string file;
+        float x, y, scale;
+        int z;
+    };
+    const std::string dish = DecorationLayer::picturePath();
+    const struct {
+        const char* what;
+        int choice;
+        bool meatFood;
+        std::vector<Placed> drawn;  // in the order they were put on the table
+        engine::Vec2 leftOut;       // a point where only the screen's own pictures are
+    } cases[] = {
+        {"eggs, with meat food",
+         ChooseStep::kEggs,
+         true,
+         {{"main/category/meatfood/meatfood3.png", 452.5f, 346.5f, 1, 2},
+          {LastDecoration::kDefaultPancake, 502.5f, 190, 0.7f, 2},
+          {dish, 723, 270, 0.6f, 2}},
+         {652, 346}},  // the extra plate
+        {"pancakes",
+         ChooseStep::kPancakes,
+         false,
+         {{LastDecoration::kDefaultEgg, 803.5f, 220, 0.6f, 2}, {dish, 350, 255, 0.7f, 2}},
+         {502.5f, 190}},  // the pancake plate
+        {"juice",
+         ChooseStep::kJuice,
+         false,
+         {{LastDecoration::kDefaultPancake, 502.5f, 190, 0.7f, 2},
+          {LastDecoration::kDefaultEgg, 803.5f, 220, 0.6f, 2},
+          {LastDecoration::kGlassFront, 630, 400, 0.7f, 3},
+          {kSlice, 570, 500, 0.7f, 1}},
+         {720, 500}},  // the umbrella
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.start();
+        writeDish();
+        open(c.choice, kSticker, kStraw, kSlice, kUmbrella);
+        if (c.meatFood) {
+            pick(0, 3);
+            h.advance(1.0);  // landed, wiggle done
+        }
+        // The same pictures drawn afresh where the table puts them, before next rewrites the dish.
+        engine::Node* expected = engine::Node::create();
+        for (const Placed& p : c.drawn) {
+            engine::Sprite* sprite = engine::Sprite::create(p.file);
+            ASSERT_NE(sprite, nullptr) << p.file;
+            sprite->setPosition(p.x, p.y);
+            sprite->setScale(p.scale);
+            expected->addChild(sprite, p.z);
+        }
+        engine::RenderTexture* target = engine::RenderTexture::create(1136, 768);
+        target->render(expected);
+        ASSERT_TRUE(target->saveFile("expected.png", engine::RenderTexture::FileFormat::PNG, true));
+
+        h.tapNode(next());
+        engine::Image* saved = engine::Image::loadFile(dish);
+        engine::Image* want =
+            engine::Image::loadFile(engine::FileUtils::getInstance().writablePath() + "expected.png");
+        ASSERT_NE(saved, nullptr);
+        ASSERT_NE(want, nullptr);
+        EXPECT_TRUE(saved->hadAlpha());
+        ASSERT_EQ(saved->width(), 1136);  // the window
+        ASSERT_EQ(saved->height(), 768);
+        int differing = 0, opaque = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1136; ++x) {
+                if (saved->pixel(x, y) != want->pixel(x, y) && differing++ == 0)
+                    ADD_FAILURE() << "first difference at pixel (" << x << ", " << y << ")";
+                opaque += want->pixel(x, y).a == 255;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(opaque, 10000);  // the reference holds the dishes
+        for (const engine::Vec2& clear : {c.leftOut, engine::Vec2(100, 320)})  // and the table
+            EXPECT_EQ(saved->pixel(int(clear.x), int(768 - clear.y)).a, 0) << clear.x << ", " << clear.y;
+    }
 }
 
 TEST_F(FinalTable, NextPushesTheEatScreenAndBackComesHere) {

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../BrokenAssets.h"
 #include "JuiceFixture.h"
 #include "app/VNVisibleRect.h"
 #include "engine/io/Settings.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "juice/BlendStepLayer.h"
 #include "juice/GameData.h"
@@ -179,4 +181,32 @@ TEST_F(BlendStepTest, ALayerMadeAndDroppedUnlocksNothing) {
     Harness::drainPool();
     EXPECT_EQ(GameData::getCurentUnlockStep(), before);
     EXPECT_FALSE(model().getFruitEnable(before + 1));
+}
+
+// A picture the blend cannot do without: the step says so, the juice counts
+// and next goes on to the decoration, played as far as it can be.
+TEST_F(BlendStepTest, WithoutAPictureItNeedsTheJuiceStillGoesOn) {
+    BrokenAssets assets;
+    assets.use();
+    for (const char* file : {BlendStepLayer::kSwitchOff, BlendStepLayer::kBowl, BlendStepLayer::kGlassJuice,
+                             BlendStepLayer::kJuiceCover, BlendStepLayer::kCoverMask}) {
+        SCOPED_TRACE(file);
+        assets.remove(file);
+        engine::TextureCache::getInstance().removeAll();
+        const int unlocked = GameData::getCurentUnlockStep();
+        BlendStepLayer* layer = enterBlend();
+        ASSERT_NE(layer, nullptr);
+        h.advance(1.1);
+        if (bowl()) dropBowl();
+        h.advance(1.6);
+        if (layer->getSwitch()) h.tapNode(layer->getSwitch());
+        h.advance(BlendStepLayer::kBlendSeconds + BlendStepLayer::kPauseSeconds +
+                  BlendStepLayer::kPourSeconds + 1.3);
+        ASSERT_TRUE(scene_->getNextButton()->isVisible()) << "stranded";
+        EXPECT_EQ(GameData::getCurentUnlockStep(), unlocked + 1);
+        h.tapNode(scene_->getNextButton());
+        h.step(2);
+        EXPECT_FALSE(Harness::findAllOfType<JuiceDecoration>().empty());
+        assets.restore(file);
+    }
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "../BrokenAssets.h"
 #include "JuiceFixture.h"
 #include "app/VNVisibleRect.h"
 #include "engine/base/Platform.h"
+#include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -137,6 +139,25 @@ TEST_F(FruitGameTest, PlacingEveryFruitFillsTheBasketAndShowsNextAfterTheFinale)
     EXPECT_EQ(sounds().musicName(), FruitGameLayer::kLeaveMusic);
 }
 
+// Outlines stand at random places and each takes only its own fruit, so a
+// player must be able to tell the column's fruits apart, and the outlines.
+TEST_F(FruitGameTest, EveryFruitAndEveryOutlineLooksUnlikeTheOthers) {
+    auto pixels = [](const std::string& file) {
+        engine::Image* image = engine::Image::loadFile(file);
+        EXPECT_NE(image, nullptr) << file;
+        return image ? std::vector<uint8_t>(image->data(), image->data() + image->dataLen())
+                     : std::vector<uint8_t>();
+    };
+    for (int fruit = 0; fruit < model().getFruitCount(); ++fruit) {
+        model().setFruit(fruit);
+        for (const std::vector<std::string>& pictures : {model().getInListhPath(), model().getOntreeBg()})
+            for (size_t i = 0; i < pictures.size(); ++i)
+                for (size_t j = i + 1; j < pictures.size(); ++j)
+                    EXPECT_NE(pixels(pictures[i]), pixels(pictures[j]))
+                        << pictures[i] << " and " << pictures[j];
+    }
+}
+
 TEST_F(FruitGameTest, WhileTheOutlinesGrowOnlyItsOwnOutlineTakesAFruit) {
     FruitGameLayer* game = enterGame();
     h.advance(1.05);
@@ -190,25 +211,49 @@ TEST_F(FruitGameTest, WithoutANextStepTheButtonStillShowsAfterTheFinale) {
     EXPECT_TRUE(scene_->getNextButton()->isVisible());
 }
 
-TEST_F(FruitGameTest, AFruitWhoseOutlineCannotBeLoadedIsLeftOutAndTheOthersPlay) {
+TEST_F(FruitGameTest, AFruitWhosePicturesCannotBeLoadedIsLeftOutAndTheOthersPlay) {
+    const struct {
+        int fruit;  // its second fruit lacks a picture
+        const char* said;
+    } cases[] = {
+        {2, "no outline fruits/missing/tree_bg1.png"},
+        {4, "no column picture fruits/missing/list1.png"},
+    };
     probeStep("BlendStepLayer");
-    ASSERT_TRUE(model().readCatalogue(fixture("no_pictures.plist")));
-    model().setFruit(2);  // its second outline is missing
-    engine::Harness::clearLog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        ASSERT_TRUE(model().readCatalogue(fixture("no_pictures.plist")));
+        model().setFruit(c.fruit);
+        engine::Harness::clearLog();
+        FruitGameLayer* game = enterGame();
+        ASSERT_NE(game, nullptr) << "the step is built";
+        EXPECT_EQ(engine::Harness::logCount(c.said), 1);
+        ASSERT_EQ(game->getFruitCount(), 2);
+        waitForColumn();
+        EXPECT_EQ(game->getListFruit(2), nullptr);
+        // The fruit that was third is now the second, with its own pictures.
+        EXPECT_EQ(game->getListFruit(1)->getTexture(),
+                  engine::TextureCache::getInstance().find("fruits/apple/list2.png"));
+        placeAllAndWaitForBasket(game);
+        EXPECT_TRUE(showsDecoded(game->getTreeFruit(1), "fruits/banana/tree2.png"));
+        EXPECT_FALSE(showsDecoded(game->getTreeFruit(1), "fruits/apple/tree1.png"));
+        h.advance(1.25 + 0.85);
+        EXPECT_EQ(game->getLandedCount(), 2);
+        EXPECT_NE(control().getNextScene(), nullptr);
+        EXPECT_TRUE(scene_->getNextButton()->isVisible());
+    }
+}
+
+TEST_F(FruitGameTest, WithoutTheBasketTheGameEndsWhenEveryFruitHangs) {
+    probeStep("FruitGameLayer");
+    BrokenAssets assets;
+    assets.remove(FruitGameLayer::kBasket);
+    assets.use();
     FruitGameLayer* game = enterGame();
-    ASSERT_NE(game, nullptr) << "the step is built";
-    EXPECT_EQ(engine::Harness::logCount("no outline fruits/missing/tree_bg1.png"), 1);
-    ASSERT_EQ(game->getFruitCount(), 2);
     waitForColumn();
-    EXPECT_EQ(game->getListFruit(2), nullptr);
-    // The fruit that was third is now the second, with its own pictures.
-    EXPECT_EQ(game->getListFruit(1)->getTexture(),
-              engine::TextureCache::getInstance().find("fruits/apple/list2.png"));
-    placeAllAndWaitForBasket(game);
-    EXPECT_TRUE(showsDecoded(game->getTreeFruit(1), "fruits/banana/tree2.png"));
-    EXPECT_FALSE(showsDecoded(game->getTreeFruit(1), "fruits/apple/tree1.png"));
-    h.advance(1.25 + 0.85);
-    EXPECT_EQ(game->getLandedCount(), 2);
+    for (int i = 0; i < game->getFruitCount(); ++i) dropOn(game, i, i);
+    h.advance(1.0 + 1.25);  // the box out, then the finale
+    EXPECT_EQ(game->getBasket(), nullptr);
     EXPECT_NE(control().getNextScene(), nullptr);
     EXPECT_TRUE(scene_->getNextButton()->isVisible());
 }

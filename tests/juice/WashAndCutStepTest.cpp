@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "../BrokenAssets.h"
 #include "JuiceFixture.h"
 #include "app/VNVisibleRect.h"
 #include "engine/render/ParticleSystem.h"
@@ -204,6 +205,38 @@ TEST_F(BowlStepTest, AStepWithoutUsablePicturesOffersNextAtOnce) {
         EXPECT_TRUE(scene_->getNextButton()->isVisible());
         EXPECT_EQ(draggables(), step == "CutStepLayer" ? 1u : 0u)
             << "no fruit to play with (the knife alone)";
+    }
+}
+
+/// Steps that lack the sink, the faucet, the board or the knife: nothing can
+/// be done with the fruits, so each logs it and offers next at once.
+TEST_F(BowlStepTest, AStepWithoutItsToolOffersNextAtOnce) {
+    const struct {
+        const char* step;
+        const char* file;
+        const char* why;
+    } cases[] = {
+        {"WashLayer", WashLayer::kSink, "no sink"},
+        {"WashLayer", WashLayer::kFaucet, "no faucet"},
+        {"CutStepLayer", CutStepLayer::kBoard, "no board"},
+        {"CutStepLayer", CutStepLayer::kKnife, "no knife"},
+    };
+    probeStep("BlendStepLayer");
+    BrokenAssets assets;
+    assets.use();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        model().setFruit(0);
+        assets.remove(c.file);
+        engine::TextureCache::getInstance().removeAll();
+        engine::Harness::clearLog();
+        const std::string step = c.step;
+        scene_ = enterJuiceScene([&] { return ClassCreat::createStepByName(step.c_str()); });
+        EXPECT_EQ(engine::Harness::logCount(c.why), 1);
+        EXPECT_NE(control().getNextScene(), nullptr);
+        h.advance(1.2);
+        EXPECT_TRUE(scene_->getNextButton()->isVisible());
+        assets.restore(c.file);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "RenderFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -130,8 +131,7 @@ TEST_F(SpriteTest, EmptySpritesDrawNothingAndTexturesCanBeSetLater) {
 }
 
 TEST_F(SpriteTest, FilesGoThroughTheCacheAndFailuresKeepThePicture) {
-    const auto dir = std::filesystem::temp_directory_path() / "kg-sprite-files";
-    std::filesystem::create_directories(dir);
+    const auto dir = rendertest::freshTempDir();
     FileUtils::getInstance().setAssetRoot(dir.string());
     std::vector<uint8_t> px = {0, 0, 255, 255, 0, 0, 255, 255};
     ASSERT_TRUE(Image::fromRaw(px.data(), px.size(), 2, 1)->save((dir / "blue.png").string(), true));

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "RenderFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
@@ -28,10 +29,7 @@ Image* imageOf(const std::vector<Color4>& px, int w, int h) {
 class TextureCacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ =
-            std::filesystem::temp_directory_path() /
-            ("kg-texcache-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root_);
+        root_ = rendertest::freshTempDir();
         std::filesystem::create_directories(root_ / "assets" / "home");
         std::filesystem::create_directories(root_ / "writable");
         FileUtils& files = FileUtils::getInstance();
