@@ -22,13 +22,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "Autoplay.h"
-#include "GameSession.h"
 #include "HeadlessRunner.h"
-#include "NodeFinder.h"
+#include "InProcessGame.h"
 #include "app/GameEntry.h"
 #include "app/LoadingLayer.h"
 #include "engine/audio/AudioEngine.h"
@@ -88,16 +86,6 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The first dish's road from start-up; each later dish plays the rest of it
-// from the first step whose screen shows when the dish before has ended.
-std::vector<desktop::RoadStep> laterRoad(const std::vector<desktop::RoadStep>& whole,
-                                         desktop::HeadlessRunner& runner) {
-    for (int frame = 0; frame < 10 * 60; ++frame, runner.step())
-        for (size_t i = 1; i < whole.size(); ++i)
-            if (desktop::findOnScreen(whole[i].screen)) return {whole.begin() + long(i), whole.end()};
-    return whole;
-}
-
 // One game a process: a second start would meet the first one's engine.
 bool gameStarted = false;
 
@@ -114,14 +102,10 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
         }
         gameStarted = true;
         LoadingLayer::handOverTo = home == "menu" ? LoadingLayer::Home::Menu : LoadingLayer::Home::Main;
-        std::ostringstream progress;
-        desktop::GameSession session;
-        desktop::HeadlessRunner runner(session, (dir / "shots").string(), kW, kH, progress);
-        runner.setShotsTaken(false);
-        const desktop::GameSession::Setup setup =
-            desktop::GameSession::Setup::headless(kW, kH, KG_ASSET_ROOT, (dir / "data").string());
+        desktop::InProcessGame inProcess(dir.string(), kW, kH);
+        desktop::HeadlessRunner& runner = inProcess.runner();
         std::string error;
-        if (!runner.prepare(error) || !session.start(setup, game::createApplication, error)) {
+        if (!inProcess.start(KG_ASSET_ROOT, game::createApplication, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
@@ -148,16 +132,16 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
         for (int dish = 1; dish <= dishes; ++dish) {
             // The runner's progress of this dish only: kept for all of them, it
             // would be the bench's own memory growing with the dishes.
-            progress.str("");
+            inProcess.clearProgress();
             const double t0 = cpuSeconds();
             drawSeconds = 0, drawn = 0;
             const desktop::RoadOutcome outcome =
-                desktop::playRoad(runner, dish == 1 ? whole : laterRoad(whole, runner));
+                desktop::playRoad(runner, dish == 1 ? whole : desktop::nextDishRoad(runner, whole));
             cpu.push_back((cpuSeconds() - t0) * 1000);
             draw.push_back(drawn ? drawSeconds * 1000 / double(drawn) : 0);
             if (outcome.kind != desktop::RoadOutcome::Kind::Played) {
-                const std::string why =
-                    recipe + " " + std::to_string(dish) + ": " + outcome.message + "\n" + progress.str();
+                const std::string why = recipe + " " + std::to_string(dish) + ": " + outcome.message + "\n" +
+                                        inProcess.progress();
                 state.SkipWithError(why.c_str());
                 break;
             }
