@@ -66,10 +66,12 @@ class AudioUtil {
     static constexpr const char* kBgMusicKey = "BgMusic";
     static constexpr const char* kEffectKey = "EffectMusic";
 
+    /// Whether effects sound now: the master and the effects switch are on.
+    bool effectsAllowed() const { return m_allAudio && m_effectMusic; }
+
   private:
     AudioUtil();
     bool musicAllowed() const { return m_allAudio && m_bgMusic; }
-    bool effectsAllowed() const { return m_allAudio && m_effectMusic; }
 
     static AudioUtil* m_pAudioUtil;
     engine::AudioEngine& m_audioEngine;

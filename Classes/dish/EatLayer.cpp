@@ -162,7 +162,7 @@ void EatLayer::onHomeBtnClicked(engine::Ref*, ui::TouchPhase type) {
 }
 
 void EatLayer::onFavorBtnClicked(engine::Ref*, ui::TouchPhase type) {
-    if (type != ui::TouchPhase::ENDED) return;
+    if (type != ui::TouchPhase::ENDED || saveUnderway()) return;
     // The answer may come on any thread: only the token is looked at there,
     // the screen is touched on the main thread, and only while it exists.
     std::weak_ptr<char> alive = m_alive;
@@ -181,6 +181,8 @@ void EatLayer::onPermissionGrantedResult(int requestCode, bool granted) {
         engine::log("-------->anroid runtime permisson was not  granted,requestcode = %d", requestCode);
         return;
     }
+    if (saveUnderway()) return;
+    m_saveScheduled = true;
     runAction(engine::Sequence::create(engine::Delay::create(0),
                                        engine::CallBack::create([this] { saveImage(); })));
     engine::log("-------->anroid runtime permisson was granted,requestcode = %d", requestCode);
@@ -216,7 +218,15 @@ void EatLayer::sendToAlbum(engine::Image* image, QLMInternalLibManager::SaveCall
     QLMInternalLibManager::getInstance()->saveToAlbum(image, std::move(callback), kAlbum);
 }
 
+bool EatLayer::saveUnderway() const {
+    if (m_saveScheduled) return true;
+    for (engine::Node* child : getChildren())
+        if (dynamic_cast<Dialog*>(child)) return true;
+    return false;
+}
+
 void EatLayer::saveSeccussed(bool ok) {
+    m_saveScheduled = false;
     m_cover->setVisible(true);
     m_root->setVisible(true);
     if (Dialog* dialog = Dialog::create(false, ok ? kSavedText : kFailedText)) {

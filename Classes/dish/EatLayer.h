@@ -106,7 +106,11 @@ class EatLayer : public StepLayer {
 
   private:
     void hideCover();
+    /// A picture is on its way or its result shows: a further camera press or
+    /// permission answer would make a second picture.
+    bool saveUnderway() const;
     /// Gone with the screen: a permission answer that arrives later is dropped.
     std::shared_ptr<char> m_alive = std::make_shared<char>();
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
+    bool m_saveScheduled = false;
 };

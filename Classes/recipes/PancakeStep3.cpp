@@ -196,6 +196,8 @@ void PancakeStep3::onBtnClicked(engine::Ref*, engine::ui::TouchPhase type) {
         m_stoveButton->loadTextures("pancake/1/btn_on.png", "pancake/1/btn_on.png", "pancake/1/btn_on.png");
     }
     if (m_fire) m_fire->setVisible(true);
+    // The platform's loop player knows nothing of the sound switches.
+    if (!AudioUtil::getInstance()->effectsAllowed()) return;
     LoopSound::getInstance()->preloadLoopSound(kFrySound);
     LoopSound::getInstance()->playLoopSound(kFrySound, true);
     isplaying = true;

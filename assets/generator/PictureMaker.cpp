@@ -142,6 +142,11 @@ std::vector<uint8_t> PictureMaker::draw(const ManifestEntry& e) const {
             roundedRect(canvas, m, m, w - 2 * m, h - 2 * m, std::min(w, h) / 6, fill);
             label(canvas, e.label, m, m, w - 2 * m, h - 2 * m, e.colour);
             break;
+        case Fill::Rim:
+            // An inner ellipse drawn from the top edge leaves the ring thickest at the bottom.
+            ellipse(canvas, 0, 0, w, h, fill);
+            ellipse(canvas, m, 0, w - 2 * m, h - 2 * m, Color4::TRANSPARENT);
+            break;
         case Fill::Background: {
             int horizon = h * 62 / 100;
             canvas.rect(0, 0, w, horizon, fill);

@@ -50,7 +50,7 @@ bool parseFill(const std::string& word, Fill& fill) {
     static const std::pair<const char*, Fill> names[] = {
         {"opaque", Fill::Opaque}, {"transparent", Fill::Transparent}, {"ellipse", Fill::Ellipse},
         {"disc", Fill::Ellipse},  {"rounded", Fill::Rounded},         {"bar", Fill::Bar},
-        {"mask", Fill::Mask},     {"background", Fill::Background},
+        {"mask", Fill::Mask},     {"background", Fill::Background},   {"rim", Fill::Rim},
     };
     for (const auto& [name, value] : names) {
         if (word == name) {
@@ -331,7 +331,7 @@ bool AssetManifest::addEntry(ManifestEntry entry, std::string& error) {
             error = "window outside the picture or not on a background: " + entry.name;
             return false;
         }
-        if ((entry.fill == Fill::Bar || entry.fill == Fill::Mask) &&
+        if ((entry.fill == Fill::Bar || entry.fill == Fill::Mask || entry.fill == Fill::Rim) &&
             (2 * entry.margin >= entry.width || 2 * entry.margin >= entry.height)) {
             error = "margin leaves no interior: " + entry.name;
             return false;

@@ -5,8 +5,10 @@
 #include "app/Dialog.h"
 #include "app/HomeScene.h"
 #include "app/SceneWith.h"
+#include "app/WBVisibleFit.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Timeline.h"
 #include "recipes/PancakeStep1.h"
@@ -155,3 +157,28 @@ TEST_F(Home, NoOnTheExitQuestionOnlyClosesIt) {
 }
 
 }  // namespace
+
+// The play button stands in the middle of the screen and wholly on it, on a
+// wide, a 4:3 and a portrait frame alike.
+TEST_F(Home, PlayButtonCentredOnEveryScreenShape) {
+    for (const engine::Size frame :
+         {engine::Size(2436, 1125), engine::Size(1024, 768), engine::Size(800, 1280)}) {
+        SCOPED_TRACE(::testing::Message() << frame.width << "x" << frame.height);
+        engine::HarnessOptions options;
+        options.frameSize = frame;
+        h.start(options);
+        visibleFit::WBVisibleFit::getRealDesignSize() = engine::Size(1136, 768);
+        visibleFit::WBVisibleFit::setDesignSize(engine::Size(960, 640));
+        const engine::Size real = visibleFit::WBVisibleFit::getRealDesignSize();
+        engine::Director::instance().getView()->setDesignResolution(real.width, real.height);
+        showHome();
+        engine::Node* play = h.find("btn_play");
+        ASSERT_NE(play, nullptr);
+        EXPECT_NEAR(h.centreOf(play).x, real.width / 2, 1);
+        const engine::Vec2 low = play->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 high = play->convertToWorldSpace(
+            engine::Vec2(play->getContentSize().width, play->getContentSize().height));
+        EXPECT_GE(low.x, 0);
+        EXPECT_LE(high.x, real.width);
+    }
+}

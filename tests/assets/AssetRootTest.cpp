@@ -142,6 +142,12 @@ void expectFill(const ManifestEntry& e, const Image& image) {
                 EXPECT_EQ(alpha(w - m - 1, cy), 255);
             }
             break;
+        case Fill::Rim:
+            EXPECT_EQ(alpha(cx, cy - m), 0);  // what the rim holds shows
+            EXPECT_EQ(alpha(cx, h - 1 - m), 255);
+            EXPECT_EQ(alpha(0, 0), 0);
+            EXPECT_EQ(alpha(w - 1, h - 1), 0);
+            break;
     }
 }
 

@@ -16,6 +16,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -60,6 +62,14 @@ class DishTest : public ::testing::Test {
         for (const auto& call : backend.calls())
             if (call.operation == "playEffect") names.push_back(call.name);
         return names;
+    }
+    /// The colour the running scene shows at a world point (the 1136 x 768 area).
+    static engine::Color4 shownAt(const engine::Vec2& point) {
+        engine::Image* frame =
+            engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
+        const engine::Color4 seen = frame->pixel(int(point.x), int(768 - point.y));
+        frame->release();
+        return seen;
     }
     static int effectCount(const std::string& name) {
         int n = 0;

@@ -333,4 +333,28 @@ TEST_F(Eat, AnAnswerAfterTheScreenLeftReachesNothing) {
     EXPECT_TRUE(dialogs().empty());
 }
 
+// A second press of the camera while its picture is on its way, and the
+// second answer it brings, make no second picture; once the result is closed
+// the camera works again.
+TEST_F(Eat, AQuickSecondCameraPressMakesOnePicture) {
+    pushEat();
+    const engine::Vec2 camera = h.centreOf(button("btn_camera"));
+    h.tap(camera);
+    answer(1, true);
+    h.touchDown(0, camera);  // the save runs meanwhile
+    h.touchUp(0, camera);
+    answer(1, true);
+    h.step(3);
+    EXPECT_EQ(screen->saves, 1);
+    ASSERT_EQ(dialogs().size(), 1u);
+    h.advance(0.5);
+    h.tapNode(engine::Harness::findIn(dialogs()[0], "btn_ok"));
+    h.advance(1.0);
+    ASSERT_TRUE(dialogs().empty());
+    h.tap(camera);
+    answer(1, true);
+    h.step(3);
+    EXPECT_EQ(screen->saves, 2);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 #include "app/PictureKit.h"
 #include "app/WBVisibleFit.h"
 #include "dish/DecorationLayer.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/MenuItem.h"
 #include "engine/ui/Widget.h"
 #include "recipes/DrinkMode.h"
@@ -144,6 +146,34 @@ TEST_F(Decoration, APieceFliesInFromTheTappedIconOnAnyScreenShape) {
     EXPECT_GE(landed.y, 192);
     EXPECT_LE(landed.y, 291);
     EXPECT_TRUE(screen->getNextButton()->isEnabled());
+}
+
+// A placed piece shows its edit frame for a moment; the piece itself stays in
+// view inside the frame.
+TEST_F(Decoration, APlacedPieceStaysInViewInsideItsEditFrame) {
+    open();
+    pick(2, 0);
+    auto pieces = Harness::findAllOfType<wbSprite::MoveSprite>();
+    ASSERT_EQ(pieces.size(), 1u);
+    auto* frame = static_cast<TouchScaleRoteComponent*>(pieces[0]->getComponent("TouchScaleRoteComponent"));
+    ASSERT_TRUE(frame && frame->getUiBg() && frame->getUiBg()->isVisible());
+    const Vec2 centre = h.centreOf(pieces[0]);
+    const engine::Color4 framed = shownAt(centre);
+    frame->hideUI();
+    EXPECT_EQ(framed, shownAt(centre)) << "the frame does not cover the piece";
+}
+
+// The chosen drink's liquid shows through its cup's cover.
+TEST_F(Decoration, TheDrinkShowsThroughItsCupCover) {
+    open();
+    pick(5, 0);
+    engine::Node* drink = screen->getDrink();
+    ASSERT_NE(drink, nullptr);
+    ASSERT_GE(drink->getChildrenCount(), 2u);
+    const Vec2 centre = h.centreOf(drink);
+    const engine::Color4 covered = shownAt(centre);
+    drink->getChildren().back()->setVisible(false);  // the cover
+    EXPECT_EQ(covered, shownAt(centre)) << "the cover does not hide the drink";
 }
 
 TEST_F(Decoration, NextWritesTheDishAndPushesTheEatScreenBehindTheLoadingScreen) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "RecipeFixture.h"
+#include "app/AppDelegate.h"
+#include "app/AudioUtil.h"
 #include "engine/jni/JavaVMAccess.h"
 #include "engine/ui/Button.h"
 #include "recipes/PancakeDecoration.h"
@@ -204,6 +206,40 @@ TEST_F(FryingStep, TheFrySoundLoopsFromTheStoveUntilTheHandOver) {
     const Calls stops = java.take();
     ASSERT_FALSE(stops.empty());
     for (const std::string& call : stops) EXPECT_EQ(call, "stopLoopSound(juice/sound/fry.mp3)");
+}
+
+// A butter in the pan stays in view under the pan's front rim.
+TEST_F(FryingStep, TheButterShowsInThePan) {
+    PancakeStep3* step = runStep<PancakeStep3>();
+    h.advance(0.75);
+    wbSprite::MoveSprite* butter = step->getButter(0);
+    dragPositionTo(butter, mid(step->getPanRect()));
+    ASSERT_EQ(step->getButtersUsed(), 1);
+    const Vec2 centre = Harness::centreOf(butter);
+    const engine::Color4 withButter = shownAt(centre);
+    butter->setVisible(false);
+    EXPECT_NE(withButter, shownAt(centre)) << "the butter can be seen";
+}
+
+// With the effects or all sound switched off the stove lights without the
+// frying loop, and going to the background and back does not start it.
+TEST_F(FryingStep, NoFrySoundWhileEffectsAreOff) {
+    AudioUtil* audio = AudioUtil::getInstance();
+    for (bool* off : {&audio->m_effectMusic, &audio->m_allAudio}) {
+        LoopSoundCalls java;
+        *off = false;
+        PancakeStep3* step = runStep<PancakeStep3>();
+        h.advance(0.75);
+        dragPositionTo(step->getButter(0), mid(step->getPanRect()));
+        h.tapNode(step->getStoveButton());
+        EXPECT_EQ(step->getStoveButton()->getNormalFile(), "pancake/1/btn_on.png") << "the stove is on";
+        EXPECT_FALSE(PancakeStep3::isplaying);
+        AppDelegate app;
+        app.onEnterBackground();
+        app.onEnterForeground();
+        EXPECT_EQ(java.take(), Calls{});
+        *off = true;
+    }
 }
 
 }  // namespace

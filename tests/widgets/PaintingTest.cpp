@@ -13,8 +13,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTarget = "scaleroteui/controlTip_bg.png";  // 200 x 200 white, rounded corners
-constexpr const char* kBrush = "home/brush.png";                  // 64 x 64 disc
+const char* const kTarget = solidRoundedPicture().c_str();  // 200 x 200 white, rounded corners
+constexpr const char* kBrush = "home/brush.png";            // 64 x 64 disc
 
 // The node sits at (480, 320); its 400 x 300 canvas covers 280 ... 680 x 170 ... 470
 // and the target, centred on it, 380 ... 580 x 220 ... 420.
@@ -161,8 +161,8 @@ TEST_F(Painting, TouchNodesPaintFromTouchesWithOrWithoutAnOffset) {
 
 TEST_F(Painting, ShapeNodePaintsOnlyInsideItsShape) {
     ScribbleShapeNode* node = ScribbleShapeNode::create({400, 300});
-    node->useBrush("scaleroteui/controlTip_bg.png");  // a wide brush
-    ASSERT_TRUE(node->useShape(kBrush));              // a 64-point disc in the middle
+    node->useBrush(kTarget);              // a wide brush
+    ASSERT_TRUE(node->useShape(kBrush));  // a 64-point disc in the middle
     node->useTargetColor(engine::Color3(255, 0, 0));
     node->setPosition(kCentre);
     scene->addChild(node);

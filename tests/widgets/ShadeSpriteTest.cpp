@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr const char* kLiquid = "scaleroteui/controlTip_bg.png";  // 200 x 200, white, rounded
-constexpr const char* kVessel = "home/brush.png";                 // 64 x 64 white disc
+const char* const kLiquid = solidRoundedPicture().c_str();  // 200 x 200, white, rounded
+constexpr const char* kVessel = "home/brush.png";           // 64 x 64 white disc
 
 class Liquid : public WidgetsTest {
   protected:

@@ -5,12 +5,46 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/WBVisibleFit.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+
+/// A 200 x 200 opaque white picture with rounded corners (radius 40), by
+/// absolute path, removed at exit: a solid shape to paint on, fill and measure.
+inline const std::string& solidRoundedPicture() {
+    struct File {
+        std::string path;
+        File() {
+            const int size = 200, radius = 40;
+            std::vector<uint8_t> rgba(size_t(size) * size * 4, 0);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const int dx = std::max({radius - x, x - (size - 1 - radius), 0});
+                    const int dy = std::max({radius - y, y - (size - 1 - radius), 0});
+                    if (dx * dx + dy * dy <= radius * radius)
+                        std::fill_n(&rgba[(size_t(y) * size + x) * 4], 4, uint8_t(255));
+                }
+            path = (std::filesystem::temp_directory_path() /
+                    ("widgets-solid-" + std::to_string(::getpid()) + ".png"))
+                       .string();
+            if (engine::Image* image = engine::Image::fromRaw(rgba.data(), rgba.size(), size, size))
+                image->save(path, true);  // autoreleased
+        }
+        ~File() { std::filesystem::remove(path); }
+    };
+    static const File file;
+    return file.path;
+}
 
 class WidgetsTest : public ::testing::Test {
   protected:

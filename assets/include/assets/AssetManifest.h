@@ -31,6 +31,7 @@ enum class Fill {
     Bar,          ///< opaque bar with transparent margins of `margin` px
     Mask,         ///< opaque rounded interior, transparent outside `margin`
     Background,   ///< full-screen opaque scene, optionally with a transparent window
+    Rim,  ///< the front lip of a bowl or pan: an elliptic ring, `margin` px wide, twice that at the bottom
 };
 
 /// What a generated sound is: a short fading tone or chord, a seamless loop of
