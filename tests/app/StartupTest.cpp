@@ -18,6 +18,7 @@
 #include "dish/FavoriteLayer.h"
 #include "dish/FavoriteManager.h"
 #include "dish/FileUtility.h"
+#include "engine/base/CallProbe.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/View.h"
 
@@ -102,6 +103,30 @@ TEST_F(Startup, LaunchFitsTheLayoutAndRunsTheStartUpScreen) {
 
         delete engine::Application::instance();
     }
+}
+
+TEST_F(Startup, LaunchFitsThenSetsUpTheEngineThenRunsTheStartUpScene) {
+    const engine::Size unfitted(-1, -1);
+    visibleFit::WBVisibleFit::getOffset() = unfitted;
+    // The engine's set-up calls as they are made. The fit is the game's own: it
+    // shows as its results (the offset and the "reW" line), noted before the
+    // first call that finds it done.
+    std::vector<std::string> calls;
+    bool fitted = false;
+    engine::CallProbe::setListener([&](const char* call) {
+        if (!fitted && visibleFit::WBVisibleFit::getOffset() != unfitted &&
+            engine::Harness::logContains("reW = ")) {
+            fitted = true;
+            calls.emplace_back("fit");
+        }
+        calls.emplace_back(call);
+    });
+    const bool launched = launchThroughEntryPoint();
+    engine::CallProbe::setListener(nullptr);
+    ASSERT_TRUE(launched);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fit", "View::setDesignResolution", "Director::setShowStats",
+                                               "Director::setAnimationInterval", "FileUtils::setSearchPaths",
+                                               "Director::runScene"}));
 }
 
 TEST_F(Startup, LaunchGivesTheEngineTheFitBitForBit) {

@@ -1,5 +1,6 @@
 #include "engine/io/FileUtils.h"
 
+#include "engine/base/CallProbe.h"
 #include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
 
@@ -136,6 +137,7 @@ std::string FileUtils::assetRoot() const {
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    CallProbe::hit("FileUtils::setSearchPaths");
     std::lock_guard<std::mutex> lock(mutex_);
     searchPaths_ = paths;
     hits_.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/CallProbe.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/events/EventDispatcher.h"
@@ -56,7 +57,18 @@ bool Director::refuse(Scene* scene, const char* op) const {
     return false;
 }
 
+void Director::setShowStats(bool on) {
+    CallProbe::hit("Director::setShowStats");
+    showStats_ = on;
+}
+
+void Director::setAnimationInterval(float seconds) {
+    CallProbe::hit("Director::setAnimationInterval");
+    animationInterval_ = seconds;
+}
+
 void Director::runScene(Scene* scene) {
+    CallProbe::hit("Director::runScene");
     if (running_ || !stack_.empty()) {
         log("runScene: a scene runs already; use replaceScene");
         return;

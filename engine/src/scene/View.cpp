@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/CallProbe.h"
+
 namespace engine {
 
 View* View::create(const std::string& name) {
@@ -17,6 +19,7 @@ void View::setFrameSize(float width, float height) {
 }
 
 void View::setDesignResolution(float width, float height, Policy) {
+    CallProbe::hit("View::setDesignResolution");
     designSize_ = Size(width, height);
     fit();
 }

@@ -11,6 +11,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/CallProbe.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
 #include "engine/events/Device.h"
@@ -76,6 +77,7 @@ Harness::~Harness() {
 }
 
 void Harness::resetEngine() {
+    CallProbe::setListener(nullptr);
     Director::instance().resetForTests();
     AutoreleasePool::instance().drain();
     ActionManager::instance().resetForTests();

@@ -38,9 +38,9 @@ class Director {
     Vec2 getVisibleOrigin() const;
     float getContentScaleFactor() const { return 1; }
 
-    void setShowStats(bool on) { showStats_ = on; }
+    void setShowStats(bool on);
     bool isShowStats() const { return showStats_; }
-    void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
+    void setAnimationInterval(float seconds);
     float getAnimationInterval() const { return animationInterval_; }
     /// The dt of the current (or last) frame.
     float getDeltaTime() const { return deltaTime_; }
