@@ -23,11 +23,19 @@ bool StepLayer::nextBuilt(const engine::Node* next, const char* screen) {
     m_nextPending = next == nullptr;
     if (next) return true;
     engine::log("%s: the next screen could not be built", screen);
-    if (m_nextButton) {
-        m_nextButton->setVisible(true);
-        m_nextButton->setEnabled(true);
-    }
+    showNextNow();
     return false;
+}
+
+void StepLayer::offerNextAtOnce(const char* screen, const char* why) {
+    engine::log("%s: %s; next is offered at once", screen, why);
+    showNextNow();
+}
+
+void StepLayer::showNextNow() {
+    if (!m_nextButton) return;
+    m_nextButton->setVisible(true);
+    m_nextButton->setEnabled(true);
 }
 
 void StepLayer::onNextClicked(engine::Ref*, engine::ui::TouchPhase type) {

@@ -43,7 +43,12 @@ class StepLayer : public BaseLayer {
     bool nextBuilt(const engine::Node* next, const char* screen);
     /// Showing the following screen failed and waits for a press of next.
     bool isNextPending() const { return m_nextPending; }
+    /// A step that cannot be played (a picture it needs is missing): `screen`
+    /// logs why and next shows and works at once, so the recipe goes on.
+    void offerNextAtOnce(const char* screen, const char* why);
 
   private:
+    /// The next button visible and enabled.
+    void showNextNow();
     bool m_nextPending = false;
 };

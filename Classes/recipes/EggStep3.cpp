@@ -3,6 +3,7 @@
 #include "app/PictureKit.h"
 #include "app/SceneWith.h"
 #include "engine/actions/CallBack.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/Sprite.h"
@@ -69,12 +70,20 @@ void EggStep3::showTimer() {
             bar->addChild(m_face, 1);
         }
     }
+    if (!m_face) {
+        // The face's climb keeps the frying's time: without its picture or the
+        // bar a hidden stand-in keeps it, so the spatula still comes.
+        m_face = engine::Sprite::create();
+        m_face->setVisible(false);
+        addChild(m_face);
+    }
     const Vec2 slide(500, 0);
     StepKit::slide(back, slide, 0.5f);
     if (bar)
         StepKit::slide(bar, slide, 0.5f, [this] { timeChage(); });
-    else
-        timeChage();
+    else  // the timer starts when the bar would have arrived
+        runAction(engine::Sequence::create(engine::Delay::create(0.5f),
+                                           engine::CallBack::create([this] { timeChage(); })));
 }
 
 void EggStep3::timeChage() {

@@ -28,6 +28,8 @@ namespace {
 /// A window-sized transparent picture, anchor (0, 0), at a raw position.
 engine::Sprite* holder(engine::Node* parent, float x, int z) {
     engine::Sprite* sprite = engine::Sprite::create("home/transparent.png");
+    // It only holds what is put in it: without its picture an empty one does.
+    if (!sprite) sprite = engine::Sprite::create();
     if (!sprite) return nullptr;
     sprite->setContentSize(engine::Director::instance().getWindowSize());
     sprite->setAnchorPoint(Vec2(0, 0));
@@ -85,6 +87,8 @@ bool PancakeStep1::init() {
     m_crackPoints[1] = Vec2(491, 149);
     m_crackPoints[2] = Vec2(558, 188);
 
+    if (!m_bowlBack || !m_milk || !m_powder || !m_eggs[0] || !m_eggs[1] || !m_eggs[2])
+        offerNextAtOnce("PancakeStep1", m_bowlBack ? "an ingredient is missing" : "no bowl");
     StepKit::slide(m_bowlFront, {-StepKit::kSlideDistance, 0}, 0.5f);
     StepKit::slide(m_bowlBack, {-StepKit::kSlideDistance, 0}, 0.5f, [this] { onBowlArrived(); });
     return true;
@@ -245,7 +249,10 @@ void PancakeStep1::onChooseBack(int tool) {
     m_tool = tool;
     m_toolRect = MixingTool::rectFor(tool, m_toolRect);
     m_whisk = MixingTool::bringIn(this, tool, m_toolRect, 10, kWhiskTag, this, [this] { doNext(); });
-    if (m_whisk) m_whisk->setName("whisk");
+    if (m_whisk)
+        m_whisk->setName("whisk");
+    else
+        offerNextAtOnce("PancakeStep1", "no whisk");
 }
 
 void PancakeStep1::doNext() {

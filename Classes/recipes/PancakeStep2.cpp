@@ -190,7 +190,10 @@ void PancakeStep2::onChooseBack(int tool) {
     m_tool = tool;
     m_toolRect = MixingTool::rectFor(tool, m_toolRect);
     m_whisk = MixingTool::bringIn(this, tool, m_toolRect, 10, kWhiskTag, this, [this] { doNext(); });
-    if (!m_whisk) return;
+    if (!m_whisk) {
+        offerNextAtOnce("PancakeStep2", "no whisk");
+        return;
+    }
     m_whisk->setName("whisk");
     if (engine::Texture* texture = m_whisk->getTexture()) {
         engine::log("%u", texture->id());

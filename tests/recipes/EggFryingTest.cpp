@@ -1,3 +1,4 @@
+#include "../BrokenAssets.h"
 #include "EggFixture.h"
 #include "app/AudioUtil.h"
 #include "app/Dialog.h"
@@ -108,6 +109,31 @@ TEST_F(EggFryingStep, FromEightSecondsTheEggIsBurntAndThePanStepComesBack) {
         h.advance(0.3);
         EXPECT_NE(onScreen<EggStep2>(), nullptr) << "the pan step again";
         EXPECT_EQ(EggStep1::shape_Name, "leaf");
+    }
+}
+
+// The face climbing the progress bar keeps the time: without its picture, or
+// the bar's, the spatula still comes on time and a lift in time is good.
+TEST_F(EggFryingStep, WithoutTheFaceOrTheBarTheFryingKeepsItsTime) {
+    BrokenAssets assets;
+    assets.use();
+    for (const char* file : {"eggs/step3/face0.png", "eggs/step3/progress bar.png"}) {
+        SCOPED_TRACE(file);
+        assets.remove(file);
+        engine::TextureCache::getInstance().removeAll();
+        EggStep3* step = atTimerStart();
+        until(4.55);
+        ASSERT_TRUE(step->getSpatula()->isEnable()) << "the spatula has come";
+        until(7.7);
+        lift(step);
+        EXPECT_TRUE(step->isInTime());
+        h.touchUp(0, Vec2(0, 0));
+        h.advance(0.4);
+        EXPECT_TRUE(step->getNextButton()->isVisible());
+        assets.restore(file);
+        pressNext(step);
+        h.step(2);
+        EXPECT_NE(onScreen<EggStep4>(), nullptr);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "../BrokenAssets.h"
 #include "RecipeFixture.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/ParticleSystem.h"
@@ -183,6 +184,47 @@ TEST_F(BatterStep, StirringSoundsAndEndsAt120) {
     h.advance(0.1);
     EXPECT_NE(onScreen<PancakeStep2>(), nullptr);
     EXPECT_EQ(plays("next page.mp3"), 1);
+}
+
+// A picture the step cannot do without: it says so, and next goes on at once.
+TEST_F(BatterStep, WithoutAPictureItNeedsNextIsOfferedAtOnce) {
+    const struct {
+        const char* file;
+        const char* why;
+        bool fill;  // the whisk comes once everything is in
+    } cases[] = {
+        {"pancake/0/bowl0.png", "no bowl", false},
+        {"pancake/0/milk0.png", "an ingredient is missing", false},
+        {"pancake/0/eggs0.png", "an ingredient is missing", false},
+        {"pancake/0/whisk0.png", "no whisk", true},
+    };
+    BrokenAssets assets;
+    assets.use();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        assets.remove(c.file);
+        engine::TextureCache::getInstance().removeAll();
+        Harness::clearLog();
+        PancakeStep1* step = c.fill ? filled() : arrive();
+        EXPECT_EQ(Harness::logCount(std::string("PancakeStep1: ") + c.why + "; next is offered at once"), 1);
+        engine::ui::Widget* next = step->getNextButton();
+        ASSERT_TRUE(next->isVisible() && next->isEnabled());
+        assets.restore(c.file);
+        h.tapNode(next);
+        h.step(2);
+        EXPECT_NE(onScreen<PancakeStep2>(), nullptr);
+        h.start();  // a fresh director for the next case
+    }
+}
+
+// The ingredients ride in on a transparent picture: without it they come all the same.
+TEST_F(BatterStep, WithoutTheTransparentHolderTheIngredientsStillCome) {
+    BrokenAssets assets;
+    assets.remove("home/transparent.png");
+    assets.use();
+    PancakeStep1* step = filled();
+    EXPECT_EQ(step->getItemsAdded(), 5);
+    EXPECT_NE(step->getWhisk(), nullptr);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "../BrokenAssets.h"
 #include "RecipeFixture.h"
 #include "recipes/PancakeStep2.h"
 #include "recipes/PancakeStep3.h"
@@ -21,6 +22,17 @@ class FlourStep : public RecipeTest {
     static Vec2 bowlCentre(PancakeStep2* step) {
         const engine::Rect& r = step->getBowlRect();
         return Vec2(r.getMidX(), r.getMidY());
+    }
+    /// The sugar tapped to pour, the flour dropped, both counted.
+    void putBothIn(PancakeStep2* step) {
+        dragOnto(bag("sugar"), bowlCentre(step), 1);
+        h.touchUp(0, bowlCentre(step));
+        h.tapNode(bag("sugar"));
+        dragOnto(bag("flour"), bowlCentre(step), 1);
+        h.advance(0.5);
+        h.touchUp(0, bowlCentre(step));
+        h.advance(1.2);
+        ASSERT_EQ(step->getItemsAdded(), 2);
     }
 };
 
@@ -89,14 +101,7 @@ TEST_F(FlourStep, SugarPoursInThreeFramesAndLandsAfter1500ms) {
 
 TEST_F(FlourStep, StirringChangesTheBatterEvery120AndEndsAt360) {
     PancakeStep2* step = arrive();
-    dragOnto(bag("sugar"), bowlCentre(step), 1);
-    h.touchUp(0, bowlCentre(step));
-    h.tapNode(bag("sugar"));
-    dragOnto(bag("flour"), bowlCentre(step), 1);
-    h.advance(0.5);
-    h.touchUp(0, bowlCentre(step));
-    h.advance(1.2);
-    ASSERT_EQ(step->getItemsAdded(), 2);
+    putBothIn(step);
     h.advance(0.55);
     wbSprite::MoveSprite* whisk = step->getWhisk();
     ASSERT_NE(whisk, nullptr);
@@ -126,6 +131,23 @@ TEST_F(FlourStep, StirringChangesTheBatterEvery120AndEndsAt360) {
     h.advance(1.95);
     EXPECT_EQ(onScreen<PancakeStep3>(), nullptr);
     h.advance(0.1);
+    EXPECT_NE(onScreen<PancakeStep3>(), nullptr);
+}
+
+// Without the whisk the batter cannot be stirred: the step says so and next goes on.
+TEST_F(FlourStep, WithoutTheWhiskNextIsOfferedAtOnce) {
+    BrokenAssets assets;
+    assets.remove("pancake/0/whisk0.png");
+    assets.use();
+    Harness::clearLog();
+    PancakeStep2* step = arrive();
+    putBothIn(step);
+    h.advance(0.55);
+    EXPECT_EQ(Harness::logCount("PancakeStep2: no whisk; next is offered at once"), 1);
+    engine::ui::Widget* next = step->getNextButton();
+    ASSERT_TRUE(next->isVisible() && next->isEnabled());
+    h.tapNode(next);
+    h.step(2);
     EXPECT_NE(onScreen<PancakeStep3>(), nullptr);
 }
 
