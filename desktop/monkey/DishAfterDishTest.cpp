@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct Road {
     const char* home;
 };
 const Road kRoads[] = {{"pancake", "main"}, {"egg", "menu"}, {"juice", "menu"}};
+// The road's name in the test's listing.
+[[maybe_unused]] void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name << " from the " << road.home << " home";
+}
 
 struct Counts {
     std::map<std::string, int> live;
