@@ -90,6 +90,9 @@ void Elec_wire::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (m_partner && m_partner->getParent() &&
         m_partner->getBoundingBox().containsPoint(
             m_partner->getParent()->convertToNodeSpace(touch->getLocation()))) {
+        // A finger still on the partner gets no release once its touch is
+        // off: it lets go here.
+        m_partner->letGo();
         m_partner->setEnable(false);
         m_partner->setVisible(false);
         m_partner->setIsEnd(true);
@@ -104,8 +107,7 @@ void Elec_wire::onTouchEnded(engine::Touch* touch, engine::Event* event) {
 }
 
 void Elec_wire::onTouchCancle(engine::Touch* touch, engine::Event* event) {
-    stopSound();
-    removeParticle();
+    letGo();
     stopWiggle();
     EventSprite::onTouchCancle(touch, event);
 }
@@ -117,6 +119,11 @@ void Elec_wire::stopWiggle() {
         m_partner->stopAllActions();
         m_partner->setRotation(0);
     }
+}
+
+void Elec_wire::letGo() {
+    stopSound();
+    removeParticle();
 }
 
 void Elec_wire::removeParticle() {

@@ -47,6 +47,8 @@ class Elec_wire : public RepairThing {
     /// Stops the wiggle of this end and its partner.
     void stopWiggle();
     void removeParticle();
+    /// The end of a hold: the sound and the spark stop.
+    void letGo();
     static void clearHandPrompt();
 
     std::string m_endFile;

@@ -196,6 +196,35 @@ TEST_F(RepairPartsTest, WireJoinReportsOncePerPairAndAMissLeavesBothWaiting) {
     EXPECT_EQ(a->getSameThing(), nullptr);
 }
 
+// A second finger held on the partner gets no release once the join hides
+// it: the join lets go of it, its sound and spark included.
+TEST_F(RepairPartsTest, AFingerHeldOnThePartnerLetsGoWhenThePairIsJoined) {
+    BaseStepLayer* layer = stage();
+    engine::Vector<RepairThing*> wires = CreateRepairThing::create(part_wire);
+    ASSERT_GE(wires.size(), 2u);
+    for (RepairThing* wire : wires) layer->addChild(wire);
+    h.step(2);
+    auto* a = static_cast<Elec_wire*>(wires.at(0));
+    auto* b = static_cast<Elec_wire*>(wires.at(1));
+    auto looping = [] {
+        int n = 0;
+        for (unsigned id : sounds().playingEffects()) n += sounds().effectLoop(id);
+        return n;
+    };
+    h.touchDown(1, engine::Harness::centreOf(a));
+    h.touchDown(2, engine::Harness::centreOf(b));
+    EXPECT_EQ(looping(), 2) << "both ends held";
+    h.touchMove(1, engine::Harness::centreOf(b));
+    h.touchUp(1, engine::Harness::centreOf(b));
+    h.step();
+    ASSERT_TRUE(b->getIsEnd());
+    EXPECT_EQ(looping(), 0);
+    EXPECT_EQ(b->getChildrenCount(), 0u) << "no spark left on the hidden end";
+    h.touchUp(2, engine::Harness::centreOf(b));
+    h.advance(1);
+    EXPECT_EQ(looping(), 0);
+}
+
 TEST_F(RepairPartsTest, RubToolsShowTheirDragExtrasOnlyWhileMoved) {
     BaseStepLayer* layer = stage();
     ToolAdapter* adapter = ToolAdapter::create({tool_welding_gun, tool_towel});
