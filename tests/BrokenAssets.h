@@ -33,7 +33,6 @@
 #include <vector>
 
 #include "app/GameControl.h"
-#include "app/KeyBackEvent.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventListener.h"
 #include "engine/io/FileUtils.h"
@@ -253,7 +252,6 @@ class BrokenAssets {
     /// An empty scene running, no scene held for a later change, nothing
     /// pending, the caches empty.
     static void settle(engine::Harness& h) {
-        KeyBackEvent::getInstance();  // its key listener stays for good once made
         engine::Director::instance().replaceScene(engine::Scene::create());
         h.step(2);
         GameControl::getInstance()->resetForTests();

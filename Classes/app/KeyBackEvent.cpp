@@ -13,7 +13,6 @@ bool KeyBackEvent::onBackFalag = false;
 KeyBackEvent* KeyBackEvent::getInstance() {
     // Deliberately leaked: see the header.
     static KeyBackEvent* backEvent = new KeyBackEvent();
-    backEvent->ensureKeyListener();
     return backEvent;
 }
 
@@ -25,18 +24,16 @@ KeyBackEvent::KeyBackEvent() {
     }
     m_keyListener->retain();
     m_keyListener->onKeyReleased = [this](int code, engine::Event* event) { onKeyReleased(code, event); };
+    // Fixed priority 1: after every listener that has a place in the scene.
+    // Registered for good: nothing in the game removes it, and the director's
+    // end leaves listeners without a node in place.
+    EventDispatcher::instance().addListener(m_keyListener, 1);
 }
 
 KeyBackEvent::~KeyBackEvent() {
     if (!m_keyListener) return;
     EventDispatcher::instance().removeListener(m_keyListener);
     m_keyListener->release();
-}
-
-void KeyBackEvent::ensureKeyListener() {
-    // Fixed priority 1: after every listener that has a place in the scene.
-    if (m_keyListener && !m_keyListener->isRegistered())
-        EventDispatcher::instance().addListener(m_keyListener, 1);
 }
 
 void KeyBackEvent::addBackEvent(const Handler& handler, engine::Node* node) {

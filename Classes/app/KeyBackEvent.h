@@ -42,9 +42,6 @@ class KeyBackEvent : public engine::Ref {
   private:
     KeyBackEvent();
     ~KeyBackEvent() override;
-    /// Registers the keyboard listener again when the dispatcher lost it
-    /// (a dispatcher reset between tests).
-    void ensureKeyListener();
 
     engine::EventListenerKeyboard* m_keyListener = nullptr;
 };

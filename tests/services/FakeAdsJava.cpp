@@ -11,11 +11,12 @@
 #include "services/android/NativeBannerAdsJNI.h"
 #include "services/android/RectAdsJNI.h"
 #include "services/android/RewardedAdsJNI.h"
+#include "services/android/SystemFunctionJNI.h"
 
 namespace {
 FakeAdsJava* g_current = nullptr;
 const char* const kKinds[] = {"Banner",     "Rect",     "NativeBanner", "Interstitial",
-                              "Crosspromo", "Rewarded", "Analytics"};
+                              "Crosspromo", "Rewarded", "Analytics",    "System"};
 }  // namespace
 
 FakeAdsJava::FakeAdsJava() {
@@ -33,6 +34,7 @@ FakeAdsJava::FakeAdsJava() {
     envFunctions_.CallVoidMethodV = &callVoid;
     envFunctions_.CallBooleanMethodV = &callBoolean;
     envFunctions_.CallIntMethodV = &callInt;
+    envFunctions_.CallFloatMethodV = &callFloat;
     env_.functions = &envFunctions_;
     engine::platform::setJavaVM(&vm_);  // as if loaded: the bridges reach this VM before any registration
 }
@@ -69,6 +71,10 @@ void FakeAdsJava::registerAll() {
 
 void FakeAdsJava::registerAnalytics() {
     AnalyticsJNI::getInstance()->init(&env_, object("Analytics"));
+}
+
+void FakeAdsJava::registerSystem() {
+    SystemFunctionJNI::getInstance()->init(&env_, object("System"));
 }
 
 std::vector<std::string> FakeAdsJava::calls() {
@@ -123,10 +129,15 @@ void FakeAdsJava::callVoid(JNIEnv*, jobject obj, jmethodID id, va_list args) {
 jboolean FakeAdsJava::callBoolean(JNIEnv*, jobject obj, jmethodID id, va_list args) {
     const std::string called = record(obj, id, args);
     const std::string kind = kindOf(obj);
+    if (called == "System.isTablet") return self().tablet ? JNI_TRUE : JNI_FALSE;
     return called == kind + ".show" && self().showAnswers[kind] ? JNI_TRUE : JNI_FALSE;
 }
 
 jint FakeAdsJava::callInt(JNIEnv*, jobject obj, jmethodID id, va_list args) {
     record(obj, id, args);
     return 0;
+}
+
+jfloat FakeAdsJava::callFloat(JNIEnv*, jobject obj, jmethodID id, va_list args) {
+    return record(obj, id, args) == "System.densityScale" ? self().density : 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A Java side for the ad bridges without a JVM: a fake VM and JNI
-// environment that know the six ad objects and the analytics object, record
-// every method called on them ("Banner.setVisible(false)") and answer each
-// full-screen show as told.
+// environment that know the six ad objects, the analytics object and the
+// system-function object, record every method called on them
+// ("Banner.setVisible(false)") and answer each full-screen show and the
+// device questions as told.
 // While it lives it is the VM the bridges use; its destructor unregisters
 // every bridge first.
 
@@ -26,10 +27,15 @@ class FakeAdsJava {
     void registerAll();
     /// Registers the analytics object ("Analytics") with its bridge.
     void registerAnalytics();
+    /// Registers the system-function object ("System") with its bridge.
+    void registerSystem();
     /// Called with each call as it is recorded, while the caller is still inside it.
     std::function<void(const std::string& call)> onCall;
     /// What the next show of a full-screen kind ("Interstitial", "Crosspromo", "Rewarded") answers.
     std::map<std::string, bool> showAnswers;
+    /// What the system object answers to isTablet() and densityScale().
+    bool tablet = false;
+    float density = 1;
     /// The calls since the last read; clears them.
     std::vector<std::string> calls();
 
@@ -54,6 +60,7 @@ class FakeAdsJava {
     static void JNICALL callVoid(JNIEnv*, jobject obj, jmethodID id, va_list args);
     static jboolean JNICALL callBoolean(JNIEnv*, jobject obj, jmethodID id, va_list args);
     static jint JNICALL callInt(JNIEnv*, jobject obj, jmethodID id, va_list args);
+    static jfloat JNICALL callFloat(JNIEnv*, jobject obj, jmethodID id, va_list args);
 
     JNINativeInterface_ envFunctions_{};
     JNIInvokeInterface_ vmFunctions_{};

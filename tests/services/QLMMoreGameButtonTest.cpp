@@ -4,6 +4,9 @@
 #include <android/log.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "FakeAdsJava.h"
 #include "JniTestReset.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/AndroidLogRecords.h"
@@ -93,5 +96,37 @@ TEST_F(MoreGameButton, MarginsAreFixedOrFollowTheScreenWhenAsked) {
         h.start(options);
         EXPECT_EQ(QLMMoreGameButton::getMarginSize(true), c.margin);
         EXPECT_EQ(QLMMoreGameButton::getMarginSize(false), engine::Size(18, 10));
+    }
+}
+
+TEST_F(MoreGameButton, MarginsFollowTheDeviceTheJavaSideDescribes) {
+    FakeAdsJava java;
+    java.registerSystem();
+    struct Case {
+        const char* what;
+        bool tablet;
+        float density;
+        engine::Size frame;
+        engine::Size margin;
+    };
+    const float noAnswer = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"tablet, landscape", true, 1, {1280, 800}, {100, 100 * 640 / 800.f}},
+        {"tablet, portrait", true, 1, {800, 1280}, {100, 100 * 640 / 1280.f}},
+        {"tablet, density 1.5", true, 1.5f, {800, 1280}, {100, 150 * 640 / 1280.f}},
+        {"density 2", false, 2, {1136, 768}, {92, 92 * 2 * 640 / 768.f}},
+        {"density 0 counts as 1", false, 0, {1136, 768}, {92, 92 * 640 / 768.f}},
+        {"negative density counts as 1", false, -2, {800, 1280}, {60, 60 * 640 / 1280.f}},
+        {"not a number counts as 1", false, noAnswer, {1280, 800}, {92, 92 * 640 / 800.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        java.tablet = c.tablet;
+        java.density = c.density;
+        engine::HarnessOptions options;
+        options.frameSize = c.frame;
+        h.start(options);
+        EXPECT_EQ(QLMMoreGameButton::getMarginSize(true), c.margin);
+        EXPECT_EQ(QLMMoreGameButton::getMarginSize(false), engine::Size(18, 10)) << "the device is not asked";
     }
 }

@@ -26,6 +26,7 @@ class TouchPictures : public WidgetsTest {
     void SetUp() override {
         WidgetsTest::SetUp();
         scene = runScene();
+        atStart = engine::EventDispatcher::instance().listenerCount();
     }
     /// A 100 x 100 picture at the centre whose callbacks write into `calls`.
     template <class T = EventSprite>
@@ -48,10 +49,12 @@ class TouchPictures : public WidgetsTest {
         if (out) s->touchEndedOutCall = note("out");
         return s;
     }
-    /// Registered listeners, disabled ones included.
-    size_t touchListeners() const { return engine::EventDispatcher::instance().listenerCount(); }
+    /// Registered listeners, disabled ones included, beyond those of the
+    /// start (the back key's).
+    size_t touchListeners() const { return engine::EventDispatcher::instance().listenerCount() - atStart; }
 
     engine::Scene* scene = nullptr;
+    size_t atStart = 0;
     Calls calls;
 };
 
@@ -176,7 +179,7 @@ TEST_F(TouchPictures, ListenerFollowsTheStageAndADisabledSpriteTakesNothingFromT
     s->removeFromParent();
     s->release();
     h.step();
-    EXPECT_EQ(engine::EventDispatcher::instance().listenerCount(), 0u);
+    EXPECT_EQ(touchListeners(), 0u);
 }
 
 TEST_F(TouchPictures, PicturesLoadThroughTheCacheOrOutsideIt) {

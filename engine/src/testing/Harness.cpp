@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -59,6 +60,11 @@ void dumpNode(const Node* node, int depth, std::string& out) {
 // The animation interval is a float: 1/60 comes back slightly off, which
 // would make advance() count one frame too many or too few. A whole rate
 // is taken exactly.
+std::vector<std::function<void()>>& startHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
 double exactInterval(float interval) {
     double rate = std::round(1.0 / interval);
     return std::fabs(1.0 / interval - rate) < 1e-3 ? 1.0 / rate : interval;
@@ -106,6 +112,11 @@ void Harness::start(const HarnessOptions& options) {
     dt_ = options.dt > 0 ? options.dt : exactInterval(director.getAnimationInterval());
     time_ = 0;
     frames_ = 0;
+    for (const std::function<void()>& hook : startHooks()) hook();
+}
+
+void Harness::addStartHook(std::function<void()> hook) {
+    if (hook) startHooks().push_back(std::move(hook));
 }
 
 // ---- application lifecycle ------------------------------------------------------

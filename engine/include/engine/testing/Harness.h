@@ -47,8 +47,13 @@ class Harness {
 
     /// Resets all engine state (director, scheduler, actions, dispatcher,
     /// device switches, platform clocks, random and exit hook, autorelease
-    /// pool, log) and the clock.
+    /// pool, log) and the clock, then runs the start hooks.
     void start(const HarnessOptions& options = {});
+    /// Runs at the end of every start() from now on, on the fresh engine, in the
+    /// order added: for what the test support of a program built on the
+    /// engine must put back after a reset (a listener its once-made object
+    /// keeps, say).
+    static void addStartHook(std::function<void()> hook);
 
     // ---- application lifecycle -----------------------------------------------------
     /// The application's onLaunch; false (with a log line) without an application.
