@@ -7,6 +7,14 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
+namespace {
+// Actions, timers and listeners of the node and everything below it.
+void holdStill(engine::Node* node) {
+    node->pause();
+    for (engine::Node* child : node->getChildren()) holdStill(child);
+}
+}  // namespace
+
 bool StepLayer::init(const std::string&) {
     return BaseLayer::init(kOverlay);
 }
@@ -61,6 +69,10 @@ void StepLayer::onYesClickd(engine::Ref* dialog) {
         return;
     }
     SceneHandover::showBehindAdsLoading(goHomeTask(home));
+    // The step stands still under the loading screen: a step that moves on by
+    // itself would replace the scene, and the loading screen and the way home
+    // with it.
+    holdStill(this);
 }
 
 std::function<void()> StepLayer::goHomeTask(engine::Scene* home) {

@@ -1,9 +1,17 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "../BrokenAssets.h"
 #include "EggFixture.h"
 #include "app/AudioUtil.h"
 #include "app/Dialog.h"
+#include "app/HomeScene.h"
 #include "app/PictureKit.h"
 #include "engine/render/ParticleSystem.h"
+#include "recipes/EggDecoration.h"
+#include "recipes/EggStep2.h"
 #include "recipes/EggStep3.h"
 #include "recipes/EggStep4.h"
 #include "widgets/WBMoveSprite.h"
@@ -158,6 +166,38 @@ TEST_F(EggFryingStep, TheResultCelebratesAndOpensTheDecorationAfterFourSeconds) 
     EXPECT_EQ(onScreen<EggDecoration>(), nullptr);
     h.advance(0.2);
     EXPECT_NE(onScreen<EggDecoration>(), nullptr);
+}
+
+// Yes to starting over hands the screen to the ads loading screen, and the
+// step's own timed way on must not take the screen away from under it.
+TEST_F(EggFryingStep, StartingOverWinsOverTheStepsOwnTimedWayOn) {
+    const std::vector<std::pair<std::string, std::function<void()>>> moments = {
+        {"the result step before its four seconds", [this] { runStep<EggStep4>(); }},
+        {"a burnt egg just lifted",
+         [this] {
+             EggStep3* step = atTimerStart();
+             until(9);
+             lift(step);
+         }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        SCOPED_TRACE(moment);
+        reach();
+        h.back();
+        h.step(2);
+        engine::Node* yes = Harness::find("btn_yes");
+        ASSERT_NE(yes, nullptr);
+        h.tapNode(yes);
+        bool strayed = false;
+        const bool home = h.stepUntil(
+            [&] {
+                strayed = strayed || onScreen<EggDecoration>() || onScreen<EggStep2>();
+                return onScreen<HomeScene>() != nullptr;
+            },
+            8 * 60);
+        EXPECT_TRUE(home);
+        EXPECT_FALSE(strayed);
+    }
 }
 
 }  // namespace
