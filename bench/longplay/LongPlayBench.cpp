@@ -1,11 +1,16 @@
 // Long play: the game started as the desktop host starts it (headless, manual
 // clock, 1136×768) and a recipe's road played for many dishes in a row in one
 // process, without shots: 200 pancakes, 50 eggs or 50 juices (one recipe a
-// process, chosen with --benchmark_filter=Pancakes|Eggs|Juices). Every 20 dishes a row: RSS, heap in use,
-// live engine objects, cached textures, engine log lines, Android log records, recorded audio calls and the
-// CPU time of the last dish. Goals: RSS at the end within 2 % of RSS after the first dish, CPU per dish flat
-// (the last twenty's median within 5 % of the median of dishes 2-21). KG_LONG_PLAY_DISHES=N plays N dishes
-// instead of 200 (a quick look).
+// process, chosen with --benchmark_filter=Pancakes|Eggs|Juices). Every tenth
+// frame is drawn as the window host draws each frame. Every 20 dishes a row:
+// RSS, heap in use, live engine objects, cached textures, engine log lines and
+// Android log records kept (both rings stop at 1000), recorded audio calls, the
+// CPU time of the last dish and the mean CPU time of one of its draws. Goals:
+// RSS at the end within 2 % of RSS after the first dish, CPU per dish and per
+// draw flat (the last twenty's median within 5 % of the median of dishes
+// 2-21). KG_LONG_PLAY_DISHES=N plays N dishes instead (a quick look);
+// KG_LONG_PLAY_DRAW_EVERY=N draws every Nth frame (1: all of them, as the
+// window does; a pancake then takes seconds).
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -17,13 +22,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "Autoplay.h"
-#include "GameSession.h"
 #include "HeadlessRunner.h"
-#include "NodeFinder.h"
+#include "InProcessGame.h"
 #include "app/GameEntry.h"
 #include "app/LoadingLayer.h"
 #include "engine/audio/AudioEngine.h"
@@ -31,17 +34,33 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/jni/AndroidLogRecords.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
 constexpr int kW = 1136, kH = 768;
 constexpr int kRowEvery = 20;
+constexpr int kDrawEvery = 10;
 
-double cpuSeconds() {
+double clockSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+double cpuSeconds() {
+    return clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+double threadCpuSeconds() {
+    return clockSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+int positiveEnv(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value && std::atoi(value) > 0 ? std::atoi(value) : otherwise;
 }
 
 double rssMiB() {
@@ -51,8 +70,8 @@ double rssMiB() {
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double heapMiB() {
-    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+double heapKiB() {
+    return double(mallinfo2().uordblks) / 1024.0;
 }
 
 size_t audioRecords() {
@@ -67,22 +86,12 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The first dish's road from start-up; each later dish plays the rest of it
-// from the first step whose screen shows when the dish before has ended.
-std::vector<desktop::RoadStep> laterRoad(const std::vector<desktop::RoadStep>& whole,
-                                         desktop::HeadlessRunner& runner) {
-    for (int frame = 0; frame < 10 * 60; ++frame, runner.step())
-        for (size_t i = 1; i < whole.size(); ++i)
-            if (desktop::findOnScreen(whole[i].screen)) return {whole.begin() + long(i), whole.end()};
-    return whole;
-}
-
 // One game a process: a second start would meet the first one's engine.
 bool gameStarted = false;
 
 void longPlay(benchmark::State& state, const std::string& recipe, const std::string& home) {
-    const char* asked = std::getenv("KG_LONG_PLAY_DISHES");
-    const int dishes = asked && std::atoi(asked) > 0 ? std::atoi(asked) : int(state.range(0));
+    const int dishes = positiveEnv("KG_LONG_PLAY_DISHES", int(state.range(0)));
+    const int drawEvery = positiveEnv("KG_LONG_PLAY_DRAW_EVERY", kDrawEvery);
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("kg_long_play_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -93,32 +102,46 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
         }
         gameStarted = true;
         LoadingLayer::handOverTo = home == "menu" ? LoadingLayer::Home::Menu : LoadingLayer::Home::Main;
-        std::ostringstream progress;
-        desktop::GameSession session;
-        desktop::HeadlessRunner runner(session, (dir / "shots").string(), kW, kH, progress);
-        runner.setShotsTaken(false);
-        const desktop::GameSession::Setup setup =
-            desktop::GameSession::Setup::headless(kW, kH, KG_ASSET_ROOT, (dir / "data").string());
+        desktop::InProcessGame inProcess(dir.string(), kW, kH);
+        desktop::HeadlessRunner& runner = inProcess.runner();
         std::string error;
-        if (!runner.prepare(error) || !session.start(setup, game::createApplication, error)) {
+        if (!inProcess.start(KG_ASSET_ROOT, game::createApplication, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
+        // Frames drawn into one frame-sized target, as the window host draws
+        // each of them; the draws' CPU time is kept apart.
+        engine::RenderTarget frame;
+        frame.create(kW, kH);
+        uint64_t frames = 0, drawn = 0;
+        double drawSeconds = 0;
+        engine::Director::instance().setRenderHook([&](engine::Scene* running) {
+            if (frames++ % uint64_t(drawEvery) != 0) return;
+            const double t0 = threadCpuSeconds();
+            engine::FrameRenderer::captureInto(running, frame);
+            drawSeconds += threadCpuSeconds() - t0;
+            ++drawn;
+        });
         const std::vector<desktop::RoadStep> whole = desktop::road(recipe, home);
         // RSS as it stands, then once the allocator has handed its free
         // pages back (what is still in use, less the allocator's moods).
-        std::printf("%6s %9s %9s %9s %8s %8s %8s %8s %8s %9s\n", "dish", "rss_MiB", "rss_trim", "heap_MiB",
-                    "objects", "textures", "log", "records", "audio", "cpu_ms");
-        std::vector<double> cpu;
+        std::printf("%6s %9s %9s %9s %8s %8s %8s %8s %8s %9s %8s\n", "dish", "rss_MiB", "rss_trim",
+                    "heap_KiB", "objects", "textures", "log", "records", "audio", "cpu_ms", "draw_ms");
+        std::vector<double> cpu, draw;
         double rssFirst = 0, rssLast = 0, trimmedFirst = 0, trimmedLast = 0;
         for (int dish = 1; dish <= dishes; ++dish) {
+            // The runner's progress of this dish only: kept for all of them, it
+            // would be the bench's own memory growing with the dishes.
+            inProcess.clearProgress();
             const double t0 = cpuSeconds();
+            drawSeconds = 0, drawn = 0;
             const desktop::RoadOutcome outcome =
-                desktop::playRoad(runner, dish == 1 ? whole : laterRoad(whole, runner));
+                desktop::playRoad(runner, dish == 1 ? whole : desktop::nextDishRoad(runner, whole));
             cpu.push_back((cpuSeconds() - t0) * 1000);
+            draw.push_back(drawn ? drawSeconds * 1000 / double(drawn) : 0);
             if (outcome.kind != desktop::RoadOutcome::Kind::Played) {
-                const std::string why =
-                    recipe + " " + std::to_string(dish) + ": " + outcome.message + "\n" + progress.str();
+                const std::string why = recipe + " " + std::to_string(dish) + ": " + outcome.message + "\n" +
+                                        inProcess.progress();
                 state.SkipWithError(why.c_str());
                 break;
             }
@@ -127,23 +150,34 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
             ::malloc_trim(0);
             trimmedLast = rssMiB();
             if (dish == 1) rssFirst = rssLast, trimmedFirst = trimmedLast;
-            std::printf("%6d %9.1f %9.1f %9.1f %8d %8zu %8zu %8zu %8zu %9.1f\n", dish, rssLast, trimmedLast,
-                        heapMiB(), engine::Ref::liveCount(), engine::TextureCache::getInstance().count(),
-                        engine::LogSink::instance().lines().size(),
-                        engine::platform::androidLogRecords().size(), audioRecords(), cpu.back());
+            std::printf(
+                "%6d %9.1f %9.1f %9.0f %8d %8zu %8zu %8zu %8zu %9.1f %8.3f\n", dish, rssLast, trimmedLast,
+                heapKiB(), engine::Ref::liveCount(), engine::TextureCache::getInstance().count(),
+                engine::LogSink::instance().lines().size(), engine::platform::androidLogRecords().size(),
+                audioRecords(), cpu.back(), draw.back());
             std::fflush(stdout);
         }
+        engine::Director::instance().setRenderHook(nullptr);
         if (cpu.size() < 2) continue;
         const size_t window = std::min<size_t>(kRowEvery, cpu.size() - 1);
-        const double early = median(std::vector<double>(cpu.begin() + 1, cpu.begin() + 1 + long(window)));
-        const double late = median(std::vector<double>(cpu.end() - long(window), cpu.end()));
-        state.counters["rss_growth_pct"] = rssFirst > 0 ? (rssLast / rssFirst - 1) * 100 : 0;
-        state.counters["rss_trim_growth_pct"] = trimmedFirst > 0 ? (trimmedLast / trimmedFirst - 1) * 100 : 0;
+        // Medians of dishes 2-21 and of the last twenty.
+        auto early = [window](const std::vector<double>& v) {
+            return median(std::vector<double>(v.begin() + 1, v.begin() + 1 + long(window)));
+        };
+        auto late = [window](const std::vector<double>& v) {
+            return median(std::vector<double>(v.end() - long(window), v.end()));
+        };
+        auto growth = [](double from, double to) { return from > 0 ? (to / from - 1) * 100 : 0; };
+        state.counters["rss_growth_pct"] = growth(rssFirst, rssLast);
+        state.counters["rss_trim_growth_pct"] = growth(trimmedFirst, trimmedLast);
         state.counters["rss_goal_pct"] = 2;
         state.counters["cpu_first_ms"] = cpu.front();
-        state.counters["cpu_early_ms"] = early;
-        state.counters["cpu_late_ms"] = late;
-        state.counters["cpu_growth_pct"] = early > 0 ? (late / early - 1) * 100 : 0;
+        state.counters["cpu_early_ms"] = early(cpu);
+        state.counters["cpu_late_ms"] = late(cpu);
+        state.counters["cpu_growth_pct"] = growth(early(cpu), late(cpu));
+        state.counters["draw_early_ms"] = early(draw);
+        state.counters["draw_late_ms"] = late(draw);
+        state.counters["draw_growth_pct"] = growth(early(draw), late(draw));
         state.counters["cpu_goal_pct"] = 5;
     }
     std::filesystem::remove_all(dir);

@@ -516,6 +516,21 @@ std::vector<RoadStep> road(const std::string& name, const std::string& home) {
     return steps;
 }
 
+int screenShowing(HeadlessRunner& runner, const std::vector<RoadStep>& road, size_t from) {
+    for (int frame = 0; frame < 10 * 60; ++frame, runner.step()) {
+        for (size_t i = from; i < road.size(); ++i)
+            if (findOnScreen(road[i].screen)) return int(i);
+        for (size_t i = 1; i < from; ++i)
+            if (findOnScreen(road[i].screen)) return int(i);
+    }
+    return -1;
+}
+
+std::vector<RoadStep> nextDishRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road) {
+    const int from = screenShowing(runner, road, 1);
+    return from > 0 ? std::vector<RoadStep>(road.begin() + from, road.end()) : road;
+}
+
 RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road) {
     RoadOutcome outcome;
     const size_t total = road.size();

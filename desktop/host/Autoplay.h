@@ -62,6 +62,15 @@ struct RoadOutcome {
 /// Plays the road, one progress line a step and a shot of each screen.
 RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road);
 
+/// The step of the road whose screen shows once the screens have settled
+/// (frames stepped for up to ten seconds): the step `from` or a later one
+/// first, then an earlier one, the start-up left out; -1 for none.
+int screenShowing(HeadlessRunner& runner, const std::vector<RoadStep>& road, size_t from);
+
+/// The road of a dish after the one just played: the road on from the step
+/// whose screen shows (the whole road when none does).
+std::vector<RoadStep> nextDishRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road);
+
 /// The named road from that home, or "not built yet" at once while the placeholder runs.
 RoadOutcome autoplay(HeadlessRunner& runner, const std::string& roadName, const std::string& home);
 

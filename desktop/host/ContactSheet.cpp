@@ -40,7 +40,11 @@ engine::Image* makeContactSheet(const std::vector<const engine::Image*>& images,
         cellW = std::max(cellW, image->width());
         cellH = std::max(cellH, image->height());
     }
-    const int cols = std::min<int>(columns, int(images.size()));
+    // A long run widens the rows rather than grow the sheet past the tallest
+    // picture a PNG here may be.
+    const int fittingRows = std::max(1, (engine::Image::kMaxSide - kGap) / (cellH + kGap));
+    const int needed = int((images.size() + fittingRows - 1) / fittingRows);
+    const int cols = std::min<int>(std::max(columns, needed), int(images.size()));
     const int rows = int((images.size() + cols - 1) / cols);
     const int64_t sheetW = int64_t(cols) * (cellW + kGap) + kGap;
     const int64_t sheetH = int64_t(rows) * (cellH + kGap) + kGap;

@@ -15,7 +15,9 @@ engine::Image* makeThumbnail(const engine::Image& image, int maxWidth);
 
 /// The images left to right, top to bottom, `columns` to a row, with gaps
 /// and a margin of 8 pixels on a dark ground; cells are as large as the
-/// largest image. Null for no images. The caller owns the one reference.
+/// largest image; more to a row when the rows would not fit in the tallest
+/// image allowed. Null for no images, or when even that is too large. The
+/// caller owns the one reference.
 engine::Image* makeContactSheet(const std::vector<const engine::Image*>& images, int columns);
 
 }  // namespace desktop

@@ -48,18 +48,6 @@ void closeDialog(HeadlessRunner& runner) {
     runner.advance(1);
 }
 
-// The step of the road whose screen shows once the screens have settled:
-// the stopping step or a later one first, then an earlier one; -1 for none.
-int screenShowing(HeadlessRunner& runner, const std::vector<RoadStep>& road, size_t stop) {
-    for (int frame = 0; frame < 10 * 60; ++frame, runner.step()) {
-        for (size_t i = stop; i < road.size(); ++i)
-            if (findOnScreen(road[i].screen)) return int(i);
-        for (size_t i = 1; i < stop; ++i)
-            if (findOnScreen(road[i].screen)) return int(i);
-    }
-    return -1;
-}
-
 }  // namespace
 
 MonkeyRoadOutcome playMonkeyRoad(HeadlessRunner& runner, const std::string& roadName,

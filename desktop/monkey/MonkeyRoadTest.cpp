@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "Autoplay.h"
-#include "GameSession.h"
 #include "HeadlessRunner.h"
+#include "InProcessGame.h"
 #include "MonkeyRoad.h"
 #include "app/GameEntry.h"
 #include "app/LoadingLayer.h"
@@ -97,14 +97,10 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
         std::filesystem::temp_directory_path() / ("kg_monkey_road_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     LoadingLayer::handOverTo = LoadingLayer::Home::Menu;
-    std::ostringstream progress;
-    desktop::GameSession session;
-    desktop::HeadlessRunner runner(session, (dir / "shots").string(), kW, kH, progress);
-    runner.setShotsTaken(false);
-    const desktop::GameSession::Setup setup =
-        desktop::GameSession::Setup::headless(kW, kH, KG_ASSET_ROOT, (dir / "data").string());
+    desktop::InProcessGame inProcess(dir.string(), kW, kH);
+    desktop::HeadlessRunner& runner = inProcess.runner();
     std::string error;
-    ASSERT_TRUE(runner.prepare(error) && session.start(setup, game::createApplication, error)) << error;
+    ASSERT_TRUE(inProcess.start(KG_ASSET_ROOT, game::createApplication, error)) << error;
 
     // The step the burst comes on: the seeds spread over the road, the start-up left out.
     const size_t step = desktop::kFirstMonkeyStep + (seed - 1) * (road.size() - 1) / kSeeds;
@@ -113,13 +109,13 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
                 command.c_str());
     const desktop::MonkeyRoadOutcome outcome = desktop::playMonkeyRoad(runner, roadName, road, seed, step);
     ASSERT_NE(outcome.kind, desktop::MonkeyRoadOutcome::Kind::NotReached) << outcome.verdict << "\n"
-                                                                          << progress.str();
+                                                                          << inProcess.progress();
     EXPECT_NE(outcome.kind, desktop::MonkeyRoadOutcome::Kind::Stuck) << outcome.verdict;
     if (!runner.gameEnded()) {
         EXPECT_TRUE(engine::Harness::dispatchEnabled()) << "input left switched off";
         EXPECT_LE(engine::Harness::sceneStack().size(), 3u) << "scene stack";
     }
-    std::printf("%smonkey: # %s\n", progress.str().c_str(), outcome.verdict.c_str());
+    std::printf("%smonkey: # %s\n", inProcess.progress().c_str(), outcome.verdict.c_str());
     std::string played;
     for (const std::string& line : outcome.moves) played += line + "\n";
     if (HasFailure())
@@ -129,7 +125,7 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
                       << "desktop_monkey_tests --gtest_filter='*/" << roadName << "_seed" << seed
                       << "'; it played:\n"
                       << played << "road progress:\n"
-                      << progress.str();
+                      << inProcess.progress();
 
     if (roadName == kReplayedRoad && seed == kReplayedSeed) {
         // The printed command, run headless: the same road lines, the same moves, the same end.
@@ -143,7 +139,7 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
         std::vector<std::string> expected = outcome.moves;
         expected.push_back("# " + outcome.verdict);
         EXPECT_EQ(host.status, 0) << host.output;
-        EXPECT_EQ(hostRoad, linesOf(progress.str())) << host.output;
+        EXPECT_EQ(hostRoad, linesOf(inProcess.progress())) << host.output;
         EXPECT_EQ(hostMonkey, expected) << host.output;
     }
     std::filesystem::remove_all(dir);
