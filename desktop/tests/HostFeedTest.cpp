@@ -37,6 +37,8 @@ class HostFeed : public ::testing::Test {
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("host-feed-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
+        // An earlier game in this process ended the client for good.
+        engine::HttpClient::getInstance().resetForTests();
     }
     void TearDown() override {
         MoreGameLoader::setFeedUrl("");
