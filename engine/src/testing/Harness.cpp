@@ -57,14 +57,15 @@ void dumpNode(const Node* node, int depth, std::string& out) {
     for (const Node* child : node->getChildren()) dumpNode(child, depth + 1, out);
 }
 
-// The animation interval is a float: 1/60 comes back slightly off, which
-// would make advance() count one frame too many or too few. A whole rate
-// is taken exactly.
+// Run at the end of every start(), in the order added.
 std::vector<std::function<void()>>& startHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
 }
 
+// The animation interval is a float: 1/60 comes back slightly off, which
+// would make advance() count one frame too many or too few. A whole rate
+// is taken exactly.
 double exactInterval(float interval) {
     double rate = std::round(1.0 / interval);
     return std::fabs(1.0 / interval - rate) < 1e-3 ? 1.0 / rate : interval;
