@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/Image.h"
 #include "engine/render/PixelMath.h"
 
 namespace engine {
@@ -127,6 +128,12 @@ Quad TextBitmap::quad(const AffineTransform& nodeToTarget, const Color4& vertexC
 
 TextBitmap TextLayout::render(Font& font, const std::string& utf8, const TextStyle& style) {
     TextBitmap out;
+    // A box wider or taller than any picture cannot be drawn, and its sides
+    // are taken as whole pixels below: refused before that.
+    if (style.box.width > Image::kMaxSide || style.box.height > Image::kMaxSide) {
+        log("Label: layout failed: %s (text too large)", font.name().c_str());
+        return out;
+    }
     FT_Face face = font.face();
     if (!face || style.size <= 0 || FT_Set_Pixel_Sizes(face, 0, FT_UInt(style.size)) != 0) {
         log("Label: layout failed: %s", font.name().c_str());

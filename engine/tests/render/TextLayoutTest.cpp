@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/Font.h"
@@ -139,6 +141,18 @@ TEST_F(TextLayoutTest, TextBeyondTheBoxIsKept) {
     EXPECT_EQ(t.contentSize, Size(40, 10));
     EXPECT_GT(t.top + t.coverage.height(), 10);
     EXPECT_GT(t.lines.size(), 1u);
+}
+
+TEST_F(TextLayoutTest, ABoxNoPictureCanHoldIsRefused) {
+    const float huge = 2.34667e36f, inf = std::numeric_limits<float>::infinity();
+    for (const Size box : {Size(huge, 0), Size(inf, 0), Size(0, huge), Size(100, inf), Size(8193, 10)}) {
+        SCOPED_TRACE(::testing::Message() << box.width << "x" << box.height);
+        LogSink::instance().clear();
+        const TextBitmap t = layout("Hello", box, TextHAlign::CENTER, TextVAlign::CENTER);
+        EXPECT_TRUE(t.coverage.empty());
+        EXPECT_TRUE(LogSink::instance().contains("text too large"));
+    }
+    EXPECT_FALSE(layout("Hello", {8192, 10}).coverage.empty()) << "the widest picture still draws";
 }
 
 TEST_F(TextLayoutTest, RenderingIsDeterministicAndMissingGlyphsStillDraw) {
