@@ -334,8 +334,9 @@ TEST_F(Eat, AnAnswerAfterTheScreenLeftReachesNothing) {
 }
 
 // A second press of the camera while its picture is on its way, and the
-// second answer it brings, make no second picture; once the result is closed
-// the camera works again.
+// second answer it brings, make no second picture, nor does an answer that
+// comes while the result shows; once the result is closed the camera works
+// again.
 TEST_F(Eat, AQuickSecondCameraPressMakesOnePicture) {
     pushEat();
     const engine::Vec2 camera = h.centreOf(button("btn_camera"));
@@ -344,6 +345,10 @@ TEST_F(Eat, AQuickSecondCameraPressMakesOnePicture) {
     h.touchDown(0, camera);  // the save runs meanwhile
     h.touchUp(0, camera);
     answer(1, true);
+    h.step(3);
+    EXPECT_EQ(screen->saves, 1);
+    ASSERT_EQ(dialogs().size(), 1u);
+    answer(1, true);  // the "saved" message shows
     h.step(3);
     EXPECT_EQ(screen->saves, 1);
     ASSERT_EQ(dialogs().size(), 1u);
