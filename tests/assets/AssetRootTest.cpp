@@ -167,53 +167,97 @@ TEST_F(AssetRootTest, EveryPictureDecodesWithItsSizeAndFill) {
     EXPECT_GT(pictures, 1000);
 }
 
+// What the screens rely on, read from the pictures the game loads: the sizes
+// and shapes are the screens' own, not read back from the manifest that the
+// pictures are checked against above.
 TEST_F(AssetRootTest, PicturesKeepTheSizesTheScreensRelyOn) {
-    auto entry = [](const std::string& name) {
-        const ManifestEntry* e = manifest().find(name);
-        EXPECT_NE(e, nullptr) << name;
-        return e ? *e : ManifestEntry{};
+    auto picture = [](const std::string& name) {
+        const Image* image = Image::loadFile(name);
+        EXPECT_NE(image, nullptr) << name;
+        return image;
+    };
+    auto alpha = [](const Image* image, int x, int y) { return int(image->pixel(x, y).a); };
+    auto expectSize = [&](const std::string& name, int width, int height) {
+        if (const Image* image = picture(name)) {
+            EXPECT_EQ(image->width(), width) << name;
+            EXPECT_EQ(image->height(), height) << name;
+        }
     };
     for (const char* name :
          {"adLoading/1136x768.jpg", "Wash_cut/defaul_bg1.png", "choose/choose_bg.jpg", "choose/choose_bg.png",
           "pancake/category/bg/bg0.jpg", "pancake/category/bg/bg19.jpg",
           "main/category/background/background11.jpg", "eggs/step1/bg1.jpg", "defaul_bg.png", "main/bg.png",
-          "pancake/0/bg.jpg", "pancake/0/bg0.png", "fruits/apple/repair_bg.jpg",
-          "fruits/orange/game_bg.jpg"}) {
-        ManifestEntry e = entry(name);
-        EXPECT_EQ(e.width, 1136) << name;
-        EXPECT_EQ(e.height, 768) << name;
-    }
-    EXPECT_TRUE(entry("adLoading/1136x768.jpg").isJpeg());
-    EXPECT_FALSE(entry("defaul_bg.png").window.empty());
-    EXPECT_EQ(entry("home/transparent.png").fill, Fill::Transparent);
-    EXPECT_EQ(entry("home/brush.png").fill, Fill::Ellipse);
-    EXPECT_EQ(entry("home/brush.png").width, 64);
-    EXPECT_EQ(entry("home/lock@2x.png").width, 100);
-    EXPECT_EQ(entry("home/lock@2x.png").height, 100);
-    for (const char* name : {"home/favbg.png", "home/picture_bg.png"}) {
-        EXPECT_EQ(entry(name).width, 614) << name;
-        EXPECT_EQ(entry(name).height, 472) << name;
-    }
+          "pancake/0/bg.jpg", "pancake/0/bg0.png", "fruits/apple/repair_bg.jpg", "fruits/orange/game_bg.jpg"})
+        expectSize(name, 1136, 768);
+    expectSize("home/brush.png", 64, 64);
+    expectSize("home/lock@2x.png", 100, 100);
+    for (const char* name : {"home/favbg.png", "home/picture_bg.png"}) expectSize(name, 614, 472);
     for (const char* name : {"decorate_eat/watermelonjuice.png", "decorate_eat/watermelonjuice1.png"})
-        EXPECT_GE(entry(name).height, 287) << name;
+        if (const Image* image = picture(name)) {
+            EXPECT_GE(image->height(), 287) << name;
+        }
+
+    if (const Image* loading = picture("adLoading/1136x768.jpg")) {
+        EXPECT_FALSE(loading->hadAlpha());
+    }
+    if (const Image* bg = picture("defaul_bg.png")) {
+        EXPECT_EQ(alpha(bg, 0, 0), 255);
+        bool window = false;
+        for (int y = 0; y < bg->height() && !window; ++y)
+            for (int x = 0; x < bg->width() && !window; ++x) window = alpha(bg, x, y) == 0;
+        EXPECT_TRUE(window) << "the juice background has a window";
+    }
+    if (const Image* none = picture("home/transparent.png")) {
+        for (int y = 0; y < none->height(); ++y)
+            for (int x = 0; x < none->width(); ++x) ASSERT_EQ(alpha(none, x, y), 0);
+    }
+    if (const Image* brush = picture("home/brush.png")) {
+        EXPECT_EQ(alpha(brush, 32, 32), 255);
+        EXPECT_EQ(alpha(brush, 0, 0), 0) << "a round brush";
+    }
+    // Clip and liquid masks: solid inside, clear at the edges.
     for (const char* name : {"squeeze juice/cover_shade.png", "squeeze juice/glass_watermelonjuice1.png",
                              "squeeze juice/repair/screwmask(1).png", "pancake/category/drinks/drinks0.png",
-                             "repair/tap_fixed.png"})
-        EXPECT_EQ(entry(name).fill, Fill::Mask) << name;
+                             "repair/tap_fixed.png"}) {
+        const Image* mask = picture(name);
+        if (!mask) continue;
+        const int cx = mask->width() / 2, cy = mask->height() / 2;
+        EXPECT_EQ(alpha(mask, cx, cy), 255) << name;
+        EXPECT_EQ(alpha(mask, 0, cy), 0) << name;
+        EXPECT_EQ(alpha(mask, cx, 0), 0) << name;
+    }
+    // Hit-tested wires: a solid bar inside a clear margin of at least 4 pixels.
     for (const char* name :
          {"repair/wire0_a.png", "repair/wire0_b.png", "repair/wire1_a.png", "repair/wire1_b.png"}) {
-        EXPECT_EQ(entry(name).fill, Fill::Bar) << name;
-        EXPECT_GE(entry(name).margin, 4) << name;
+        const Image* wire = picture(name);
+        if (!wire) continue;
+        const int w = wire->width(), h = wire->height();
+        EXPECT_EQ(alpha(wire, w / 2, h / 2), 255) << name;
+        for (const auto& [x, y] : {std::pair{3, h / 2}, {w - 4, h / 2}, {w / 2, 3}, {w / 2, h - 4}})
+            EXPECT_EQ(alpha(wire, x, y), 0) << name << " at " << x << "," << y;
+    }
+    // Fronts drawn over what they hold or frame: what lies behind shows through
+    // their upper middle, their lower rim or border is solid.
+    for (const char* name : {"pancake/0/bowl0_1.png", "pancake/1/bowl1_1.png", "pancake/1/pan_1.png",
+                             "pancake/2/drinks1_cover.png", "pancake/2/drinks6_cover.png",
+                             "scaleroteui/controlTip_bg.png", "home/favbg.png"}) {
+        const Image* front = picture(name);
+        if (!front) continue;
+        EXPECT_EQ(alpha(front, front->width() / 2, front->height() / 3), 0) << name;
+        EXPECT_EQ(alpha(front, front->width() / 2, front->height() - 5), 255) << name;
     }
     // Strip icons fit the 100 x 100 strip cell.
     for (const ManifestEntry& e : manifest().entries()) {
         bool stripIcon = e.name.find("icon_category/") != std::string::npos ||
                          e.name.find("category/icon_") != std::string::npos;
-        if (e.kind == AssetKind::Picture && stripIcon) {
-            EXPECT_LE(e.width, 100) << e.name;
-            EXPECT_LE(e.height, 100) << e.name;
+        if (e.kind != AssetKind::Picture || !stripIcon) continue;
+        if (const Image* icon = picture(e.name)) {
+            EXPECT_LE(icon->width(), 100) << e.name;
+            EXPECT_LE(icon->height(), 100) << e.name;
         }
+        AutoreleasePool::instance().drain();
     }
+    AutoreleasePool::instance().drain();
 }
 
 TEST_F(AssetRootTest, ParticleListsAreSmallGravityEmittersWithADiscTexture) {

@@ -67,6 +67,10 @@ class DishTest : public ::testing::Test {
     static engine::Color4 shownAt(const engine::Vec2& point) {
         engine::Image* frame =
             engine::FrameRenderer::capture(engine::Director::instance().getRunningScene(), 1136, 768);
+        if (!frame) {
+            ADD_FAILURE() << "no running scene to look at";
+            return engine::Color4();
+        }
         const engine::Color4 seen = frame->pixel(int(point.x), int(768 - point.y));
         frame->release();
         return seen;

@@ -79,28 +79,46 @@ class Eat : public DishTest {
     /// "temp.png" as the decoration screen writes it: a plate in the middle of a transparent window.
     static void writeDish() {
         engine::Sprite* plate = engine::Sprite::create(kPlate);
+        ASSERT_NE(plate, nullptr);
         plate->setPosition(568, 384);
         engine::RenderTexture* texture = engine::RenderTexture::create(1136, 768);
         texture->render(plate);
         ASSERT_TRUE(
             texture->saveFile(DecorationLayer::kPictureName, engine::RenderTexture::FileFormat::PNG, true));
     }
-    /// A decoration scene below, the eat scene pushed on it.
-    void pushEat() {
+    /// A decoration scene below, the eat scene pushed on it; false when the
+    /// eat screen cannot be made.
+    [[nodiscard]] bool pushEat() {
         decoration = engine::Scene::create();
         decoration->addChild(engine::Layer::create());
         engine::Director::instance().runScene(decoration);
         h.step();
         screen = TestEat::create();
-        ASSERT_NE(screen, nullptr);
+        if (!screen) return false;
         engine::Director::instance().pushScene(sceneOf(screen));
         h.step(2);
         h.advance(0.5);  // "in" done
+        return true;
     }
-    engine::Node* button(const char* name) const { return engine::ui::findByName(screen->getRoot(), name); }
+    /// The node of that name below the root; null (a failure) when there is none.
+    static engine::Node* nodeIn(engine::Node* root, const char* name) {
+        engine::Node* found = engine::ui::findByName(root, name);
+        if (!found) ADD_FAILURE() << "no " << name;
+        return found;
+    }
+    engine::Node* button(const char* name) const { return nodeIn(screen->getRoot(), name); }
+    /// Taps the node of that name below the root; false when there is none.
+    [[nodiscard]] bool tapIn(engine::Node* root, const char* name) {
+        engine::Node* found = nodeIn(root, name);
+        if (found) h.tapNode(found);
+        return found;
+    }
+    [[nodiscard]] bool tapButton(const char* name) { return tapIn(screen->getRoot(), name); }
     static std::vector<Dialog*> dialogs() { return engine::Harness::findAllOfType<Dialog>(); }
     static std::string dialogText(Dialog* d) {
-        return engine::ui::asText(engine::Harness::findIn(d, "pop_Text"))->getString();
+        const engine::ui::Text* text = engine::ui::asText(engine::Harness::findIn(d, "pop_Text"));
+        if (!text) ADD_FAILURE() << "a dialog without its text";
+        return text ? text->getString() : std::string();
     }
     /// The permission answer, from a thread of its own.
     static void answer(int code, bool granted) {
@@ -123,7 +141,7 @@ bool near(const engine::Color4& a, const engine::Color4& b, int tolerance = 24) 
 }
 
 TEST_F(Eat, BuildsTheDishCoverAndBackground) {
-    pushEat();
+    ASSERT_TRUE(pushEat());
     engine::Sprite* cover = screen->getCover();
     EXPECT_EQ(cover->getLocalZOrder(), 20);
     EXPECT_EQ(cover->getAnchorPoint(), engine::Vec2(0.5f, 1));
@@ -150,7 +168,7 @@ TEST_F(Eat, AMissingOrBrokenPictureGivesAnEmptyDish) {
 }
 
 TEST_F(Eat, FirstTouchSlidesTheCoverAwayAndEveryTouchBites) {
-    pushEat();
+    ASSERT_TRUE(pushEat());
     engine::Sprite* cover = screen->getCover();
     const float x = cover->getPositionX();
     h.tap({300, 300});  // off the dish
@@ -164,12 +182,12 @@ TEST_F(Eat, FirstTouchSlidesTheCoverAwayAndEveryTouchBites) {
 
     h.tap({568, 384});  // on the dish
     EXPECT_EQ(effectCount("eat.mp3"), 2);
-    h.tapNode(button("btn_more"));  // a layout button: no bite
+    ASSERT_TRUE(tapButton("btn_more"));  // a layout button: no bite
     EXPECT_EQ(effectCount("eat.mp3"), 2);
 }
 
 TEST_F(Eat, ASubclassThatTakesTheTouchGetsItsEnd) {
-    pushEat();
+    ASSERT_TRUE(pushEat());
     h.tap({300, 300});
     EXPECT_EQ(screen->ends, 0);
     screen->takeTouches = true;
@@ -179,10 +197,10 @@ TEST_F(Eat, ASubclassThatTakesTheTouchGetsItsEnd) {
 }
 
 TEST_F(Eat, BackPopsThenTellsTheListener) {
-    pushEat();
+    ASSERT_TRUE(pushEat());
     size_t depthSeen = 0;
     screen->setBackListener([&] { depthSeen = engine::Director::instance().getStackDepth(); });
-    h.tapNode(button("btn_back"));
+    ASSERT_TRUE(tapButton("btn_back"));
     EXPECT_EQ(effects().back(), "previous page.mp3");
     EXPECT_EQ(depthSeen, 1u);
     h.step();
@@ -190,9 +208,9 @@ TEST_F(Eat, BackPopsThenTellsTheListener) {
 }
 
 TEST_F(Eat, NextLeavesOnlyTheNewPancakeStep) {
-    pushEat();
+    ASSERT_TRUE(pushEat());
     ASSERT_EQ(engine::Director::instance().getStackDepth(), 2u);
-    h.tapNode(button("btn_next"));
+    ASSERT_TRUE(tapButton("btn_next"));
     EXPECT_EQ(effects().back(), "next page.mp3");
     EXPECT_FALSE(screen->getNextButton()->isEnabled());
     h.step(2);
@@ -202,14 +220,14 @@ TEST_F(Eat, NextLeavesOnlyTheNewPancakeStep) {
 }
 
 TEST_F(Eat, StartOverYesGoesHomeWithNothingBelow) {
-    pushEat();
+    ASSERT_TRUE(pushEat());
     h.back();
     auto asked = dialogs();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]->getTag(), 100);
     EXPECT_EQ(asked[0]->getLocalZOrder(), 50);
     h.advance(0.5);
-    h.tapNode(engine::Harness::findIn(asked[0], "btn_yes"));
+    ASSERT_TRUE(tapIn(asked[0], "btn_yes"));
     EXPECT_NE(AdLoadingLayerBase::loadingDoneCallback, nullptr);
     waitOutLoadingScreen();
     EXPECT_EQ(AdLoadingLayerBase::loadingDoneCallback, nullptr);
@@ -218,7 +236,7 @@ TEST_F(Eat, StartOverYesGoesHomeWithNothingBelow) {
 }
 
 TEST_F(Eat, OnlyTheStartOverAndHomeQuestionsGoHome) {
-    pushEat();
+    ASSERT_TRUE(pushEat());
     Dialog* message = Dialog::create(false, EatLayer::kSavedText);
     screen->addChild(message);
     screen->onYesClickd(message);
@@ -237,11 +255,12 @@ TEST_F(Eat, OnlyTheStartOverAndHomeQuestionsGoHome) {
 }
 
 TEST_F(Eat, CameraSavesTheScreenWithoutCoverAndButtonsAtTheNextFrame) {
-    pushEat();
+    ASSERT_TRUE(pushEat());
     screen->albumRoot = (root_ / "sd").string();
     fs::create_directories(screen->albumRoot);
     const engine::Rect coverBox = screen->getCover()->getBoundingBox();
     engine::Node* camera = button("btn_camera");
+    ASSERT_NE(camera, nullptr);
     const engine::Vec2 cameraPoint = camera->convertToWorldSpace({15, camera->getContentSize().height / 2});
     const engine::Vec2 coverPoint(coverBox.getMinX() + 25, coverBox.getMidY());
     // Top-row-first pixel of a design point.
@@ -294,8 +313,8 @@ TEST_F(Eat, CameraSavesTheScreenWithoutCoverAndButtonsAtTheNextFrame) {
 }
 
 TEST_F(Eat, RefusedIgnoredAndFailedAnswers) {
-    pushEat();
-    h.tapNode(button("btn_camera"));
+    ASSERT_TRUE(pushEat());
+    ASSERT_TRUE(tapButton("btn_camera"));
     answer(1, false);
     h.step(3);
     EXPECT_EQ(screen->saves, 0);
@@ -317,12 +336,12 @@ TEST_F(Eat, RefusedIgnoredAndFailedAnswers) {
 }
 
 TEST_F(Eat, AnAnswerAfterTheScreenLeftReachesNothing) {
-    pushEat();
-    h.tapNode(button("btn_camera"));
+    ASSERT_TRUE(pushEat());
+    ASSERT_TRUE(tapButton("btn_camera"));
     auto late = RuntimePermissionManager::getInstance()->resultCallback;
     ASSERT_TRUE(late);
     ASSERT_EQ(TestEat::live, 1);
-    h.tapNode(button("btn_back"));
+    ASSERT_TRUE(tapButton("btn_back"));
     h.step(3);
     EXPECT_FALSE(RuntimePermissionManager::getInstance()->resultCallback);  // cleared on exit
     screen = nullptr;
@@ -334,10 +353,12 @@ TEST_F(Eat, AnAnswerAfterTheScreenLeftReachesNothing) {
 }
 
 // A second press of the camera while its picture is on its way, and the
-// second answer it brings, make no second picture; once the result is closed
-// the camera works again.
+// second answer it brings, make no second picture, nor does an answer that
+// comes while the result shows; once the result is closed the camera works
+// again.
 TEST_F(Eat, AQuickSecondCameraPressMakesOnePicture) {
-    pushEat();
+    ASSERT_TRUE(pushEat());
+    ASSERT_NE(button("btn_camera"), nullptr);
     const engine::Vec2 camera = h.centreOf(button("btn_camera"));
     h.tap(camera);
     answer(1, true);
@@ -347,8 +368,12 @@ TEST_F(Eat, AQuickSecondCameraPressMakesOnePicture) {
     h.step(3);
     EXPECT_EQ(screen->saves, 1);
     ASSERT_EQ(dialogs().size(), 1u);
+    answer(1, true);  // the "saved" message shows
+    h.step(3);
+    EXPECT_EQ(screen->saves, 1);
+    ASSERT_EQ(dialogs().size(), 1u);
     h.advance(0.5);
-    h.tapNode(engine::Harness::findIn(dialogs()[0], "btn_ok"));
+    ASSERT_TRUE(tapIn(dialogs()[0], "btn_ok"));
     h.advance(1.0);
     ASSERT_TRUE(dialogs().empty());
     h.tap(camera);

@@ -39,6 +39,7 @@ class FinalTableTest : public DishTest {
     /// "temp.png" as a decoration screen writes it: one mark on a transparent window.
     static void writeDish() {
         engine::Sprite* mark = engine::Sprite::create("decoration/tab_mark.png");
+        ASSERT_NE(mark, nullptr);
         mark->setPosition(568, 384);
         engine::RenderTexture* texture = engine::RenderTexture::create(1136, 768);
         texture->render(mark);
@@ -55,6 +56,10 @@ class FinalTableTest : public DishTest {
     /// The children of parent that are sprites showing the picture, in drawing order of adding.
     static std::vector<engine::Sprite*> showing(engine::Node* parent, const std::string& file) {
         std::vector<engine::Sprite*> out;
+        if (!parent) {
+            ADD_FAILURE() << "no node to look in for " << file;
+            return out;
+        }
         for (engine::Node* child : parent->getChildren())
             if (auto* sprite = dynamic_cast<engine::Sprite*>(child); shows(sprite, file))
                 out.push_back(sprite);

@@ -127,6 +127,28 @@ TEST_F(BlendStepTest, SwitchBlendsPoursAndRoutesNextToTheDecoration) {
         << "one juice, one unlock, also when the layer goes";
 }
 
+// The juice counts once per layer, however often its glass fills.
+TEST_F(BlendStepTest, AGlassFilledTwiceUnlocksOnce) {
+    BlendStepLayer* layer = enterBlend();
+    h.advance(1.1);
+    dropBowl();
+    h.advance(1.6);
+    const int unlocked = GameData::getCurentUnlockStep();
+    h.tapNode(layer->getSwitch());
+    const double toFull =
+        BlendStepLayer::kBlendSeconds + BlendStepLayer::kPauseSeconds + BlendStepLayer::kPourSeconds + 0.3;
+    h.advance(toFull);
+    ASSERT_TRUE(layer->getCupJuice()->isEnded());
+    ASSERT_EQ(GameData::getCurentUnlockStep(), unlocked + 1);
+
+    layer->getCupJuice()->resetScrSprite();
+    layer->fallJuice(layer->getSwitch(), 0, nullptr);
+    h.advance(BlendStepLayer::kPourSeconds + 0.3);
+    ASSERT_TRUE(layer->getCupJuice()->isEnded()) << "full again";
+    EXPECT_EQ(GameData::getCurentUnlockStep(), unlocked + 1);
+    EXPECT_FALSE(model().getFruitEnable(unlocked + 2));
+}
+
 TEST_F(BlendStepTest, OrangeJarIsUntintedOtherFruitsUseTheWatermelonJuice) {
     const int orange = 5;
     ASSERT_EQ((model().setFruit(orange), model().getFruitName()), "orange");

@@ -54,7 +54,7 @@ TEST_F(CheckMarks, ThePickedDishIsMarkedWithinItsOwnPicture) {
 
 TEST_F(CheckMarks, ThePickedFruitIsMarkedWithinItsOwnPicture) {
     chooseDish("@choose/juice.png");
-    arrives<MyChooseStep>(2);
+    ASSERT_NE(arrives<MyChooseStep>(2), nullptr);
     h.advance(2.5);
     engine::Node* apple = node("@fruits/apple/choose.png");
     ASSERT_NE(apple, nullptr);
@@ -70,8 +70,8 @@ TEST_F(CheckMarks, AFinishedToolIsMarkedWithinItsOwnPicture) {
     GameControl::getInstance()->setNextScene(
         JuiceMakerScene::create(ClassCreat::createStepByName("RepairStepLayer")));
     GameControl::getInstance()->change(false, false);
-    arrives<RepairStepLayer>(3);
-    RepairStepLayer* repair = onScreen<RepairStepLayer>();
+    RepairStepLayer* repair = arrives<RepairStepLayer>(3);
+    ASSERT_NE(repair, nullptr);
     h.advance(1.2);
     h.tapNode(repair->getWorkBox());
     h.advance(3.3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "../BrokenAssets.h"
 #include "JuiceFixture.h"
@@ -140,20 +141,31 @@ TEST_F(FruitGameTest, PlacingEveryFruitFillsTheBasketAndShowsNextAfterTheFinale)
 }
 
 // Outlines stand at random places and each takes only its own fruit, so a
-// player must be able to tell the column's fruits apart, and the outlines.
+// player must be able to tell the column's fruits apart, and the outlines:
+// two pictures of a row differ plainly in at least the ink of a small digit,
+// not in a shade or a pixel no one sees.
 TEST_F(FruitGameTest, EveryFruitAndEveryOutlineLooksUnlikeTheOthers) {
-    auto pixels = [](const std::string& file) {
-        engine::Image* image = engine::Image::loadFile(file);
-        EXPECT_NE(image, nullptr) << file;
-        return image ? std::vector<uint8_t>(image->data(), image->data() + image->dataLen())
-                     : std::vector<uint8_t>();
+    // Pixels whose colour or cover differs by an eighth of the range or more.
+    auto plainlyDifferent = [](const std::string& a, const std::string& b) {
+        engine::Image* one = engine::Image::loadFile(a);
+        engine::Image* other = engine::Image::loadFile(b);
+        EXPECT_TRUE(one && other) << a << " and " << b;
+        if (!one || !other || one->width() != other->width() || one->height() != other->height()) return 0;
+        int count = 0;
+        for (int y = 0; y < one->height(); ++y)
+            for (int x = 0; x < one->width(); ++x) {
+                const engine::Color4 p = one->pixel(x, y), q = other->pixel(x, y);
+                count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                                   std::abs(p.a - q.a)}) >= 32;
+            }
+        return count;
     };
     for (int fruit = 0; fruit < model().getFruitCount(); ++fruit) {
         model().setFruit(fruit);
         for (const std::vector<std::string>& pictures : {model().getInListhPath(), model().getOntreeBg()})
             for (size_t i = 0; i < pictures.size(); ++i)
                 for (size_t j = i + 1; j < pictures.size(); ++j)
-                    EXPECT_NE(pixels(pictures[i]), pixels(pictures[j]))
+                    EXPECT_GE(plainlyDifferent(pictures[i], pictures[j]), 20)
                         << pictures[i] << " and " << pictures[j];
     }
 }

@@ -31,8 +31,9 @@ class JuiceRoad : public RoadTest {
     /// The juice scene's next button, once it has slid in.
     void next() {
         h.advance(1.2);
-        MyButton* button = GameControl::getInstance()->getCurentScene()->getNextButton();
-        ASSERT_TRUE(button->isVisible());
+        BaseScene* scene = GameControl::getInstance()->getCurentScene();
+        MyButton* button = scene ? scene->getNextButton() : nullptr;
+        ASSERT_TRUE(button && button->isVisible()) << "no next button shows";
         h.tapNode(button);
     }
     /// The juice pictures on the table that are not the plain cached ones.
@@ -57,7 +58,7 @@ class JuiceRoad : public RoadTest {
 
 TEST_F(JuiceRoad, FromTheMenuHomeThroughEveryStepToTheTableAndBack) {
     chooseDish("@choose/juice.png");
-    arrives<MyChooseStep>(2);
+    ASSERT_NE(arrives<MyChooseStep>(2), nullptr);
     h.advance(2.5);
     EXPECT_NE(node("@fruits/cherry/choose_locked.png"), nullptr) << "the next fruit is locked";
     tap("@fruits/apple/choose.png");
@@ -65,18 +66,19 @@ TEST_F(JuiceRoad, FromTheMenuHomeThroughEveryStepToTheTableAndBack) {
     next();
 
     // Each fruit of the column onto its outline on the tree.
-    arrives<FruitGameLayer>(2);
+    ASSERT_NE(arrives<FruitGameLayer>(2), nullptr);
     h.advance(2.2);
     for (const std::string i : {"0", "1", "2"}) {
         drag("fruit" + i, "outline" + i, 12);
         h.advance(0.3);
     }
+    ASSERT_NE(onScreen<FruitGameLayer>(), nullptr);
     EXPECT_EQ(onScreen<FruitGameLayer>()->getPlacedCount(), 3);
     h.advance(4.0);
     next();
 
     // Washing: the lower fruit first, as it covers the other; then the faucet.
-    arrives<WashLayer>(2);
+    ASSERT_NE(arrives<WashLayer>(2), nullptr);
     h.advance(1.1);
     drag("@fruits/apple/clear.png", "sink", 12, 1);
     h.advance(0.3);
@@ -84,11 +86,12 @@ TEST_F(JuiceRoad, FromTheMenuHomeThroughEveryStepToTheTableAndBack) {
     h.advance(5.0);
     drag("@fruits/apple/clear.png", "sink");
     h.advance(5.0);
+    ASSERT_NE(onScreen<WashLayer>(), nullptr);
     EXPECT_EQ(onScreen<WashLayer>()->getWashedCount(), 2);
     next();
 
     // Cutting: each fruit on the board, two strokes of the knife's blade.
-    arrives<CutStepLayer>(2);
+    ASSERT_NE(arrives<CutStepLayer>(2), nullptr);
     h.advance(1.1);
     for (size_t fruit : {1u, 0u}) {
         drag("@fruits/apple/cut0.png", "board", 12, fruit);
@@ -99,11 +102,12 @@ TEST_F(JuiceRoad, FromTheMenuHomeThroughEveryStepToTheTableAndBack) {
         }
         h.advance(1.1);
     }
+    ASSERT_NE(onScreen<CutStepLayer>(), nullptr);
     EXPECT_EQ(onScreen<CutStepLayer>()->getCutFruitCount(), 2);
     next();
 
     // The repair: the tool box, the circuit's two screws, the hammer on the dent.
-    arrives<RepairStepLayer>(2);
+    ASSERT_NE(arrives<RepairStepLayer>(2), nullptr);
     h.advance(1.2);
     tap("tool_box");
     h.advance(3.3);
@@ -115,12 +119,13 @@ TEST_F(JuiceRoad, FromTheMenuHomeThroughEveryStepToTheTableAndBack) {
     }
     aim(std::string(kTools) + "icon_hammer.png", "@repair/hammer_broken.png", Vec2(0.123f, 0.448f));
     h.advance(2.6);
+    ASSERT_NE(onScreen<RepairStepLayer>(), nullptr);
     for (RepairThing* part : onScreen<RepairStepLayer>()->getMainParts()) EXPECT_TRUE(part->getIsEnd());
     h.advance(2.0);
     next();
 
     // Blending: the bowl into the juicer, the switch, the glass fills.
-    arrives<BlendStepLayer>(2);
+    ASSERT_NE(arrives<BlendStepLayer>(2), nullptr);
     h.advance(1.2);
     dragBy("glass_bowl", Vec2(287.5f, 388.5f));
     h.advance(1.6);
@@ -129,17 +134,17 @@ TEST_F(JuiceRoad, FromTheMenuHomeThroughEveryStepToTheTableAndBack) {
     next();
 
     // The glass: an umbrella, a fruit slice, a sticker and a straw.
-    arrives<JuiceDecoration>(2);
+    ASSERT_NE(arrives<JuiceDecoration>(2), nullptr);
     h.advance(0.6);
     pick("tab0", "@juice/icon_category/icon_umbrella/icon_umbrella3.png");
     pick("tab1", "@juice/icon_category/icon_jfruit/icon_fruit2.png");
     pick("tab2", "@juice/icon_category/icon_sticker/icon_sticker4.png");
     pick("tab3", "@juice/icon_category/icon_straw/icon_straw5.png");
     tap("btn_next");
-    arrives<LastDecoration>(1);
+    LastDecoration* table = arrives<LastDecoration>(1);
+    ASSERT_NE(table, nullptr);
 
     // The final table: the glass of this juice, tinted and dressed, beside the default dishes.
-    LastDecoration* table = onScreen<LastDecoration>();
     EXPECT_EQ(ChooseStep::whichChoose, ChooseStep::kJuice);
     ASSERT_NE(table->getGlassFront(), nullptr);
     EXPECT_EQ(tintedJuice(table).size(), 2u) << "both juice pictures in the apple's colour";
@@ -150,7 +155,7 @@ TEST_F(JuiceRoad, FromTheMenuHomeThroughEveryStepToTheTableAndBack) {
     EXPECT_TRUE(shows(table->getPancakeDish(), LastDecoration::kDefaultPancake));
     h.advance(0.8);
     tap("btn_next");
-    arrives<LastEat>(1);
+    ASSERT_NE(arrives<LastEat>(1), nullptr);
 
     h.advance(1.0);
     drinkAndFinish("@category/straw/straw5.png");

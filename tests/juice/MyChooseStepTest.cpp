@@ -116,7 +116,7 @@ TEST_F(ChooseScreen, PickingMovesTheCheckMarkAndShowsNextOnce) {
 
 TEST_F(ChooseScreen, AFreshUnlockIsAnnouncedOnceTwoSecondsAfterEntry) {
     MyChooseStep* step = enterChoice();
-    model().unLockNextCurrent();  // the last juice's blending step leaves after the list was built
+    model().unLockNextCurrent();  // a juice finished since the list was built: the fruit still shows locked
     h.advance(1.9);
     EXPECT_EQ(played("applaud.mp3"), 0);
     h.advance(0.15);

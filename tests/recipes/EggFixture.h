@@ -30,11 +30,16 @@ class EggTest : public RecipeTest {
     /// Presses the overlay's next button once it has slid in.
     void pressNext(StepLayer* step) {
         h.advance(0.4);
-        ASSERT_TRUE(step->getNextButton()->isVisible());
-        h.tapNode(step->getNextButton());
+        engine::ui::Widget* next = step ? step->getNextButton() : nullptr;
+        ASSERT_TRUE(next && next->isVisible()) << "no next button shows";
+        h.tapNode(next);
     }
     /// Drags the node so that its position lands on the world point `to`, then lets go.
     void dragPositionTo(engine::Node* node, const engine::Vec2& to, bool release = true) {
+        if (!node) {
+            ADD_FAILURE() << "nothing to drag";
+            return;
+        }
         const engine::Vec2 from = engine::Harness::centreOf(node);
         h.drag(from, from + (to - world(node)), 10, release);
     }

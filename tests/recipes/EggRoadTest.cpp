@@ -30,34 +30,36 @@ class EggRoad : public RoadTest {
 
 TEST_F(EggRoad, FromTheMenuHomeToTheTableAndBackToTheChoice) {
     chooseDish("@choose/eggs.png");
-    arrives<EggStep1>(1);
+    ASSERT_NE(arrives<EggStep1>(1), nullptr);
     h.advance(0.6);
     tap("@eggs/step1/icon/btn_duck.png");
     h.advance(0.5);
     tap("btn_next");
-    arrives<EggStep2>(1);
+    ASSERT_NE(arrives<EggStep2>(1), nullptr);
     EXPECT_EQ(EggStep1::shape_Name, "duck");
 
     // Left too long on the stove: burnt, and the pan again.
     fillThePan();
-    arrives<EggStep3>(2);
+    ASSERT_NE(arrives<EggStep3>(2), nullptr);
     h.advance(9.2);
+    ASSERT_NE(onScreen<EggStep3>(), nullptr);
     EXPECT_FALSE(onScreen<EggStep3>()->isInTime());
     placeOn("spatula", "egg");
-    arrives<EggStep2>(1);
+    ASSERT_NE(arrives<EggStep2>(1), nullptr);
 
     fillThePan();
-    arrives<EggStep3>(2);
+    ASSERT_NE(arrives<EggStep3>(2), nullptr);
     h.advance(5.8);
     placeOn("spatula", "egg");
+    ASSERT_NE(onScreen<EggStep3>(), nullptr);
     EXPECT_TRUE(onScreen<EggStep3>()->isInTime());
     h.advance(0.6);
     tap("btn_next");
-    arrives<EggStep4>(1);
-    arrives<EggDecoration>(4.5);
+    ASSERT_NE(arrives<EggStep4>(1), nullptr);
+    EggDecoration* decoration = arrives<EggDecoration>(4.5);
+    ASSERT_NE(decoration, nullptr);
 
     // A piece of each kind, then a plate.
-    EggDecoration* decoration = onScreen<EggDecoration>();
     h.advance(0.6);
     pick("tab0", "@eggs/category/icon_meats/icon_meats0.png");
     pick("tab1", "@eggs/category/icon_fruits/icon_fruits1.png");
@@ -68,10 +70,10 @@ TEST_F(EggRoad, FromTheMenuHomeToTheTableAndBackToTheChoice) {
     EXPECT_TRUE(shows(decoration->getPlate(), "eggs/category/plates/plates2.png"));
     const Vec2 eggAt = Harness::centreOf(decoration->getEgg());
     tap("btn_next");
-    arrives<LastDecoration>(1);
+    LastDecoration* table = arrives<LastDecoration>(1);
+    ASSERT_NE(table, nullptr);
 
     // The final table: the egg just made on the plate picked, the pancake the default one.
-    LastDecoration* table = onScreen<LastDecoration>();
     EXPECT_TRUE(shows(table->getEggDish(), DecorationLayer::picturePath()));
     EXPECT_TRUE(shows(table->getEggPlate(), "eggs/category/plates/plates2.png"));
     EXPECT_TRUE(shows(table->getPancakeDish(), LastDecoration::kDefaultPancake));
@@ -83,7 +85,7 @@ TEST_F(EggRoad, FromTheMenuHomeToTheTableAndBackToTheChoice) {
     pick("tab1", "@main/category/icon_dessert/icon_dessert2.png");
     EXPECT_TRUE(LastDecoration::isShowPlate);
     tap("btn_next");
-    arrives<LastEat>(1);
+    ASSERT_NE(arrives<LastEat>(1), nullptr);
     EXPECT_EQ(Harness::sceneStack().size(), 2u) << "the eat screen over the table";
 
     // Bites from the egg on its plate, the juice drunk through the straw.

@@ -34,7 +34,7 @@ TEST_F(MainRoad, HomeToEatingByTouches) {
 
 TEST_F(MainRoad, MenuHomeThroughTheRecipeChoiceToEating) {
     chooseDish("@choose/pancake.png");
-    arrives<PancakeStep1>(1);
+    ASSERT_NE(arrives<PancakeStep1>(1), nullptr);
     EXPECT_EQ(ChooseStep::whichChoose, ChooseStep::kPancakes);
     cookAndEat();
 }
@@ -53,7 +53,7 @@ void MainRoad::cookAndEat() {
     h.advance(2.8);
     dragBy("whisk", {-10, 0}, 1);
     drag("whisk", "bowl", 150);
-    arrives<PancakeStep2>(1);
+    ASSERT_NE(arrives<PancakeStep2>(1), nullptr);
 
     // Flour and sugar, tapped to pour this time.
     h.advance(0.7);
@@ -64,7 +64,7 @@ void MainRoad::cookAndEat() {
     h.advance(2.3);
     dragBy("whisk", {-10, 0}, 1);
     drag("whisk", "bowl", 420);
-    arrives<PancakeStep3>(2.5);
+    ASSERT_NE(arrives<PancakeStep3>(2.5), nullptr);
 
     // Three pancakes.
     h.advance(0.8);
@@ -83,11 +83,11 @@ void MainRoad::cookAndEat() {
         if (std::string(butter) != "butter3") h.advance(2.1);
     }
     EXPECT_TRUE(PancakeStep3::isplaying);
-    arrives<PancakeDecoration>(4.5);
+    PancakeDecoration* decoration = arrives<PancakeDecoration>(4.5);
+    ASSERT_NE(decoration, nullptr);
     EXPECT_FALSE(PancakeStep3::isplaying);
 
     // Decoration: a drink, then next.
-    PancakeDecoration* decoration = onScreen<PancakeDecoration>();
     h.advance(0.6);
     tap("tab5");
     h.advance(1.0);
@@ -113,7 +113,7 @@ void MainRoad::cookAndEat() {
     // Next: a new pancake.
     h.advance(1.0);
     tap("btn_next");
-    arrives<PancakeStep1>(1);
+    ASSERT_NE(arrives<PancakeStep1>(1), nullptr);
     EXPECT_EQ(Harness::sceneStack().size(), 1u);
 }
 

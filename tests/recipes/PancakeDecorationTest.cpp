@@ -161,6 +161,8 @@ TEST_F(Decoration, APlacedPieceStaysInViewInsideItsEditFrame) {
     const engine::Color4 framed = shownAt(centre);
     frame->hideUI();
     EXPECT_EQ(framed, shownAt(centre)) << "the frame does not cover the piece";
+    pieces[0]->setVisible(false);
+    EXPECT_NE(framed, shownAt(centre)) << "what showed there was the piece";
 }
 
 // The chosen drink's liquid shows through its cup's cover.
@@ -174,6 +176,10 @@ TEST_F(Decoration, TheDrinkShowsThroughItsCupCover) {
     const engine::Color4 covered = shownAt(centre);
     drink->getChildren().back()->setVisible(false);  // the cover
     EXPECT_EQ(covered, shownAt(centre)) << "the cover does not hide the drink";
+    auto* liquid = dynamic_cast<ShadeSprite*>(drink);
+    ASSERT_NE(liquid, nullptr);
+    liquid->getSrcSprite()->setVisible(false);
+    EXPECT_NE(covered, shownAt(centre)) << "what showed there was the drink";
 }
 
 TEST_F(Decoration, NextWritesTheDishAndPushesTheEatScreenBehindTheLoadingScreen) {

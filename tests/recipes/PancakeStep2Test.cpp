@@ -23,16 +23,16 @@ class FlourStep : public RecipeTest {
         const engine::Rect& r = step->getBowlRect();
         return Vec2(r.getMidX(), r.getMidY());
     }
-    /// The sugar tapped to pour, the flour dropped, both counted.
-    void putBothIn(PancakeStep2* step) {
+    /// The sugar tapped to pour and the flour dropped; the items the step has counted.
+    [[nodiscard]] int putBothIn(PancakeStep2* step) {
         dragOnto(bag("sugar"), bowlCentre(step), 1);
         h.touchUp(0, bowlCentre(step));
-        h.tapNode(bag("sugar"));
+        if (wbSprite::MoveSprite* sugar = bag("sugar")) h.tapNode(sugar);
         dragOnto(bag("flour"), bowlCentre(step), 1);
         h.advance(0.5);
         h.touchUp(0, bowlCentre(step));
         h.advance(1.2);
-        ASSERT_EQ(step->getItemsAdded(), 2);
+        return step->getItemsAdded();
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(FlourStep, SugarPoursInThreeFramesAndLandsAfter1500ms) {
 
 TEST_F(FlourStep, StirringChangesTheBatterEvery120AndEndsAt360) {
     PancakeStep2* step = arrive();
-    putBothIn(step);
+    ASSERT_EQ(putBothIn(step), 2);
     h.advance(0.55);
     wbSprite::MoveSprite* whisk = step->getWhisk();
     ASSERT_NE(whisk, nullptr);
@@ -141,7 +141,7 @@ TEST_F(FlourStep, WithoutTheWhiskNextIsOfferedAtOnce) {
     assets.use();
     Harness::clearLog();
     PancakeStep2* step = arrive();
-    putBothIn(step);
+    ASSERT_EQ(putBothIn(step), 2);
     h.advance(0.55);
     EXPECT_EQ(Harness::logCount("PancakeStep2: no whisk; next is offered at once"), 1);
     engine::ui::Widget* next = step->getNextButton();

@@ -61,11 +61,20 @@ class RecipeTest : public DishTest {
     static bool shows(const engine::Sprite* sprite, const std::string& picture) {
         return sprite && sprite->getTexture() == engine::TextureCache::getInstance().get(picture);
     }
+    /// The node's position in the world (a failure, and the origin, for a node not on a parent).
     static engine::Vec2 world(const engine::Node* node) {
+        if (!node || !node->getParent()) {
+            ADD_FAILURE() << "no node, or a node on no parent";
+            return engine::Vec2();
+        }
         return node->getParent()->convertToWorldSpace(node->getPosition());
     }
     /// Presses the node's centre and drags it to the world point, without lifting.
     void dragOnto(const engine::Node* node, const engine::Vec2& to, int steps = 10) {
+        if (!node) {
+            ADD_FAILURE() << "nothing to drag";
+            return;
+        }
         h.drag(engine::Harness::centreOf(node), to, steps, false);
     }
 };
@@ -81,16 +90,30 @@ class DecorationScreenTest : public Base {
         return screen;
     }
     void tapTab(int i) {
-        this->h.tapNode(engine::Harness::find("tab" + std::to_string(i)));
+        engine::Node* tab = engine::Harness::find("tab" + std::to_string(i));
+        if (!tab) {
+            ADD_FAILURE() << "no tab" << i;
+            return;
+        }
+        this->h.tapNode(tab);
         this->h.advance(1.0);
     }
-    engine::MenuItem* cell(int i) const { return screen->getItemGrid()->m_cells.at(size_t(i)); }
+    /// The strip's cell; null (a failure) when the screen or the cell is not there.
+    engine::MenuItem* cell(int i) const {
+        ZRGridView* grid = screen ? screen->getItemGrid() : nullptr;
+        engine::MenuItem* item = grid ? grid->m_cells.at(size_t(i)) : nullptr;
+        if (!item) ADD_FAILURE() << "no cell " << i << " in the item strip";
+        return item;
+    }
     void pick(int tab, int item) {
         tapTab(tab);
-        this->h.tapNode(cell(item));
+        if (engine::MenuItem* picked = cell(item)) this->h.tapNode(picked);
         this->h.advance(0.6);
     }
-    DecorAdapter* adapter() const { return dynamic_cast<DecorAdapter*>(screen->getItemGrid()->getAdapter()); }
+    DecorAdapter* adapter() const {
+        ZRGridView* grid = screen ? screen->getItemGrid() : nullptr;
+        return grid ? dynamic_cast<DecorAdapter*>(grid->getAdapter()) : nullptr;
+    }
 
     Screen* screen = nullptr;
 };

@@ -5,7 +5,6 @@
 // visible ones; the fruit model is read anew from its catalogue.
 
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "EggFixture.h"
@@ -124,12 +123,13 @@ class RoadTest : public EggTest {
             h.stepUntil([] { return engine::Harness::findAllOfType<AdsLoadingLayer>().empty(); }, 6 * 60));
         h.step(2);
     }
-    /// Steps until the screen is up (false after that many seconds).
+    /// Steps until the screen is up and returns it; null after that many
+    /// seconds, so the test asserts on it before it goes on.
     template <class Screen>
-    void arrives(double seconds) {
-        ASSERT_TRUE(h.stepUntil([] { return onScreen<Screen>() != nullptr; }, int(seconds * 60)))
-            << typeid(Screen).name();
+    [[nodiscard]] Screen* arrives(double seconds) {
+        if (!h.stepUntil([] { return onScreen<Screen>() != nullptr; }, int(seconds * 60))) return nullptr;
         h.step();
+        return onScreen<Screen>();
     }
     /// The final eat screen: the juice drunk through the straw of that
     /// picture, then next, back to the recipe choice alone on the stack.
@@ -140,7 +140,7 @@ class RoadTest : public EggTest {
         hold(straw, 3.0);
         EXPECT_LT(eat->getJuiceLevel(), full);
         tap("btn_next");
-        arrives<ChooseStep>(1);
+        ASSERT_NE(arrives<ChooseStep>(1), nullptr);
         EXPECT_EQ(engine::Harness::sceneStack().size(), 1u);
     }
     /// The tab's strip opened and its item of that picture picked.

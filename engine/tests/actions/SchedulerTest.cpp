@@ -68,9 +68,9 @@ TEST_F(Stage, AnIntervalFarBelowATickFiresABoundedNumberOfTimes) {
     long fired = 0;
     n->schedule([&](float) { ++fired; }, "tiny", 1e-9f);
     tick(1.0f / 60);  // 16.7 million intervals in this tick
-    EXPECT_EQ(fired, Scheduler::kMaxFiresPerTick);
+    EXPECT_EQ(fired, 1000);
     tick(1.0f / 60);  // the time beyond the bound is not carried into the next tick
-    EXPECT_EQ(fired, 2 * Scheduler::kMaxFiresPerTick);
+    EXPECT_EQ(fired, 2000);
     // Below the bound, every whole interval of a long tick still fires.
     long halves = 0;
     n->schedule([&](float) { ++halves; }, "halves", 0.5f);

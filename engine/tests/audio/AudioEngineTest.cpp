@@ -232,7 +232,10 @@ TEST_F(AudioEngineTest, ARecordingKeepsItsRecentCallsUnlessAskedForAll) {
     RecordingAudioBackend every(RecordingAudioBackend::kEveryCall);
     for (unsigned id = 1; id <= 2000; ++id) every.stopEffect(id);
     EXPECT_EQ(every.calls().size(), 2000u);
-    EXPECT_EQ(RecordingAudioBackend().calls().size(), 0u);
+    RecordingAudioBackend byDefault;
+    for (unsigned id = 1; id <= 1005; ++id) byDefault.stopEffect(id);
+    ASSERT_EQ(byDefault.calls().size(), 1000u) << "the last 1000 unless asked otherwise";
+    EXPECT_EQ(byDefault.calls().front().id, 6u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -97,6 +99,21 @@ TEST(Log, KeepsTheMostRecentLinesItHasRoomFor) {
     EXPECT_EQ(sink.lines(), (std::vector<std::string>{"line 1003", "line 1004"}));
     sink.setCapacity(LogSink::kDefaultCapacity);
     sink.clear();
+}
+
+// A game's process never sets the capacity: it keeps the 1000 lines it
+// starts with. Tests change the capacity, so the look is taken in a process of
+// its own (the death-test runner starts this test anew).
+TEST(Log, AFreshProcessKeepsItsLast1000Lines) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (int i = 0; i < 1005; ++i) engine::log("line %d", i);
+            const std::vector<std::string> lines = LogSink::instance().lines();
+            std::fprintf(stderr, "kept %zu, first %s.\n", lines.size(), lines.front().c_str());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "kept 1000, first line 5\\.");
 }
 
 TEST(Log, ExcerptsOfOutsideTextAreShortAndOneLine) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <thread>
@@ -96,6 +98,21 @@ TEST_F(AndroidLog, AWindowKeepsTheMostRecentRecords) {
     records = engine::platform::androidLogRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records.front().text, std::to_string(engine::platform::kAndroidLogDefaultCapacity + extra - 1));
+}
+
+// A game's process never sets the capacity: it keeps the 1000 records it
+// starts with. Tests change the capacity, so the look is taken in a process of
+// its own (the death-test runner starts this test anew).
+TEST(AndroidLogDefault, AFreshProcessKeepsItsLast1000Records) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (int i = 0; i < 1005; ++i) __android_log_print(ANDROID_LOG_DEBUG, "main", "%d", i);
+            const std::vector<AndroidLogRecord> records = engine::platform::androidLogRecords();
+            std::fprintf(stderr, "kept %zu, first %s.\n", records.size(), records.front().text.c_str());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "kept 1000, first 5\\.");
 }
 
 TEST(JavaVMAccess, IsNullUntilSetAndReadsTheSameFromAnyThread) {

@@ -150,6 +150,11 @@ TEST_F(TextLayoutTest, ABoxNoPictureCanHoldIsRefused) {
         LogSink::instance().clear();
         const TextBitmap t = layout("Hello", box, TextHAlign::CENTER, TextVAlign::CENTER);
         EXPECT_TRUE(t.coverage.empty());
+        // Refused before it is laid out: a layout that got as far as the
+        // picture has lines and the box's size, and logs the same line.
+        EXPECT_TRUE(t.lines.empty());
+        EXPECT_EQ(t.contentSize.width, 0);
+        EXPECT_EQ(t.contentSize.height, 0);
         EXPECT_TRUE(LogSink::instance().contains("text too large"));
     }
     EXPECT_FALSE(layout("Hello", {8192, 10}).coverage.empty()) << "the widest picture still draws";
