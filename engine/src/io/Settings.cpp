@@ -46,7 +46,7 @@ Settings& Settings::getInstance() {
 }
 
 std::string Settings::filePath() {
-    return FileUtils::getInstance().writablePath() + "settings.plist";
+    return FileUtils::getInstance().writablePath() + kFileName;
 }
 
 void Settings::loadIfNeeded() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/testing/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,8 @@ TEST_F(SettingsTest, DefaultsThenPersistenceAcrossARestart) {
 
     EXPECT_TRUE(store().flush());
     EXPECT_FALSE(store().isDirty());
-    EXPECT_FALSE(fs::exists(Settings::filePath() + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+        << "no temporary left";
     store().reloadFromDisk();
     EXPECT_FALSE(store().getBool("BgMusic", true));
     EXPECT_EQ(store().getInt("curentUnlockStep", 1), 3);
@@ -111,13 +113,16 @@ TEST_F(SettingsTest, AFailedFlushLeavesTheOldFileAndStaysDirty) {
     store().setInt("a", 1);
     ASSERT_TRUE(store().flush());
     std::string before = readFile();
-    // The temporary cannot be created: the write fails before touching the file.
-    fs::create_directory(Settings::filePath() + ".tmp");
     store().setInt("a", 2);
-    EXPECT_FALSE(store().flush());
+    {
+        // The disk is full: the write fails before touching the file.
+        testing::FileSizeLimit full(16);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(store().flush());
+    }
+    EXPECT_TRUE(LogSink::instance().contains("settings: flush failed"));
     EXPECT_TRUE(store().isDirty());
     EXPECT_EQ(readFile(), before);
-    fs::remove(Settings::filePath() + ".tmp");
     EXPECT_TRUE(store().flush());
     store().reloadFromDisk();
     EXPECT_EQ(store().getInt("a", 9), 2);

@@ -34,6 +34,7 @@ class Settings {
     void reloadFromDisk();
     /// Where the store lives: the writable folder's "settings.plist".
     static std::string filePath();
+    static constexpr const char* kFileName = "settings.plist";
 
   private:
     Settings() = default;
