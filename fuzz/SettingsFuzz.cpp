@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (readAll(fileKeys) != before) std::abort();
 
     FileUtils::getInstance().removeFile(path);
-    FileUtils::getInstance().removeFile(path + ".corrupt");
+    for (int age = 0; age < Settings::kKeptCorruptCopies; ++age)
+        FileUtils::getInstance().removeFile(Settings::corruptCopyPath(age));
     LogSink::instance().clear();
     return 0;
 }

@@ -92,17 +92,25 @@ TEST_F(SettingsTest, CrossTypeReads) {
     EXPECT_EQ(store().getInt("big", 0), 2147483647);
 }
 
-TEST_F(SettingsTest, ACorruptFileIsSetAsideAndDefaultsApply) {
-    for (const char* bad : {"<plist><dict><key>a</key>", "<plist><array/></plist>", "", "bplist00xx"}) {
+TEST_F(SettingsTest, ACorruptFileIsSetAsideWithTheEarlierOnesAndDefaultsApply) {
+    const std::vector<std::string> bad{"<plist><dict><key>a</key>", "<plist><array/></plist>", "",
+                                       "bplist00xx"};
+    for (const std::string& text : bad) {
         fs::create_directories(dir_);
-        writeFile(bad);
+        writeFile(text);
         LogSink::instance().clear();
         store().reloadFromDisk();
-        EXPECT_EQ(store().getInt("a", 9), 9) << bad;
-        EXPECT_TRUE(LogSink::instance().contains("settings: load failed")) << bad;
-        EXPECT_FALSE(fs::exists(Settings::filePath())) << bad;
-        EXPECT_EQ(readFile("settings.plist.corrupt"), bad) << "the newest bad file replaces an older one";
+        EXPECT_EQ(store().getInt("a", 9), 9) << text;
+        EXPECT_TRUE(LogSink::instance().contains("settings: load failed")) << text;
+        EXPECT_FALSE(fs::exists(Settings::filePath())) << text;
+        EXPECT_EQ(readFile("settings.plist.corrupt"), text);
     }
+    // The newest three are kept, newest first; the oldest went.
+    ASSERT_EQ(Settings::kKeptCorruptCopies, 3);
+    EXPECT_EQ(Settings::corruptCopyPath(1), Settings::filePath() + ".corrupt.1");
+    EXPECT_EQ(readFile("settings.plist.corrupt.1"), bad[2]);
+    EXPECT_EQ(readFile("settings.plist.corrupt.2"), bad[1]);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
     store().setInt("a", 1);
     EXPECT_TRUE(store().flush());
     store().reloadFromDisk();
