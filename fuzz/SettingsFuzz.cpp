@@ -1,7 +1,8 @@
 // libFuzzer entry for the settings file: any bytes as "settings.plist" must
 // load to a store (empty when the file is bad), never crash; every value read
-// from it must read the same after a change, a flush and a reload, and the
-// changed value must come back as written.
+// from it under a key XML can hold (the writer leaves the others out) must read
+// the same after a change, a flush and a reload, and the changed value must
+// come back as written.
 
 #include <unistd.h>
 
@@ -43,7 +44,8 @@ Reads readAll(const engine::ValueMap& fileKeys) {
         reads[key] = {settings.getBool(key, true), settings.getInt(key, -5)};
     };
     for (const char* key : kGameKeys) read(key);
-    for (const auto& entry : fileKeys) read(entry.first);
+    for (const auto& entry : fileKeys)
+        if (engine::PropertyList::isXmlText(entry.first)) read(entry.first);
     return reads;
 }
 

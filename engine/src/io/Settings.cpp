@@ -20,6 +20,7 @@ bool numberOf(const Value& v, double& out) {
             out = v.asDouble();
             return true;
         case Value::Type::STRING:
+        case Value::Type::DATA:
             return parseRealPrefix(v.asString(), out);
         default:
             return false;
@@ -32,6 +33,7 @@ bool isKept(const Value& v) {
         case Value::Type::INTEGER:
         case Value::Type::DOUBLE:
         case Value::Type::STRING:
+        case Value::Type::DATA:
             return true;
         default:
             return false;

@@ -92,6 +92,29 @@ TEST_F(SettingsTest, CrossTypeReads) {
     EXPECT_EQ(store().getInt("big", 0), 2147483647);
 }
 
+TEST_F(SettingsTest, AFileOtherToolsWroteIsReadAndWrittenBackInAFormTheyRead) {
+    // UTF-16 with its mark, a hexadecimal integer and a data value.
+    const std::u16string text =
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<plist version=\"1.0\"><dict>"
+        u"<key>AllAudio</key><false/><key>curentUnlockStep</key><integer>0x1F</integer>"
+        u"<key>blob</key><data>aGVsbG8=</data></dict></plist>";
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    writeFile(bytes);
+    store().reloadFromDisk();
+    EXPECT_FALSE(LogSink::instance().contains("settings: load failed"));
+    EXPECT_FALSE(fs::exists(dir_ / "settings.plist.corrupt"));
+    EXPECT_FALSE(store().getBool("AllAudio", true));
+    EXPECT_EQ(store().getInt("curentUnlockStep", 1), 31);
+
+    store().setBool("BgMusic", false);
+    ASSERT_TRUE(store().flush());
+    const std::string written = readFile();
+    EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(written.find("<key>blob</key>\n\t<data>aGVsbG8=</data>"), std::string::npos) << written;
+    EXPECT_NE(written.find("<integer>31</integer>"), std::string::npos);
+}
+
 TEST_F(SettingsTest, ACorruptFileIsSetAsideWithTheEarlierOnesAndDefaultsApply) {
     const std::vector<std::string> bad{"<plist><dict><key>a</key>", "<plist><array/></plist>", "",
                                        "bplist00xx"};
