@@ -2,8 +2,8 @@
 // The game's application object: made once by the native entry point, owned
 // by the engine for the whole process. Launch fits the 960 x 640 layout to the
 // device, sets the search paths, removes what writes cut short left and runs
-// the start-up screen; background and
-// foreground pause and resume the frame loop, the frying loop and the music.
+// the start-up screen; background and foreground pause and resume the frame
+// loop, the frying loop and the music.
 
 #include <string>
 #include <vector>
