@@ -1,7 +1,8 @@
 // libFuzzer entry for the settings file: any bytes as "settings.plist" must
 // load to a store (empty when the file is bad), never crash; every value read
-// from it must read the same after a change, a flush and a reload, and the
-// changed value must come back as written.
+// from it under a key XML can hold (the writer leaves the others out) must read
+// the same after a change, a flush and a reload, and the changed value must
+// come back as written.
 
 #include <unistd.h>
 
@@ -43,7 +44,8 @@ Reads readAll(const engine::ValueMap& fileKeys) {
         reads[key] = {settings.getBool(key, true), settings.getInt(key, -5)};
     };
     for (const char* key : kGameKeys) read(key);
-    for (const auto& entry : fileKeys) read(entry.first);
+    for (const auto& entry : fileKeys)
+        if (engine::PropertyList::isXmlText(entry.first)) read(entry.first);
     return reads;
 }
 
@@ -69,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (readAll(fileKeys) != before) std::abort();
 
     FileUtils::getInstance().removeFile(path);
-    FileUtils::getInstance().removeFile(path + ".corrupt");
+    for (int age = 0; age < Settings::kKeptCorruptCopies; ++age)
+        FileUtils::getInstance().removeFile(Settings::corruptCopyPath(age));
     LogSink::instance().clear();
     return 0;
 }

@@ -5,16 +5,21 @@
 #include "app/LoadingLayer.h"
 #include "app/VNVisibleRect.h"
 #include "app/WBVisibleFit.h"
+#include "dish/DecorationLayer.h"
+#include "dish/EatLayer.h"
 #include "dish/FavoriteLayer.h"
 #include "dish/FavoriteManager.h"
+#include "dish/FileUtility.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "recipes/PancakeStep3.h"
 #include "services/AdsLoadingLayer.h"
 #include "services/LoopSound.h"
+#include "services/QLMInternalLibManager.h"
 #include "services/android/AdsManager.h"
 
 const std::vector<std::string>& AppDelegate::searchPaths() {
@@ -41,7 +46,7 @@ bool AppDelegate::onLaunch() {
     director.setShowStats(false);
     director.setAnimationInterval(1.0f / 60);
     engine::FileUtils::getInstance().setSearchPaths(searchPaths());
-    FavoriteManager::getInstace()->clearStaleTemporaries(FavoriteLayer::kAlbum);
+    clearStaleTemporaries();
 
     engine::Scene* scene = engine::Scene::create();
     if (!scene) return false;
@@ -53,6 +58,16 @@ bool AppDelegate::onLaunch() {
     }
     director.runScene(scene);
     return true;
+}
+
+void AppDelegate::clearStaleTemporaries() {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.removeStaleTemporaries(files.writablePath(), [](const std::string& name) {
+        return name == engine::Settings::kFileName || name == DecorationLayer::kPictureName;
+    });
+    const std::string root = FileUtility::getStoragePath();
+    QLMInternalLibManager::clearStaleTemporaries(root, EatLayer::kAlbum);
+    FavoriteManager::getInstace()->clearStaleTemporaries(root, FavoriteLayer::kAlbum);
 }
 
 void AppDelegate::onEnterBackground() {

@@ -1,8 +1,9 @@
 #pragma once
 // The game's application object: made once by the native entry point, owned
 // by the engine for the whole process. Launch fits the 960 x 640 layout to the
-// device, sets the search paths and runs the start-up screen; background and
-// foreground pause and resume the frame loop, the frying loop and the music.
+// device, sets the search paths, removes what writes cut short left and runs
+// the start-up screen; background and foreground pause and resume the frame
+// loop, the frying loop and the music.
 
 #include <string>
 #include <vector>
@@ -21,4 +22,8 @@ class AppDelegate : public engine::Application {
     static constexpr const char* kFrySound = "juice/sound/fry.mp3";
     /// Every asset name resolves through these, first match wins.
     static const std::vector<std::string>& searchPaths();
+    /// Removes the temporaries that writes cut short (the app killed while
+    /// writing) left in every folder the game writes: the writable folder
+    /// ("settings.plist", "temp.png"), the photo album and the favourites.
+    static void clearStaleTemporaries();
 };

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -148,32 +148,26 @@ void FavoriteManager::obtainFavoritePaths(std::vector<std::string>&, std::vector
     getFilesPathByDir(thumbnailFolder(root, album), thumbnails);
 }
 
-bool FavoriteManager::isTemporaryName(const std::string& name) {
-    // fileNameFor's name with the ".tmp" an atomic write adds while it writes.
-    static const std::string suffix = ".png.tmp";
+bool FavoriteManager::isPictureName(const std::string& name) {
+    // fileNameFor's names: milliseconds, then ".png".
+    static const std::string suffix = ".png";
     if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
     return std::all_of(name.begin(), name.end() - long(suffix.size()),
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int FavoriteManager::clearStaleTemporaries(const std::string& album) {
-    const std::string root = FileUtility::getStoragePath();
+bool FavoriteManager::isTemporaryName(const std::string& name) {
+    return isPictureName(engine::FileUtils::temporaryTarget(name));
+}
+
+int FavoriteManager::clearStaleTemporaries(const std::string& root, const std::string& album) {
     if (root.empty() || !FileUtility::is_dir(albumFolder(root, album))) return 0;
     int removed = 0;
     for (const std::string& folder : {pictureFolder(root, album), thumbnailFolder(root, album)}) {
-        if (!FileUtility::is_dir(folder)) continue;
-        DIR* dir = ::opendir(folder.c_str());
-        if (!dir) continue;
-        std::vector<std::string> stale;
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string path = FileUtility::get_file_path(folder, entry->d_name);
-            if (isTemporaryName(entry->d_name) && FileUtility::is_file(path)) stale.push_back(path);
-        }
-        ::closedir(dir);
-        for (const std::string& path : stale) removed += ::unlink(path.c_str()) == 0;
+        if (FileUtility::is_dir(folder))
+            removed += engine::FileUtils::getInstance().removeStaleTemporaries(folder, isPictureName);
     }
-    if (removed > 0) engine::log("FavoriteManager: removed %d unfinished pictures", removed);
     return removed;
 }
 

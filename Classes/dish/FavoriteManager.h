@@ -48,10 +48,13 @@ class FavoriteManager {
     bool deleteFile(const std::string& path);
 
     /// Removes what saves cut short (the app killed while writing) left in the
-    /// album's picture and thumbnail folders: regular files with the names the
-    /// store's pictures have while they are written ("<digits>.png.tmp").
-    /// Nothing else is touched, no link is followed. Returns how many went.
-    int clearStaleTemporaries(const std::string& album);
+    /// album's picture and thumbnail folders under the storage root: the
+    /// temporaries of the store's pictures (files, and links themselves, never
+    /// what they point to). Nothing else is touched. Returns how many went; 0
+    /// without a root.
+    int clearStaleTemporaries(const std::string& root, const std::string& album);
+    /// Whether a file name is one the store names its pictures ("<digits>.png").
+    static bool isPictureName(const std::string& name);
     /// Whether a file name is one the store writes a picture under before it
     /// takes its final name.
     static bool isTemporaryName(const std::string& name);

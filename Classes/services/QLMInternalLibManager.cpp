@@ -5,12 +5,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <regex>
 
 #include "android/MoreGamesJNI.h"
 #include "android/PromoflashJNI.h"
 #include "android/SystemFunctionJNI.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 
 namespace {
@@ -76,6 +78,17 @@ std::string QLMInternalLibManager::albumFileName(const std::tm& local) {
     std::snprintf(name, sizeof name, "%d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return name;
+}
+
+bool QLMInternalLibManager::isAlbumFileName(const std::string& name) {
+    // albumFileName's text, then the collision suffix when there is one.
+    static const std::regex pattern(R"(-?\d+-\d\d-\d\d \d\d:\d\d:\d\d(-\d+)?\.jpg)");
+    return std::regex_match(name, pattern);
+}
+
+int QLMInternalLibManager::clearStaleTemporaries(const std::string& root, const std::string& album) {
+    if (root.empty() || root.front() != '/') return 0;
+    return engine::FileUtils::getInstance().removeStaleTemporaries(root + "/" + album, isAlbumFileName);
 }
 
 void QLMInternalLibManager::saveToAlbum(engine::Image* image, SaveCallback callback, std::string album) {

@@ -46,6 +46,13 @@ class QLMInternalLibManager {
 
     /// The album file name for a local time, without a collision suffix.
     static std::string albumFileName(const std::tm& local);
+    /// Whether a file name is one saveToAlbum gives a picture ("2024-01-05 13:07:09.jpg",
+    /// "2024-01-05 13:07:09-1.jpg").
+    static bool isAlbumFileName(const std::string& name);
+    /// Removes from the album folder under the storage root what saves cut short (the app
+    /// killed while writing) left: the temporaries of its pictures (files, and links
+    /// themselves, never what they point to). Returns how many went; 0 without an absolute root.
+    static int clearStaleTemporaries(const std::string& root, const std::string& album);
     /// saveToAlbum's work with the storage root given and the gallery told through `announce`.
     static void saveImageToAlbum(engine::Image* image, const SaveCallback& callback, const std::string& root,
                                  const std::string& album,

@@ -15,6 +15,7 @@
 #include "app/HomeUI.h"
 #include "app/LoadingLayer.h"
 #include "app/VNVisibleRect.h"
+#include "dish/EatLayer.h"
 #include "dish/FavoriteLayer.h"
 #include "dish/FavoriteManager.h"
 #include "dish/FileUtility.h"
@@ -161,18 +162,36 @@ TEST_F(Startup, LaunchGivesTheEngineTheFitBitForBit) {
     }
 }
 
-TEST_F(Startup, LaunchClearsTheFavouritesLeftUnfinished) {
-    // A save the app was killed in the middle of leaves its temporary file.
-    const std::filesystem::path storage = root_ / "storage";
+TEST_F(Startup, LaunchClearsWhatWritesCutShortLeftInEveryFolderItWrites) {
+    // A write the app was killed in the middle of leaves its temporary file;
+    // an earlier version's fixed "<name>.tmp" may also be a link.
+    namespace fs = std::filesystem;
+    const fs::path storage = root_ / "storage";
+    const std::string writable = engine::FileUtils::getInstance().writablePath();
+    const std::string album = (storage / EatLayer::kAlbum).string();
     const std::string thumbs = FavoriteManager::thumbnailFolder(storage.string(), FavoriteLayer::kAlbum);
-    std::filesystem::create_directories(thumbs);
-    std::ofstream(thumbs + "/1735210000123.png.tmp") << "half a picture";
-    std::ofstream(thumbs + "/1735210000000.png") << "a picture";
+    for (const std::string& folder : {album, thumbs}) fs::create_directories(folder);
+    const fs::path outside = root_ / "outside.plist";
+    std::ofstream(outside) << "not the game's";
+    fs::create_symlink(outside, writable + "settings.plist.tmp");
+    const std::vector<std::string> gone{
+        writable + "settings.plist.tmp",        writable + "temp.png.0c1d2e3f.tmp",
+        album + "/2024-01-05 13:07:09.jpg.tmp", album + "/2024-01-05 13:07:09-1.jpg.5a6b7c8d.tmp",
+        thumbs + "/1735210000123.png.tmp",
+    };
+    const std::vector<std::string> kept{
+        writable + "temp.png",      writable + "notes.txt.tmp",    album + "/2024-01-05 13:07:09.jpg",
+        album + "/holiday.jpg.tmp", thumbs + "/1735210000000.png",
+    };
+    for (const std::vector<std::string>* list : {&gone, &kept})
+        for (const std::string& path : *list)
+            if (!fs::is_symlink(path)) std::ofstream(path) << "half a file";
     FileUtility::setStoragePathOverride(storage.string());
     EXPECT_TRUE(launchThroughEntryPoint());
     FileUtility::setStoragePathOverride("");
-    EXPECT_FALSE(std::filesystem::exists(thumbs + "/1735210000123.png.tmp"));
-    EXPECT_TRUE(std::filesystem::exists(thumbs + "/1735210000000.png"));
+    for (const std::string& path : gone) EXPECT_FALSE(fs::is_symlink(path) || fs::exists(path)) << path;
+    for (const std::string& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(outside)) << "a link goes, not what it points to";
 }
 
 TEST_F(Startup, StartUpScreenHandsOverHalfASecondAfterItsTransition) {

@@ -14,6 +14,7 @@
 #include "engine/render/ScrollView.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
@@ -315,11 +316,15 @@ TEST_F(Decoration, ResetWithoutABackgroundEmptiesTheContainers) {
 
 TEST_F(Decoration, AFailedWriteLeavesThePreviousPicture) {
     pressNext();
-    // The write goes through a temporary file next to the picture; make that impossible.
-    std::filesystem::create_directories(DecorationLayer::picturePath() + ".tmp");
     screen->getDecorContainer()->removeAllChildren();
     next()->setEnabled(true);
-    engine::Image* kept = pressNext();
+    engine::Image* kept = nullptr;
+    {
+        // The disk is full: the new picture cannot be written.
+        engine::testing::FileSizeLimit full(64);
+        ASSERT_TRUE(full.active());
+        kept = pressNext();
+    }
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->pixel(630, 448), engine::Color4(0xf4, 0xf4, 0xf4, 255));  // still the plate
     EXPECT_TRUE(engine::Harness::logContains("\"temp.png\" could not be written"));

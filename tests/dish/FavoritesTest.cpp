@@ -166,8 +166,9 @@ TEST_F(Favorites, DeleteRemovesOnlyOneAlbumFileUnderTheRoot) {
 }
 
 TEST_F(Favorites, StaleTemporariesGoAndNothingElse) {
-    // What a kill during a save leaves: "<ms>.png.tmp" in either folder. Other
-    // names, links, folders and other places stay as they are.
+    // What a kill during a save leaves: "<ms>.png.<8 hex digits>.tmp" (or the
+    // fixed "<ms>.png.tmp" of earlier versions) in either folder, a link of
+    // that name removed itself. Other names, folders and other places stay.
     const struct {
         const char* name;
         bool temporary;
@@ -178,12 +179,14 @@ TEST_F(Favorites, StaleTemporariesGoAndNothingElse) {
         {"12.png.tmp.png", false},       {"-12.png.tmp", false},
         {"12.PNG.tmp", false},           {"12.png.tmp ", false},
         {"settings.tmp", false},         {"", false},
+        {"7.png.0c1d2e3f.tmp", true},    {"7.png.0c1d2e3.tmp", false},
+        {"7.jpg.0c1d2e3f.tmp", false},   {"7.png.0C1D2E3F.tmp", false},
     };
     for (const auto& n : names) EXPECT_EQ(FavoriteManager::isTemporaryName(n.name), n.temporary) << n.name;
 
     touch(pictures() + "/100.png.tmp");
     touch(thumbs() + "/100.png.tmp");
-    touch(thumbs() + "/101.png.tmp");
+    touch(thumbs() + "/101.png.5a6b7c8d.tmp");
     touch(pictures() + "/100.png");
     touch(thumbs() + "/100.png");
     touch(thumbs() + "/note.tmp");
@@ -195,24 +198,24 @@ TEST_F(Favorites, StaleTemporariesGoAndNothingElse) {
     touch(outside);
     fs::create_symlink(outside, pictures() + "/106.png.tmp");
 
-    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries("Morningtray"), 3);
+    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries(root, "Morningtray"), 4);
     for (const char* gone : {"/100.png.tmp"}) {
         EXPECT_FALSE(fs::exists(pictures() + gone));
         EXPECT_FALSE(fs::exists(thumbs() + gone));
     }
-    EXPECT_FALSE(fs::exists(thumbs() + "/101.png.tmp"));
+    EXPECT_FALSE(fs::exists(thumbs() + "/101.png.5a6b7c8d.tmp"));
+    EXPECT_FALSE(fs::is_symlink(pictures() + "/106.png.tmp"));
     for (const std::string& kept :
          {pictures() + "/100.png", thumbs() + "/100.png", thumbs() + "/note.tmp",
           root + "/Morningtray/102.png.tmp", root + "/Other/fav/103.png.tmp",
           thumbs() + "/deeper/104.png.tmp", thumbs() + "/105.png.tmp", outside.string()})
         EXPECT_TRUE(fs::exists(kept)) << kept;
-    EXPECT_TRUE(fs::is_symlink(pictures() + "/106.png.tmp"));
-    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries("Morningtray"), 0);
-    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries("Missing"), 0);
+    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries(root, "Morningtray"), 0);
+    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries(root, "Missing"), 0);
 
-    FileUtility::setStoragePathOverride("");
     touch(thumbs() + "/107.png.tmp");
-    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries("Morningtray"), 0) << "no storage root";
+    EXPECT_EQ(FavoriteManager::getInstace()->clearStaleTemporaries("", "Morningtray"), 0)
+        << "no storage root";
     EXPECT_TRUE(fs::exists(thumbs() + "/107.png.tmp"));
 }
 

@@ -116,6 +116,30 @@ TEST_F(AlbumSave, AnEmptyCallbackIsNeverCalledAndAFailedWriteReportsFalse) {
     }
 }
 
+TEST_F(AlbumSave, OnlyThePicturesTemporariesAreClearedFromTheAlbum) {
+    const struct {
+        const char* name;
+        bool picture;
+    } names[] = {
+        {"2024-01-05 13:07:09.jpg", true},   {"2024-01-05 13:07:09-12.jpg", true},
+        {"2024-01-05 13:07:09.png", false},  {"holiday.jpg", false},
+        {"2024-1-05 13:07:09.jpg", false},   {"2024-01-05 13:07:09-.jpg", false},
+        {"2024-01-05 13:07:09.jpg ", false}, {"2024-01-05 13:07:09.jpg.tmp", false},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(QLMInternalLibManager::isAlbumFileName(n.name), n.picture) << n.name;
+
+    const fs::path album = root / "pancake";
+    fs::create_directories(album);
+    for (const char* name :
+         {"2024-01-05 13:07:09.jpg.tmp", "2024-01-05 13:07:09.jpg.0c1d2e3f.tmp", "holiday.jpg.tmp"})
+        std::ofstream(album / name) << "half";
+    EXPECT_EQ(QLMInternalLibManager::clearStaleTemporaries("relative/root", "pancake"), 0);
+    EXPECT_EQ(QLMInternalLibManager::clearStaleTemporaries(root.string(), "pancake"), 2);
+    EXPECT_TRUE(fs::exists(album / "holiday.jpg.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(album), fs::directory_iterator()), 1);
+}
+
 TEST_F(AlbumSave, BeforeTheJavaSideRegistersTheStorageRootIsEmptyAndTheSaveFails) {
     engine::platform::clearAndroidLog();
     EXPECT_EQ(QLMInternalLibManager::getInstance()->getSDCardPath(), "");

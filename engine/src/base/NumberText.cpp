@@ -17,9 +17,18 @@ std::string_view skipBlanks(std::string_view text) {
     return text.substr(i);
 }
 
-}  // namespace
+/// The digit's value in the base, -1 when it is not one of its digits.
+int digitValue(char c, int base) {
+    int digit = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : base;
+    return digit < base ? digit : -1;
+}
 
-bool parseIntegerPrefix(std::string_view text, std::int64_t& out) {
+/// Blanks, a sign, then (after "0x" or "0X" and a hex digit, when hex is
+/// allowed) the digits of the number, saturated.
+bool parseInteger(std::string_view text, std::int64_t& out, bool hexAllowed) {
     out = 0;
     text = skipBlanks(text);
     bool negative = false;
@@ -27,19 +36,25 @@ bool parseIntegerPrefix(std::string_view text, std::int64_t& out) {
         negative = text[0] == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    int base = 10;
+    if (hexAllowed && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') &&
+        digitValue(text[2], 16) >= 0) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty() || digitValue(text[0], base) < 0) return false;
     // Accumulate as a negative number so the minimum fits.
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     std::int64_t value = 0;
     bool saturated = false;
     for (char c : text) {
-        if (c < '0' || c > '9') break;
-        int digit = c - '0';
+        int digit = digitValue(c, base);
+        if (digit < 0) break;
         if (!saturated) {
-            if (value < (kMin + digit) / 10) {
+            if (value < (kMin + digit) / base) {
                 saturated = true;
             } else {
-                value = value * 10 - digit;
+                value = value * base - digit;
             }
         }
     }
@@ -51,6 +66,16 @@ bool parseIntegerPrefix(std::string_view text, std::int64_t& out) {
         out = value == kMin ? std::numeric_limits<std::int64_t>::max() : -value;
     }
     return true;
+}
+
+}  // namespace
+
+bool parseIntegerPrefix(std::string_view text, std::int64_t& out) {
+    return parseInteger(text, out, false);
+}
+
+bool parseIntegerOrHexPrefix(std::string_view text, std::int64_t& out) {
+    return parseInteger(text, out, true);
 }
 
 bool parseRealPrefix(std::string_view text, double& out) {

@@ -55,6 +55,11 @@ Value::Value(const char* v) : type_(Type::STRING), text_(v ? v : "") {}
 Value::Value(std::string v) : type_(Type::STRING), text_(std::move(v)) {}
 Value::Value(ValueVector v) : type_(Type::VECTOR), vector_(std::make_unique<ValueVector>(std::move(v))) {}
 Value::Value(ValueMap v) : type_(Type::MAP), map_(std::make_unique<ValueMap>(std::move(v))) {}
+Value Value::data(std::string bytes) {
+    Value v(std::move(bytes));
+    v.type_ = Type::DATA;
+    return v;
+}
 Value::Value(const Value& other) {
     copyFrom(other);
 }
@@ -111,7 +116,8 @@ std::int64_t Value::asInt64() const {
             return saturateReal(num_.f);
         case Type::DOUBLE:
             return saturateReal(num_.d);
-        case Type::STRING: {
+        case Type::STRING:
+        case Type::DATA: {
             std::int64_t v;
             parseIntegerPrefix(text_, v);
             return v;
@@ -140,7 +146,8 @@ double Value::asDouble() const {
             return num_.f;
         case Type::DOUBLE:
             return num_.d;
-        case Type::STRING: {
+        case Type::STRING:
+        case Type::DATA: {
             double v;
             parseRealPrefix(text_, v);
             return v;
@@ -158,7 +165,8 @@ bool Value::asBool() const {
     switch (type_) {
         case Type::BOOLEAN:
             return num_.b;
-        case Type::STRING: {
+        case Type::STRING:
+        case Type::DATA: {
             if (text_ == "true" || text_ == "yes") return true;
             double v;
             return parseRealPrefix(text_, v) && v != 0 && !std::isnan(v);
@@ -186,6 +194,7 @@ std::string Value::asString() const {
         case Type::DOUBLE:
             return shortest(num_.d);
         case Type::STRING:
+        case Type::DATA:
             return text_;
         default:
             return std::string();
@@ -216,6 +225,7 @@ bool Value::operator==(const Value& other) const {
         case Type::DOUBLE:
             return num_.d == other.num_.d;
         case Type::STRING:
+        case Type::DATA:
             return text_ == other.text_;
         case Type::VECTOR:
             return asValueVector() == other.asValueVector();

@@ -9,7 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -94,6 +97,41 @@ bool writeAll(int fd, const std::uint8_t* data, size_t size) {
         size -= static_cast<size_t>(n);
     }
     return true;
+}
+
+constexpr const char kTemporarySuffix[] = ".tmp";
+constexpr size_t kUniqueDigits = 8;
+
+bool isLowerHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+/// Eight hex digits that differ from call to call and from process to process.
+std::string uniqueDigits() {
+    static std::atomic<std::uint64_t> calls{0};
+    std::uint64_t x =
+        (static_cast<std::uint64_t>(::getpid()) << 32) ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (++calls * 0x9E3779B97F4A7C15ull);
+    // splitmix64's finaliser spreads every input bit over the digits.
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    char digits[kUniqueDigits + 1];
+    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(x));
+    return digits;
+}
+
+/// Creates the temporary of a write to target: a new file of its own name
+/// (O_EXCL: an existing file or link of that name is never opened). -1 when
+/// it cannot be made, errno telling why.
+int createTemporary(const std::string& target, std::string& temporary) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = target + "." + uniqueDigits() + kTemporarySuffix;
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 void syncFolderOf(const std::string& path) {
@@ -264,8 +302,8 @@ std::string FileUtils::writeTarget(const std::string& path, const char* operatio
 bool FileUtils::writeData(const std::string& path, const std::vector<std::uint8_t>& bytes) const {
     std::string target = writeTarget(path, "writeData");
     if (target.empty()) return false;
-    std::string temporary = target + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::string temporary;
+    int fd = createTemporary(target, temporary);
     if (fd < 0) {
         log("files: writeData failed: %s (%s)", path.c_str(), std::strerror(errno));
         return false;
@@ -284,6 +322,31 @@ bool FileUtils::writeData(const std::string& path, const std::vector<std::uint8_
 
 bool FileUtils::writeText(const std::string& path, const std::string& text) const {
     return writeData(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+std::string FileUtils::temporaryTarget(const std::string& name) {
+    const size_t suffix = sizeof kTemporarySuffix - 1;
+    if (name.size() <= suffix || name.compare(name.size() - suffix, suffix, kTemporarySuffix) != 0) return "";
+    std::string target = name.substr(0, name.size() - suffix);
+    const size_t unique = kUniqueDigits + 1;
+    if (target.size() > unique && target[target.size() - unique] == '.' &&
+        std::all_of(target.end() - kUniqueDigits, target.end(), isLowerHex))
+        target.resize(target.size() - unique);
+    return target;
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& folder,
+                                      const std::function<bool(const std::string& name)>& owned) const {
+    std::string target = writeTarget(folder, "removeStaleTemporaries");
+    if (target.empty() || !isFolder(target)) return 0;
+    int removed = 0;
+    for (const DirectoryEntry& entry : listDirectory(target)) {
+        if (entry.type != EntryType::File && entry.type != EntryType::Link) continue;
+        const std::string name = temporaryTarget(entry.name);
+        if (!name.empty() && owned(name)) removed += removeFile(withSlash(target) + entry.name);
+    }
+    if (removed > 0) log("files: removed %d unfinished writes in %s", removed, folder.c_str());
+    return removed;
 }
 
 bool FileUtils::createDirectory(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
+#include "engine/base/Utf8.h"
 
 #include <cstring>
 #include <pugixml.hpp>
@@ -72,12 +73,12 @@ struct Reader {
             return name[0] == 'd' ? readDict(element, depth + 1) : readArray(element, depth + 1);
         }
         if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0) return Value(textOf(element));
-        if (std::strcmp(name, "data") == 0) return Value(decodeBase64(textOf(element)));
+        if (std::strcmp(name, "data") == 0) return Value::data(decodeBase64(textOf(element)));
         if (std::strcmp(name, "true") == 0) return Value(true);
         if (std::strcmp(name, "false") == 0) return Value(false);
         if (std::strcmp(name, "integer") == 0) {
             std::int64_t v;
-            if (!parseIntegerPrefix(textOf(element), v)) log("plist: bad integer in %s", source.c_str());
+            if (!parseIntegerOrHexPrefix(textOf(element), v)) log("plist: bad integer in %s", source.c_str());
             return Value(v);
         }
         if (std::strcmp(name, "real") == 0) {
@@ -128,6 +129,8 @@ struct Reader {
     }
 };
 
+/// Text XML can hold, escaped: markup characters as entities, and a carriage
+/// return as a reference, so it survives the reader's line-end normalisation.
 void escapeInto(std::string& out, const std::string& text) {
     for (char c : text) {
         switch (c) {
@@ -140,26 +143,13 @@ void escapeInto(std::string& out, const std::string& text) {
             case '>':
                 out += "&gt;";
                 break;
+            case '\r':
+                out += "&#13;";
+                break;
             default:
-                // Control bytes in keys as references, so a carriage return
-                // survives the reader's line-end normalisation.
-                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
-                    out += "&#" + std::to_string(static_cast<int>(c)) + ";";
-                } else {
-                    out += c;
-                }
+                out += c;
         }
     }
-}
-
-/// Control bytes other than tab and newline do not survive XML text (carriage
-/// returns are normalised, the rest is not allowed): such strings go out as
-/// data, which reads back as the same string.
-bool needsData(const std::string& text) {
-    for (unsigned char c : text) {
-        if (c < 0x20 && c != '\t' && c != '\n') return true;
-    }
-    return false;
 }
 
 std::string encodeBase64(const std::string& bytes) {
@@ -203,13 +193,16 @@ void writeValue(std::string& out, const Value& value, int indent) {
             out += pad + "<real>" + value.asString() + "</real>\n";
             return;
         case Value::Type::STRING:
-            if (needsData(value.asString())) {
-                out += pad + "<data>" + encodeBase64(value.asString()) + "</data>\n";
+            // Text XML cannot hold goes out as data, which reads back as the same bytes.
+            if (PropertyList::isXmlText(value.asString())) {
+                out += pad + "<string>";
+                escapeInto(out, value.asString());
+                out += "</string>\n";
                 return;
             }
-            out += pad + "<string>";
-            escapeInto(out, value.asString());
-            out += "</string>\n";
+            [[fallthrough]];
+        case Value::Type::DATA:
+            out += pad + "<data>" + encodeBase64(value.asString()) + "</data>\n";
             return;
         case Value::Type::VECTOR:
             out += pad + "<array>\n";
@@ -220,6 +213,11 @@ void writeValue(std::string& out, const Value& value, int indent) {
             out += pad + "<dict>\n";
             for (const auto& [key, v] : value.asValueMap()) {
                 if (v.isNull()) continue;
+                // A key has no data form: one XML cannot hold is left out.
+                if (!PropertyList::isXmlText(key)) {
+                    log("plist: key left out, not text XML can hold");
+                    continue;
+                }
                 out += pad + "\t<key>";
                 escapeInto(out, key);
                 out += "</key>\n";
@@ -243,8 +241,10 @@ Value PropertyList::parse(std::string_view bytes, const std::string& source) {
         return Value();
     }
     pugi::xml_document doc;
+    // The encoding as other readers find it: UTF-8, or UTF-16 or UTF-32 by the
+    // byte-order mark or the first characters; text comes out as UTF-8.
     pugi::xml_parse_result result =
-        doc.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_utf8);
+        doc.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
     if (!result) {
         reader.fail(result.description());
         return Value();
@@ -279,6 +279,17 @@ ValueMap PropertyList::parseMap(std::string_view bytes, const std::string& sourc
 
 ValueVector PropertyList::parseVector(std::string_view bytes, const std::string& source) {
     return rootOfType(bytes, source, Value::Type::VECTOR, "an array").asValueVector();
+}
+
+bool PropertyList::isXmlText(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        const size_t length = decodeUtf8At(text, i, cp);
+        const bool allowed = cp >= 0x20 || cp == '\t' || cp == '\n' || cp == '\r';
+        if (length == 0 || !allowed || isSurrogate(cp) || cp == 0xFFFE || cp == 0xFFFF) return false;
+        i += length;
+    }
+    return true;
 }
 
 std::string PropertyList::decodeBase64(const std::string& text) {

@@ -20,6 +20,7 @@ bool numberOf(const Value& v, double& out) {
             out = v.asDouble();
             return true;
         case Value::Type::STRING:
+        case Value::Type::DATA:
             return parseRealPrefix(v.asString(), out);
         default:
             return false;
@@ -32,6 +33,7 @@ bool isKept(const Value& v) {
         case Value::Type::INTEGER:
         case Value::Type::DOUBLE:
         case Value::Type::STRING:
+        case Value::Type::DATA:
             return true;
         default:
             return false;
@@ -46,7 +48,7 @@ Settings& Settings::getInstance() {
 }
 
 std::string Settings::filePath() {
-    return FileUtils::getInstance().writablePath() + "settings.plist";
+    return FileUtils::getInstance().writablePath() + kFileName;
 }
 
 void Settings::loadIfNeeded() {
@@ -65,14 +67,30 @@ void Settings::load() {
     Value root = PropertyList::parse(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
     if (root.getType() != Value::Type::MAP) {
-        // Keep the bad file for inspection, out of the way of the next flush.
         log("settings: load failed: %s", path.c_str());
-        files.renameFile(path, path + ".corrupt");
+        setAside(path);
         return;
     }
     for (const auto& [key, value] : root.asValueMap()) {
         if (isKept(value)) values_.emplace(key, value);
     }
+}
+
+std::string Settings::corruptCopyPath(int age) {
+    std::string path = filePath() + ".corrupt";
+    if (age > 0) path += '.' + std::to_string(age);
+    return path;
+}
+
+void Settings::setAside(const std::string& path) {
+    // The bad file is kept for inspection, out of the way of the next flush;
+    // each earlier one moves one place older, over the oldest, which goes.
+    FileUtils& files = FileUtils::getInstance();
+    for (int age = kKeptCorruptCopies - 1; age > 0; --age) {
+        const std::string younger = corruptCopyPath(age - 1);
+        if (files.isFile(younger)) files.renameFile(younger, corruptCopyPath(age));
+    }
+    files.renameFile(path, corruptCopyPath(0));
 }
 
 const Value* Settings::find(const std::string& key) {

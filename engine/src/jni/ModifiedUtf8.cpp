@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/Utf8.h"
+
 namespace engine::platform {
 namespace {
 
@@ -11,26 +13,6 @@ void putThreeBytes(std::string& out, char32_t unit) {
     out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
 }
 
-bool continuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
-// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is not valid UTF-8.
-size_t decode(std::string_view text, size_t i, char32_t& cp) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return 0;
-    cp = length == 1 ? c : c & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if (!continuation(next)) return 0;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    static const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[length] || cp > 0x10FFFF) return 0;
-    return length;
-}
-
 }  // namespace
 
 std::string toModifiedUtf8(std::string_view utf8) {
@@ -38,7 +20,7 @@ std::string toModifiedUtf8(std::string_view utf8) {
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         char32_t cp = 0;
-        const size_t length = decode(utf8, i, cp);
+        const size_t length = decodeUtf8At(utf8, i, cp);
         if (length == 0) {
             putThreeBytes(out, 0xFFFD);
             ++i;
@@ -64,7 +46,7 @@ std::string fromModifiedUtf8(std::string_view modified) {
     auto surrogateAt = [&](size_t i, char32_t low, char32_t high) -> char32_t {
         char32_t cp = 0;
         return i + 3 <= modified.size() && static_cast<unsigned char>(modified[i]) == 0xED &&
-                       decode(modified, i, cp) == 3 && cp >= low && cp <= high
+                       decodeUtf8At(modified, i, cp) == 3 && cp >= low && cp <= high
                    ? cp
                    : 0;
     };

@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 
 #include "engine/render/Image.h"
+#include "engine/render/PixelMath.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,19 @@ struct JpegDecodeJob {
     const char* refusal = nullptr;
 };
 
+/// CMYK pixels to opaque RGB in place: each colour is what its ink and the
+/// black leave of white. Adobe's files (those with its marker, YCCK among
+/// them) store every ink inverted, as the share of white left.
+void cmykToRgba(std::vector<uint8_t>& pixels, bool inverted) {
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        uint8_t* p = &pixels[i];
+        uint32_t white[4];
+        for (int c = 0; c < 4; ++c) white[c] = inverted ? p[c] : 255u - p[c];
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(mul255(white[c], white[3]));
+        p[3] = 255;
+    }
+}
+
 bool runDecode(JpegDecodeJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     cinfo.err = &job.err.pub;
@@ -64,16 +78,14 @@ bool runDecode(JpegDecodeJob& job) {
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, job.in, static_cast<unsigned long>(job.inLen));
     jpeg_read_header(&cinfo, TRUE);
-    if (cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK) {
-        job.refusal = "CMYK not supported";
-    } else if (!job.out->sizeAllowed(cinfo.image_width, cinfo.image_height)) {
+    if (!job.out->sizeAllowed(cinfo.image_width, cinfo.image_height)) {
         job.refusal = "size refused";
-    }
-    if (job.refusal) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    cinfo.out_color_space = JCS_EXT_RGBA;
+    // libjpeg gives CMYK (YCCK turned into it) but no RGB of it: that is ours.
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     cinfo.dct_method = JDCT_ISLOW;
     jpeg_start_decompress(&cinfo);
     if (cinfo.output_components != 4) ERREXIT(&cinfo, JERR_CONVERSION_NOTIMPL);
@@ -86,6 +98,7 @@ bool runDecode(JpegDecodeJob& job) {
         JSAMPROW row = job.out->rgba.data() + stride * cinfo.output_scanline;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
+    if (cmyk) cmykToRgba(job.out->rgba, cinfo.saw_Adobe_marker);
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     return true;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelMath.h"
@@ -90,21 +91,12 @@ struct PlacedGlyph {
 
 std::u32string TextLayout::decodeUtf8(const std::string& utf8) {
     std::u32string out;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
-    const size_t n = utf8.size();
-    for (size_t i = 0; i < n;) {
-        const unsigned char c = p[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = len > 0 && i + len <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            ok = (p[i + k] & 0xC0) == 0x80;
-            cp = cp << 6 | (p[i + k] & 0x3F);
-        }
-        static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-        out.push_back(ok ? cp : U'\uFFFD');
-        i += ok ? len : 1;
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        size_t len = decodeUtf8At(utf8, i, cp);
+        if (len > 0 && isSurrogate(cp)) len = 0;
+        out.push_back(len > 0 ? cp : U'\uFFFD');
+        i += len > 0 ? len : 1;
     }
     return out;
 }

@@ -19,6 +19,13 @@ TEST(ValueTest, TypesAndNull) {
     EXPECT_EQ(Value("text").getType(), Value::Type::STRING);
     EXPECT_EQ(Value(ValueVector{}).getType(), Value::Type::VECTOR);
     EXPECT_EQ(Value(ValueMap{}).getType(), Value::Type::MAP);
+    // Data is kept apart from text, and converts as its bytes read as text.
+    EXPECT_EQ(Value::data("12").getType(), Value::Type::DATA);
+    EXPECT_NE(Value::data("12"), Value("12"));
+    EXPECT_EQ(Value::data("12"), Value::data("12"));
+    EXPECT_EQ(Value::data("12").asString(), "12");
+    EXPECT_EQ(Value::data("12").asInt(), 12);
+    EXPECT_TRUE(Value::data("yes").asBool());
 }
 
 TEST(ValueTest, AsInt) {

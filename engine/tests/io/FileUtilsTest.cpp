@@ -1,13 +1,16 @@
 #include "engine/io/FileUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/testing/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -39,6 +42,14 @@ class FileUtilsTest : public ::testing::Test {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << content;
         return p.string();
+    }
+
+    /// The names in a folder, sorted.
+    static std::vector<std::string> names(const std::string& folder) {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
     }
 
     fs::path base_;
@@ -155,7 +166,7 @@ TEST_F(FileUtilsTest, AtomicWritesUnderTheWritableFolder) {
     EXPECT_EQ(files().readText(path), "first");
     EXPECT_TRUE(files().writeText(path, "second"));
     EXPECT_EQ(files().readText(path), "second");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(names(files().writablePath()), std::vector<std::string>{"temp.txt"}) << "no temporary left";
 
     // The parent must exist; refused paths write nothing.
     EXPECT_FALSE(files().writeText("no/such/folder/x.txt", "x"));
@@ -163,15 +174,80 @@ TEST_F(FileUtilsTest, AtomicWritesUnderTheWritableFolder) {
     EXPECT_FALSE(fs::exists(base_ / "escape.txt"));
     EXPECT_FALSE(files().writeText("", "x"));
 
-    // A failed write (the temporary cannot be made) leaves the old file whole.
-    fs::create_directory(path + ".tmp");
-    EXPECT_FALSE(files().writeText(path, "third"));
+    // A write that fails half-way (the disk full) leaves the old file whole.
+    {
+        testing::FileSizeLimit full(2);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(files().writeText(path, "third"));
+    }
     EXPECT_EQ(files().readText(path), "second");
     // Replacing a folder fails and removes the temporary.
-    fs::remove(path + ".tmp");
     fs::create_directory(files().writablePath() + "dir");
     EXPECT_FALSE(files().writeText("dir", "x"));
-    EXPECT_FALSE(fs::exists(files().writablePath() + "dir.tmp"));
+    EXPECT_EQ(names(files().writablePath()), (std::vector<std::string>{"dir", "temp.txt"}));
+}
+
+TEST_F(FileUtilsTest, AWriteNeitherFollowsNorMindsWhatLiesAtTheOldTemporaryName) {
+    // What an earlier version's fixed "<name>.tmp" may have been left as.
+    std::string w = files().writablePath();
+    std::string outside = asset("outside.txt", "keep");
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> leave;
+    } cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+        {"a link to a file elsewhere", [&](const std::string& p) { fs::create_symlink(outside, p); }},
+        {"a dangling link", [&](const std::string& p) { fs::create_symlink(w + "gone", p); }},
+        {"a file", [](const std::string& p) { std::ofstream(p) << "half"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string leftover = w + "settings.plist.tmp";
+        c.leave(leftover);
+        EXPECT_TRUE(files().writeText("settings.plist", c.what));
+        EXPECT_TRUE(files().writeText("settings.plist", c.what)) << "and again";
+        EXPECT_EQ(files().readText(w + "settings.plist"), c.what);
+        EXPECT_EQ(files().readText(outside), "keep");
+        EXPECT_FALSE(fs::exists(w + "gone"));
+        EXPECT_EQ(names(w), (std::vector<std::string>{"settings.plist", "settings.plist.tmp"}));
+        fs::remove(leftover);
+    }
+}
+
+TEST_F(FileUtilsTest, StaleTemporariesOfOwnedNamesAreRemovedLinksNotFollowed) {
+    struct Name {
+        const char* name;
+        const char* target;
+    } table[] = {
+        {"a.png.0c1d2e3f.tmp", "a.png"},
+        {"a.png.tmp", "a.png"},
+        {"a.png.0C1D2E3F.tmp", "a.png.0C1D2E3F"},
+        {"a.png.0c1d2e.tmp", "a.png.0c1d2e"},
+        {"a.png", ""},
+        {".tmp", ""},
+        {"a.png.tmp ", ""},
+        {"a.png.tmp.png", ""},
+        {"", ""},
+    };
+    for (const Name& n : table) EXPECT_EQ(FileUtils::temporaryTarget(n.name), n.target) << n.name;
+
+    std::string w = files().writablePath();
+    std::string outside = asset("outside.png", "keep");
+    for (const char* name : {"a.png.0c1d2e3f.tmp", "a.png.tmp", "b.png.tmp", "a.png", "c.txt.tmp"})
+        std::ofstream(w + name) << "x";
+    fs::create_symlink(outside, w + "a.png.12345678.tmp");
+    fs::create_directory(w + "b.png.0c1d2e3f.tmp");
+    fs::create_directories(w + "sub");
+    std::ofstream(w + "sub/a.png.tmp") << "x";
+
+    auto pictures = [](const std::string& name) { return name.size() == 5 && name.substr(1) == ".png"; };
+    EXPECT_EQ(files().removeStaleTemporaries(w, pictures), 4);
+    EXPECT_EQ(names(w), (std::vector<std::string>{"a.png", "b.png.0c1d2e3f.tmp", "c.txt.tmp", "sub"}));
+    EXPECT_EQ(files().readText(outside), "keep");
+    EXPECT_TRUE(fs::exists(w + "sub/a.png.tmp")) << "not below the folder";
+    EXPECT_TRUE(LogSink::instance().contains("files: removed 4 unfinished writes"));
+    EXPECT_EQ(files().removeStaleTemporaries(w, pictures), 0);
+    EXPECT_EQ(files().removeStaleTemporaries(w + "missing", pictures), 0);
 }
 
 TEST_F(FileUtilsTest, Folders) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -47,7 +50,7 @@ TEST(PropertyListTest, EveryValueType) {
     EXPECT_EQ(valueAt(m, "t"), Value(true));
     EXPECT_EQ(valueAt(m, "f"), Value(false));
     EXPECT_EQ(valueAt(m, "d").asString(), "2014-05-01T10:00:00Z");
-    EXPECT_EQ(valueAt(m, "bytes").asString(), std::string("\x00\x01\x02\xff", 4));
+    EXPECT_EQ(valueAt(m, "bytes"), Value::data(std::string("\x00\x01\x02\xff", 4)));
     const ValueVector& list = valueAt(m, "list").asValueVector();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[1].asString(), "two");
@@ -97,7 +100,7 @@ TEST(PropertyListTest, WriterRoundTripsWithSortedKeysAndEqualBytes) {
                {"u", Value(7u)},
                {"b", Value(true)},
                {"skip", Value()},
-               {"key\rwith\x01controls", Value(1)},
+               {"key\rwith\tcontrols", Value(1)},
                {"l", Value(ValueVector{Value(false), Value(ValueMap{{"k", Value(-3)}})})}};
     std::string text = PropertyList::serialize(m);
     EXPECT_LT(text.find("<key>a &amp; &lt;b&gt;</key>"), text.find("<key>z</key>"));
@@ -110,8 +113,126 @@ TEST(PropertyListTest, WriterRoundTripsWithSortedKeysAndEqualBytes) {
     EXPECT_EQ(valueAt(back, "u").asInt(), 7);
     EXPECT_EQ(valueAt(back, "b"), Value(true));
     EXPECT_EQ(valueAt(back, "l"), valueAt(m, "l"));
-    EXPECT_EQ(valueAt(back, "key\rwith\x01controls").asInt(), 1);
+    EXPECT_EQ(valueAt(back, "key\rwith\tcontrols").asInt(), 1);
     // Writing what was read gives the same bytes.
+    EXPECT_EQ(PropertyList::serialize(back), text);
+}
+
+TEST(PropertyListTest, IntegersReadAsPlistReadersReadThem) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        const char* text;
+        std::int64_t value;
+    } cases[] = {
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {" -0x10 ", -16},
+        {"+0x10", 16},
+        {"017", 17},
+        {"12abc", 12},
+        {"0x", 0},
+        {"0xg", 0},
+        {"0x1Fg", 31},
+        {"0x7FFFFFFFFFFFFFFF", kMax},
+        {"0x8000000000000000", kMax},
+        {"-0x8000000000000000", kMin},
+        {"0x123456789ABCDEF0123", kMax},
+    };
+    for (const auto& c : cases) {
+        ValueMap m = PropertyList::parseMap(
+            plist(std::string("<dict><key>n</key><integer>") + c.text + "</integer></dict>"), "integers");
+        EXPECT_EQ(valueAt(m, "n"), Value(c.value)) << c.text;
+    }
+}
+
+TEST(PropertyListTest, Utf16AndUtf32FilesReadLikeUtf8) {
+    const std::u32string text =
+        U"<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>cr\u00e8me \U0001F353</key>"
+        U"<string>fra\u00eeche</string><key>curentUnlockStep</key><integer>4</integer></dict></plist>";
+    // Code units of the text, each written in the given order of bytes.
+    auto encode = [&](int unitBytes, bool bigEndian, bool mark) {
+        std::vector<std::uint32_t> units;
+        if (mark) units.push_back(0xFEFF);
+        for (char32_t c : text) {
+            if (unitBytes == 2 && c > 0xFFFF) {
+                units.push_back(0xD800 + ((c - 0x10000) >> 10));
+                units.push_back(0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                units.push_back(c);
+            }
+        }
+        std::string bytes;
+        for (std::uint32_t u : units)
+            for (int b = 0; b < unitBytes; ++b)
+                bytes += static_cast<char>(u >> (8 * (bigEndian ? unitBytes - 1 - b : b)));
+        return bytes;
+    };
+    const ValueMap expected{{"cr\xC3\xA8me \xF0\x9F\x8D\x93", Value("fra\xC3\xAE"
+                                                                    "che")},
+                            {"curentUnlockStep", Value(4)}};
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + PropertyList::serialize(expected)},
+        {"UTF-16 little-endian with a mark", encode(2, false, true)},
+        {"UTF-16 big-endian with a mark", encode(2, true, true)},
+        {"UTF-16 little-endian without a mark", encode(2, false, false)},
+        {"UTF-32 big-endian with a mark", encode(4, true, true)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PropertyList::parseMap(c.bytes, c.what), expected) << c.what;
+}
+
+TEST(PropertyListTest, WriterWritesOnlyWhatXmlCanHoldAndKeepsDataAsData) {
+    const std::string raw("\x00\x01\x02\xff", 4);
+    ValueMap m = PropertyList::parseMap(plist(R"(<dict>
+  <key>bytes</key><data>AAEC/w==</data>
+  <key>text in data</key><data>aGVsbG8=</data>
+  <key>bad&#1;key</key><integer>1</integer>
+</dict>)"),
+                                        "read");
+    ASSERT_EQ(m.size(), 3u);
+    m["not UTF-8"] = Value("caf\xE9");
+    m["control"] = Value("a\x01b");
+    m["non-character"] = Value("\xEF\xBF\xBF");
+    m["surrogate"] = Value("\xED\xA0\x80");
+    m["carriage return"] = Value("a\rb");
+    m["bad\xFFkey"] = Value(2);
+    m["bad\xC0\xAFkey"] = Value(3);  // an overlong "/"
+    m["\xEF\xBF\xBEkey"] = Value(4);
+    m["cr\xC3\xA8me"] = Value(
+        "br\xC3\xBBl\xC3\xA9"
+        "e");
+
+    LogSink::instance().clear();
+    const std::string text = PropertyList::serialize(m);
+    EXPECT_EQ(LogSink::instance().count("plist: key left out"), 4);
+    // What XML forbids appears neither raw nor as a reference: all that is not
+    // UTF-8 text went out as base64, and the one text beyond ASCII is the valid one.
+    std::string rest = text;
+    for (const char* valid : {"cr\xC3\xA8me",
+                              "br\xC3\xBBl\xC3\xA9"
+                              "e"})
+        rest.erase(rest.find(valid), strlen(valid));
+    EXPECT_TRUE(std::all_of(rest.begin(), rest.end(), [](unsigned char c) {
+        return c == '\t' || c == '\n' || (c >= 0x20 && c < 0x7F);
+    })) << text;
+    size_t reference = text.find("&#");
+    EXPECT_EQ(text.substr(reference, 5), "&#13;");
+    EXPECT_EQ(text.find("&#", reference + 1), std::string::npos);
+    EXPECT_NE(text.find("<key>bytes</key>\n\t<data>AAEC/w==</data>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<key>text in data</key>\n\t<data>aGVsbG8=</data>"), std::string::npos);
+    EXPECT_NE(text.find("<string>a&#13;b</string>"), std::string::npos);
+
+    ValueMap back = PropertyList::parseMap(text, "back");
+    EXPECT_EQ(back.size(), 8u) << "the keys XML cannot hold are left out";
+    EXPECT_EQ(valueAt(back, "bytes"), Value::data(raw));
+    EXPECT_EQ(valueAt(back, "text in data"), Value::data("hello"));
+    for (const char* key : {"not UTF-8", "control", "non-character", "surrogate"})
+        EXPECT_EQ(valueAt(back, key), Value::data(m[key].asString())) << key;
+    EXPECT_EQ(valueAt(back, "carriage return"), Value("a\rb"));
+    EXPECT_EQ(valueAt(back, "cr\xC3\xA8me"), m["cr\xC3\xA8me"]);
     EXPECT_EQ(PropertyList::serialize(back), text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/testing/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,8 @@ TEST_F(SettingsTest, DefaultsThenPersistenceAcrossARestart) {
 
     EXPECT_TRUE(store().flush());
     EXPECT_FALSE(store().isDirty());
-    EXPECT_FALSE(fs::exists(Settings::filePath() + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+        << "no temporary left";
     store().reloadFromDisk();
     EXPECT_FALSE(store().getBool("BgMusic", true));
     EXPECT_EQ(store().getInt("curentUnlockStep", 1), 3);
@@ -90,17 +92,48 @@ TEST_F(SettingsTest, CrossTypeReads) {
     EXPECT_EQ(store().getInt("big", 0), 2147483647);
 }
 
-TEST_F(SettingsTest, ACorruptFileIsSetAsideAndDefaultsApply) {
-    for (const char* bad : {"<plist><dict><key>a</key>", "<plist><array/></plist>", "", "bplist00xx"}) {
+TEST_F(SettingsTest, AFileOtherToolsWroteIsReadAndWrittenBackInAFormTheyRead) {
+    // UTF-16 with its mark, a hexadecimal integer and a data value.
+    const std::u16string text =
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<plist version=\"1.0\"><dict>"
+        u"<key>AllAudio</key><false/><key>curentUnlockStep</key><integer>0x1F</integer>"
+        u"<key>blob</key><data>aGVsbG8=</data></dict></plist>";
+    std::string bytes = "\xFF\xFE";
+    for (char16_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    writeFile(bytes);
+    store().reloadFromDisk();
+    EXPECT_FALSE(LogSink::instance().contains("settings: load failed"));
+    EXPECT_FALSE(fs::exists(dir_ / "settings.plist.corrupt"));
+    EXPECT_FALSE(store().getBool("AllAudio", true));
+    EXPECT_EQ(store().getInt("curentUnlockStep", 1), 31);
+
+    store().setBool("BgMusic", false);
+    ASSERT_TRUE(store().flush());
+    const std::string written = readFile();
+    EXPECT_EQ(written.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(written.find("<key>blob</key>\n\t<data>aGVsbG8=</data>"), std::string::npos) << written;
+    EXPECT_NE(written.find("<integer>31</integer>"), std::string::npos);
+}
+
+TEST_F(SettingsTest, ACorruptFileIsSetAsideWithTheEarlierOnesAndDefaultsApply) {
+    const std::vector<std::string> bad{"<plist><dict><key>a</key>", "<plist><array/></plist>", "",
+                                       "bplist00xx"};
+    for (const std::string& text : bad) {
         fs::create_directories(dir_);
-        writeFile(bad);
+        writeFile(text);
         LogSink::instance().clear();
         store().reloadFromDisk();
-        EXPECT_EQ(store().getInt("a", 9), 9) << bad;
-        EXPECT_TRUE(LogSink::instance().contains("settings: load failed")) << bad;
-        EXPECT_FALSE(fs::exists(Settings::filePath())) << bad;
-        EXPECT_EQ(readFile("settings.plist.corrupt"), bad) << "the newest bad file replaces an older one";
+        EXPECT_EQ(store().getInt("a", 9), 9) << text;
+        EXPECT_TRUE(LogSink::instance().contains("settings: load failed")) << text;
+        EXPECT_FALSE(fs::exists(Settings::filePath())) << text;
+        EXPECT_EQ(readFile("settings.plist.corrupt"), text);
     }
+    // The newest three are kept, newest first; the oldest went.
+    ASSERT_EQ(Settings::kKeptCorruptCopies, 3);
+    EXPECT_EQ(Settings::corruptCopyPath(1), Settings::filePath() + ".corrupt.1");
+    EXPECT_EQ(readFile("settings.plist.corrupt.1"), bad[2]);
+    EXPECT_EQ(readFile("settings.plist.corrupt.2"), bad[1]);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
     store().setInt("a", 1);
     EXPECT_TRUE(store().flush());
     store().reloadFromDisk();
@@ -111,13 +144,16 @@ TEST_F(SettingsTest, AFailedFlushLeavesTheOldFileAndStaysDirty) {
     store().setInt("a", 1);
     ASSERT_TRUE(store().flush());
     std::string before = readFile();
-    // The temporary cannot be created: the write fails before touching the file.
-    fs::create_directory(Settings::filePath() + ".tmp");
     store().setInt("a", 2);
-    EXPECT_FALSE(store().flush());
+    {
+        // The disk is full: the write fails before touching the file.
+        testing::FileSizeLimit full(16);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(store().flush());
+    }
+    EXPECT_TRUE(LogSink::instance().contains("settings: flush failed"));
     EXPECT_TRUE(store().isDirty());
     EXPECT_EQ(readFile(), before);
-    fs::remove(Settings::filePath() + ".tmp");
     EXPECT_TRUE(store().flush());
     store().reloadFromDisk();
     EXPECT_EQ(store().getInt("a", 9), 2);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ std::vector<uint8_t> writePng(const PngSpec& s) {
 }
 
 std::vector<uint8_t> writeJpeg(int w, int h, int components, J_COLOR_SPACE space,
-                               const std::vector<uint8_t>& px, bool progressive = false) {
+                               const std::vector<uint8_t>& px, bool progressive = false,
+                               const std::function<void(jpeg_compress_struct&)>& adjust = nullptr) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
@@ -74,6 +76,7 @@ std::vector<uint8_t> writeJpeg(int w, int h, int components, J_COLOR_SPACE space
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 95, TRUE);
     if (progressive) jpeg_simple_progression(&cinfo);
+    if (adjust) adjust(cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(px.data() + cinfo.next_scanline * w * components);
@@ -327,12 +330,46 @@ TEST_F(ImageTest, JpegGreyAndProgressiveDecode) {
     EXPECT_NEAR(p->pixel(5, 5).g, 0, 3);
 }
 
+TEST_F(ImageTest, CmykJpegsDecodeToOpaqueRgb) {
+    // One flat colour three ways: Adobe's inverted inks (its marker, as
+    // libjpeg writes it), the same as YCCK, and plain inks without the marker.
+    // Each colour is what its ink and the black leave of white: 200, 100, 0.
+    const std::vector<uint8_t> inverted = {255, 128, 0, 200}, plain = {0, 127, 255, 55};
+    auto flat = [](const std::vector<uint8_t>& ink) {
+        std::vector<uint8_t> px;
+        for (int i = 0; i < 16 * 16; ++i) px.insert(px.end(), ink.begin(), ink.end());
+        return px;
+    };
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"Adobe CMYK", writeJpeg(16, 16, 4, JCS_CMYK, flat(inverted))},
+        {"Adobe YCCK", writeJpeg(16, 16, 4, JCS_CMYK, flat(inverted), false,
+                                 [](jpeg_compress_struct& c) { jpeg_set_colorspace(&c, JCS_YCCK); })},
+        {"CMYK without the marker", writeJpeg(16, 16, 4, JCS_CMYK, flat(plain), false,
+                                              [](jpeg_compress_struct& c) { c.write_Adobe_marker = FALSE; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image* img = decodeBytes(c.bytes);
+        ASSERT_NE(img, nullptr);
+        EXPECT_FALSE(img->hadAlpha());
+        for (int x : {0, 7, 15}) {
+            const Color4 got = img->pixel(x, x);
+            EXPECT_NEAR(got.r, 200, 2);
+            EXPECT_NEAR(got.g, 100, 2);
+            EXPECT_NEAR(got.b, 0, 2);
+            EXPECT_EQ(got.a, 255);
+        }
+    }
+}
+
 TEST_F(ImageTest, BadDataFailsWithOneLogLine) {
     Image* img = Image::fromRaw(kQuad.data(), kQuad.size(), 2, 2);
     std::vector<uint8_t> png = img->encodePng(true);
     std::vector<uint8_t> big(64 * 64 * 4, 100);
     std::vector<uint8_t> jpg = Image::fromRaw(big.data(), big.size(), 64, 64)->encodeJpeg();
-    std::vector<uint8_t> cmyk = writeJpeg(8, 8, 4, JCS_CMYK, std::vector<uint8_t>(8 * 8 * 4, 50));
     std::vector<uint8_t> wide =
         writePng({8193, 1, PNG_COLOR_TYPE_GRAY, 8, false, std::vector<uint8_t>(8193, 1)});
     std::vector<uint8_t> corrupt = png;
@@ -349,7 +386,6 @@ TEST_F(ImageTest, BadDataFailsWithOneLogLine) {
         {"png corrupt", corrupt},
         {"jpeg truncated", std::vector<uint8_t>(jpg.begin(), jpg.begin() + jpg.size() / 2)},
         {"jpeg header only", std::vector<uint8_t>(jpg.begin(), jpg.begin() + 3)},
-        {"jpeg cmyk", cmyk},
         {"png too wide", wide},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,9 @@ namespace engine {
 /// other character. Saturates to the 64-bit range. False (out = 0) when no
 /// digit follows.
 bool parseIntegerPrefix(std::string_view text, std::int64_t& out);
+/// The same, but "0x" or "0X" followed by a hex digit starts hexadecimal
+/// digits ("0x1F" is 31, "-0x10" is -16), as property-list readers take them.
+bool parseIntegerOrHexPrefix(std::string_view text, std::int64_t& out);
 
 /// Leading blanks, then the longest prefix that reads as a decimal real
 /// ("1.5e3", "-.5", "inf", "nan"). False (out = 0) when there is none.

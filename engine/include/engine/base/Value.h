@@ -1,12 +1,14 @@
 #pragma once
 // A variant for data read from property lists and settings: null, bool,
-// integer (64-bit), unsigned, float, double, text, a vector of values and a map
-// of values with text keys (iterated in key order).
+// integer (64-bit), unsigned, float, double, text, a vector of values, a map
+// of values with text keys (iterated in key order) and data (bytes, as a
+// property list's <data> holds them).
 //
 // The as...() conversions never fail: numbers convert between each other (reals
 // truncated toward zero, saturated to the target range), text is parsed as a
 // decimal prefix independent of the locale ("12abc" gives 12, "abc" gives 0),
-// bools are 1/0. Containers give an empty container when the value is not one.
+// bools are 1/0; data converts as its bytes read as text. Containers give an
+// empty container when the value is not one.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +25,7 @@ using ValueMap = std::map<std::string, Value>;
 
 class Value {
   public:
-    enum class Type { NONE, BOOLEAN, INTEGER, UNSIGNED, FLOAT, DOUBLE, STRING, VECTOR, MAP };
+    enum class Type { NONE, BOOLEAN, INTEGER, UNSIGNED, FLOAT, DOUBLE, STRING, VECTOR, MAP, DATA };
 
     /// A shared null value (what the checked lookups return for a miss).
     static const Value Null;
@@ -39,6 +41,8 @@ class Value {
     Value(std::string v);
     Value(ValueVector v);
     Value(ValueMap v);
+    /// Data: the bytes kept apart from text, so a writer keeps them as data.
+    static Value data(std::string bytes);
     Value(const Value& other);
     Value(Value&& other) noexcept;
     Value& operator=(const Value& other);
@@ -56,7 +60,7 @@ class Value {
     /// Numbers: non-zero; text: "true", "yes" or a non-zero number.
     bool asBool() const;
     /// Integers in decimal, reals in their shortest round-trip form,
-    /// "true"/"false"; "" for null and containers.
+    /// "true"/"false", data's bytes; "" for null and containers.
     std::string asString() const;
     const ValueVector& asValueVector() const;
     const ValueMap& asValueMap() const;

@@ -18,6 +18,7 @@
 #include "engine/base/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -69,9 +70,23 @@ class FileUtils {
     std::string writablePath() const;
 
     /// Atomic writes: a temporary file next to the target, flushed to disk,
-    /// then renamed over it. The parent folder must exist.
+    /// then renamed over it. The parent folder must exist. The temporary is
+    /// made new under a name of its own ("<name>.<8 hex digits>.tmp"), so
+    /// nothing already there (a leftover, a link, a folder) is followed,
+    /// reused or in the way.
     bool writeData(const std::string& path, const std::vector<std::uint8_t>& bytes) const;
     bool writeText(const std::string& path, const std::string& text) const;
+
+    /// The file name a write's temporary stands for: "a.png" for
+    /// "a.png.0c1d2e3f.tmp" and for "a.png.tmp" (the one fixed name writes
+    /// once used); "" for any other name.
+    static std::string temporaryTarget(const std::string& name);
+    /// Removes, directly in the folder, the temporaries of writes cut short
+    /// (the app killed while writing) whose target name `owned` accepts:
+    /// files, and links themselves (never what they point to); folders and
+    /// anything else stay. Returns how many went; a missing folder gives 0.
+    int removeStaleTemporaries(const std::string& folder,
+                               const std::function<bool(const std::string& name)>& owned) const;
 
     // --- folders -------------------------------------------------------------
 

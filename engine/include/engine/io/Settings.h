@@ -7,7 +7,9 @@
 // anything else gives the default. Writes change memory at once and mark the
 // store dirty; flush() writes the whole store atomically. The file is loaded at
 // first use; an unreadable or corrupt one is set aside as
-// "settings.plist.corrupt" and the store starts empty. Main thread only.
+// "settings.plist.corrupt" and the store starts empty. Earlier bad files move
+// on to "settings.plist.corrupt.1" and ".corrupt.2"; the oldest beyond those is
+// dropped. Main thread only.
 
 #include "engine/base/Value.h"
 
@@ -34,11 +36,18 @@ class Settings {
     void reloadFromDisk();
     /// Where the store lives: the writable folder's "settings.plist".
     static std::string filePath();
+    static constexpr const char* kFileName = "settings.plist";
+    /// Bad files kept for inspection, the newest included.
+    static constexpr int kKeptCorruptCopies = 3;
+    /// Where a bad file of the given age is kept: 0 the newest ("settings.plist.corrupt"),
+    /// then "settings.plist.corrupt.1" and so on.
+    static std::string corruptCopyPath(int age);
 
   private:
     Settings() = default;
     void loadIfNeeded();
     void load();
+    void setAside(const std::string& path);
     const Value* find(const std::string& key);
 
     ValueMap values_;
