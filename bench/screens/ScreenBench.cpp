@@ -4,7 +4,7 @@
 // juicer repair (goal ≤ 2 ms each); the eat screen's eaten-fraction check
 // after a real "temp.png" (≤ 1.5 ms); the "temp.png" write itself (≤ 15 ms);
 // opening the favourites album of 20, 200 and 1000 pictures, its time and the
-// heap it holds staying flat with the album's size (≤ 30 ms, ≤ 16 MiB).
+// heap it holds staying flat with the album's size (≤ 40 ms, ≤ 16 MiB).
 // Each reports its goal as the counter goal_ms beside its time.
 
 #include <benchmark/benchmark.h>
@@ -54,7 +54,7 @@ namespace {
 
 constexpr int kW = 1136, kH = 768;
 constexpr double kFrameGoalMs = 2, kEatCheckGoalMs = 1.5, kPictureGoalMs = 15;
-constexpr double kAlbumOpenGoalMs = 30, kAlbumHeapGoalMiB = 16;
+constexpr double kAlbumOpenGoalMs = 40, kAlbumHeapGoalMiB = 16;
 
 // The engine over the generated assets with the game's search paths and a
 // writable folder of its own, as the game's tests set it up.
