@@ -28,6 +28,10 @@ std::string DecorationReader::text(const std::string& category, const char* key)
     return value ? value->asString() : std::string();
 }
 
+std::string DecorationReader::fileNamed(const std::string& category, const char* key) const {
+    return engine::FileUtils::getInstance().assetName(text(category, key), kFile);
+}
+
 std::string DecorationReader::formatIndex(const std::string& path, int index) {
     const size_t at = path.find("%d");
     if (at == std::string::npos) return path;
@@ -36,7 +40,7 @@ std::string DecorationReader::formatIndex(const std::string& path, int index) {
 
 std::vector<std::string> DecorationReader::itemPaths(const std::string& category, const char* key) const {
     const engine::Value* end = find(category, "endIndex");
-    const std::string path = text(category, key);
+    const std::string path = fileNamed(category, key);
     std::vector<std::string> paths;
     if (!end || path.empty()) return paths;
     for (int i = 0; i <= end->asInt(); ++i) paths.push_back(formatIndex(path, i));
@@ -52,16 +56,16 @@ std::vector<std::string> DecorationReader::getDecPaths(const std::string& catego
 }
 
 std::string DecorationReader::getDecPath(const std::string& category, int index) const {
-    const std::string path = text(category, "decPath");
+    const std::string path = fileNamed(category, "decPath");
     return path.empty() ? path : formatIndex(path, index);
 }
 
 std::string DecorationReader::getCategoryIcon(const std::string& category) const {
-    return text(category, "categoryIcon");
+    return fileNamed(category, "categoryIcon");
 }
 
 std::string DecorationReader::getCategoryIcon_h(const std::string& category) const {
-    return text(category, "categoryIcon_h");
+    return fileNamed(category, "categoryIcon_h");
 }
 
 int DecorationReader::getZorder(const std::string& category) const {

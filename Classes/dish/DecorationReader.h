@@ -38,6 +38,9 @@ class DecorationReader {
     DecorationReader() { reload(); }
     const engine::Value* find(const std::string& category, const char* key) const;
     std::string text(const std::string& category, const char* key) const;
+    /// A picture name of the category; "" (logged) for one that would reach
+    /// out of the assets.
+    std::string fileNamed(const std::string& category, const char* key) const;
     std::vector<std::string> itemPaths(const std::string& category, const char* key) const;
 
     engine::ValueMap m_data;

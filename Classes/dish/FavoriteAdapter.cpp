@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "widgets/VelaHelper.h"
 
 namespace ui = engine::ui;
 
@@ -18,12 +19,6 @@ engine::MenuItem* FavoriteAdapter::getView(int index, engine::MenuItem* reusable
     engine::MenuItemPicture* cell = engine::MenuItemPicture::create(kCellPicture);
     if (!cell) return nullptr;
     const engine::Size size = cell->getContentSize();
-    if (index >= 0 && index < getCount()) {
-        if (engine::Sprite* thumbnail = engine::Sprite::create(m_paths[index])) {
-            thumbnail->setPosition(size.width / 2, size.height / 2 + 3);
-            cell->addChild(thumbnail, 1, kThumbnailTag);
-        }
-    }
     if (ui::Button* remove = ui::Button::create(kDeletePicture)) {
         remove->setAnchorPoint({1, 1});
         remove->setPosition(kItemWidth, kItemHeight);
@@ -36,9 +31,30 @@ engine::MenuItem* FavoriteAdapter::getView(int index, engine::MenuItem* reusable
     }
     if (engine::Sprite* frame = engine::Sprite::create(kFramePicture)) {
         frame->setPosition(size.width / 2, size.height / 2);
-        cell->addChild(frame, 1);
+        cell->addChild(frame, 1, kFrameTag);
     }
     return cell;
+}
+
+void FavoriteAdapter::showPicture(engine::MenuItem* cell, int index) {
+    if (!cell || index < 0 || index >= getCount() || cell->getChildByTag(kThumbnailTag)) return;
+    const std::string& path = m_paths[size_t(index)];
+    if (m_unloadable.count(path)) return;
+    engine::Sprite* thumbnail = VelaHelper::spriteCreateWithNoCache(path);
+    if (!thumbnail) {
+        m_unloadable.insert(path);
+        return;
+    }
+    const engine::Size size = cell->getContentSize();
+    thumbnail->setPosition(size.width / 2, size.height / 2 + 3);
+    cell->addChild(thumbnail, 1, kThumbnailTag);
+    // The frame stays drawn over the picture.
+    if (engine::Node* frame = cell->getChildByTag(kFrameTag)) frame->setLocalZOrder(frame->getLocalZOrder());
+}
+
+void FavoriteAdapter::hidePicture(engine::MenuItem* cell) {
+    if (engine::Node* thumbnail = cell ? cell->getChildByTag(kThumbnailTag) : nullptr)
+        thumbnail->removeFromParent();
 }
 
 void FavoriteAdapter::onDeleteClicked(engine::Ref* sender, ui::TouchPhase type) {

@@ -1,10 +1,13 @@
 #pragma once
-// Cell provider of the favourites row: one framed thumbnail per path, each
-// with a hidden delete button (tag 101) that carries the cell index as text.
-// The delete button asks for confirmation; a confirmed deletion is told to
-// the delete callback with that index.
+// Cell provider of the favourites row: one framed cell per thumbnail path,
+// each with a hidden delete button (tag 101) that carries the cell index as
+// text. A cell gets its picture (tag 102) only through showPicture, so an
+// album of any size opens without decoding every thumbnail. The delete button
+// asks for confirmation; a confirmed deletion is told to the delete callback
+// with that index.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,13 @@ class FavoriteAdapter : public ZRAdapter, public onButtonClickListener {
     /// The confirmation's yes: tells the callback the index the dialog carries.
     void onYesClickd(engine::Ref* dialog) override;
 
+    /// Gives the cell of entry `index` its thumbnail unless it has one: a
+    /// texture of its own, not cached, so hidePicture frees it. A picture that
+    /// cannot be loaded is tried once and its cell stays without.
+    void showPicture(engine::MenuItem* cell, int index);
+    /// Takes the cell's thumbnail away with its texture.
+    static void hidePicture(engine::MenuItem* cell);
+
     void setData(const std::vector<std::string>& paths) { m_paths = paths; }
     void setCallback(DeleteCallback callback) { m_deleteCallback = std::move(callback); }
     /// Opens the confirmation over the running scene.
@@ -38,6 +48,7 @@ class FavoriteAdapter : public ZRAdapter, public onButtonClickListener {
     static constexpr float kItemHeight = 472;
     static constexpr int kDeleteTag = 101;
     static constexpr int kThumbnailTag = 102;
+    static constexpr int kFrameTag = 103;
     static constexpr int kDialogZOrder = 50;
     static constexpr const char* kCellPicture = "home/picture_bg.png";
     static constexpr const char* kDeletePicture = "home/btn_delete@2x.png";
@@ -47,4 +58,5 @@ class FavoriteAdapter : public ZRAdapter, public onButtonClickListener {
   private:
     std::vector<std::string> m_paths;
     DeleteCallback m_deleteCallback;
+    std::set<std::string> m_unloadable;  // thumbnails tried once and failed
 };

@@ -16,6 +16,12 @@
 
 namespace ui = engine::ui;
 
+namespace {
+// How far beyond either edge of the row a cell still holds its picture, so
+// that a cell coming into view is already shown.
+constexpr float kPictureMargin = 2 * FavoriteAdapter::kItemWidth;
+}  // namespace
+
 engine::Scene* FavoriteLayer::createScene() {
     return sceneWith<FavoriteLayer>();
 }
@@ -86,6 +92,17 @@ void FavoriteLayer::scaleCells() {
     }
 }
 
+void FavoriteLayer::holdPicturesNearView() {
+    const float reach = m_gridView->getContentSize().width / 2 + kPictureMargin;
+    for (size_t i = 0; i < m_gridView->m_cells.size(); ++i) {
+        engine::MenuItem* cell = m_gridView->m_cells.at(i);
+        if (distanceFromMiddle(cell) <= reach)
+            m_favAdapter->showPicture(cell, static_cast<int>(i));
+        else
+            FavoriteAdapter::hidePicture(cell);
+    }
+}
+
 void FavoriteLayer::showDeleteButton(int index, bool shown) {
     if (!m_gridView || index < 0 || index >= static_cast<int>(m_gridView->m_cells.size())) return;
     if (engine::Node* button = m_gridView->m_cells.at(index)->getChildByTag(m_deleteBtnTag))
@@ -93,13 +110,16 @@ void FavoriteLayer::showDeleteButton(int index, bool shown) {
 }
 
 void FavoriteLayer::onScrolling(float, float) {
-    if (!m_gridView || m_gridView->m_cells.size() <= 1) return;
+    if (!m_gridView) return;
+    holdPicturesNearView();
+    if (m_gridView->m_cells.size() <= 1) return;
     showDeleteButton(m_currentIndex, false);
     scaleCells();
 }
 
 void FavoriteLayer::onScrollEnd(float, float) {
     if (!m_gridView) return;
+    holdPicturesNearView();
     for (size_t i = 0; i < m_gridView->m_cells.size(); ++i) {
         if (!isInMiddle(m_gridView->m_cells.at(i))) continue;
         m_currentIndex = static_cast<int>(i);

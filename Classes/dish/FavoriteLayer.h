@@ -5,6 +5,8 @@
 // distance down to half size; the middle cell shows a delete button that,
 // once confirmed, removes the thumbnail file and rebuilds the row from the
 // first picture. The close button pops the scene; the back key does nothing.
+// Only the cells in view and a margin hold their pictures, so opening and
+// keeping the album costs the same for a few pictures or a thousand.
 
 #include <string>
 #include <vector>
@@ -64,6 +66,8 @@ class FavoriteLayer : public BaseLayer, public ZRGridViewScrollCallback {
     float distanceFromMiddle(engine::MenuItem* cell) const;
     /// Every cell at its carousel scale, the middle ones raised to z 1.
     void scaleCells();
+    /// Pictures in for the cells in view and the margin, out for the others.
+    void holdPicturesNearView();
     void showDeleteButton(int index, bool shown);
 
     std::vector<std::string> m_picturePaths;

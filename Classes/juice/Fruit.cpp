@@ -33,6 +33,7 @@ Fruit* Fruit::getInstance() {
 
 bool Fruit::readCatalogue(const std::string& file) {
     const engine::ValueMap root = engine::FileUtils::getInstance().readValueMap(file);
+    m_catalogue = file;
     m_fruitNames = engine::valueAt(root, "names").asValueVector();
     m_fruits = engine::valueAt(root, "fruits").asValueMap();
     // A choice from an earlier catalogue means nothing in this one.
@@ -86,6 +87,16 @@ std::vector<std::string> Fruit::chosenTexts(const char* key) const {
     return textsOf(chosen(key));
 }
 
+std::string Fruit::fileNamed(const engine::Value& name) const {
+    return engine::FileUtils::getInstance().assetName(name.asString(), m_catalogue);
+}
+
+std::vector<std::string> Fruit::chosenFiles(const char* key) const {
+    std::vector<std::string> files;
+    for (const engine::Value& v : chosen(key).asValueVector()) files.push_back(fileNamed(v));
+    return files;
+}
+
 void Fruit::setFruit(int i) {
     if (i < 0 || i >= getFruitCount()) {
         engine::log("Fruit: no fruit number %d (the catalogue has %d); fruit %d stays chosen", i,
@@ -137,7 +148,7 @@ std::string Fruit::getUnlockPath() {
         GameData::setData(GameData::kPreUnlockStepKey, cur);
         if (cur >= 0 && size_t(cur) < m_fruitNames.size()) {
             const std::string name = nameOf(cur);
-            path = field(recordOf(name), name, "happyParticlePng").asString();
+            path = fileNamed(field(recordOf(name), name, "happyParticlePng"));
         }
         engine::log("path:%s", path.c_str());
     }
@@ -149,7 +160,7 @@ std::vector<std::string> Fruit::getChoosePath() const {
     for (int i = 0; i < getFruitCount(); ++i) {
         const std::string name = nameOf(i);
         const char* key = getFruitEnable(i) ? "choosePath" : "chooseUnenalePath";
-        paths.push_back(field(recordOf(name), name, key).asString());
+        paths.push_back(fileNamed(field(recordOf(name), name, key)));
         engine::log("path;;%s", paths.back().c_str());
     }
     return paths;
@@ -159,13 +170,13 @@ std::vector<std::string> Fruit::getChooseParticles() const {
     std::vector<std::string> particles;
     for (int i = 0; i < getFruitCount(); ++i) {
         const std::string name = nameOf(i);
-        particles.push_back(field(recordOf(name), name, "chooseParticle").asString());
+        particles.push_back(fileNamed(field(recordOf(name), name, "chooseParticle")));
     }
     return particles;
 }
 
 std::string Fruit::getFruitGameBgPath() const {
-    return chosenText("fruitGameBgPath");
+    return chosenFile("fruitGameBgPath");
 }
 
 engine::Vec2 Fruit::getBasketPositon() const {
@@ -177,35 +188,35 @@ std::vector<engine::Vec2> Fruit::getOnTreePostions() const {
 }
 
 std::vector<std::string> Fruit::getOntreeBg() const {
-    return chosenTexts("onTreeBg");
+    return chosenFiles("onTreeBg");
 }
 
 std::vector<std::string> Fruit::getOntree() const {
-    return chosenTexts("onTree");
+    return chosenFiles("onTree");
 }
 
 std::vector<std::string> Fruit::getInListhPath() const {
-    return chosenTexts("inListPath");
+    return chosenFiles("inListPath");
 }
 
 std::string Fruit::getInBasketPath() const {
-    return chosenText("inBasketPath");
+    return chosenFile("inBasketPath");
 }
 
 std::string Fruit::getShowBasketPath() const {
-    return chosenText("showBasketPath");
+    return chosenFile("showBasketPath");
 }
 
 std::string Fruit::getDirtyPath() const {
-    return chosenText("dirtyPath");
+    return chosenFile("dirtyPath");
 }
 
 std::string Fruit::getClearPath() const {
-    return chosenText("clearPath");
+    return chosenFile("clearPath");
 }
 
 std::vector<std::string> Fruit::getCutPath() const {
-    return chosenTexts("cutPaths");
+    return chosenFiles("cutPaths");
 }
 
 std::vector<int> Fruit::getRepairThingIndex() const {
@@ -215,15 +226,15 @@ std::vector<int> Fruit::getRepairThingIndex() const {
 }
 
 std::string Fruit::getRepairBg() const {
-    return chosenText("repairBg");
+    return chosenFile("repairBg");
 }
 
 std::string Fruit::getInbowlPath() const {
-    return chosenText("inbowPath");
+    return chosenFile("inbowPath");
 }
 
 std::string Fruit::getInTubePath() const {
-    return chosenText("incupPath");
+    return chosenFile("incupPath");
 }
 
 std::vector<int> Fruit::getHsv() const {

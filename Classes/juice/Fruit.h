@@ -109,6 +109,11 @@ class Fruit {
     const engine::Value& chosen(const char* key) const { return field(m_chosen, m_fruitName, key); }
     std::string chosenText(const char* key) const { return chosen(key).asString(); }
     std::vector<std::string> chosenTexts(const char* key) const;
+    /// A picture or particle file named by the catalogue; "" (logged) for a
+    /// name that would reach out of the assets.
+    std::string fileNamed(const engine::Value& name) const;
+    std::string chosenFile(const char* key) const { return fileNamed(chosen(key)); }
+    std::vector<std::string> chosenFiles(const char* key) const;
 
     engine::ValueMap m_fruits;
     engine::ValueVector m_fruitNames;
@@ -117,4 +122,5 @@ class Fruit {
     std::vector<engine::Sprite*> m_decs;
     std::string m_fruitName;
     int m_fruitNumber = -1;
+    std::string m_catalogue;  // the file read, named in refusals
 };

@@ -17,6 +17,7 @@ RepairReader::RepairReader() {
 
 bool RepairReader::readFile(const std::string& file) {
     m_root = engine::FileUtils::getInstance().readValueMap(file);
+    m_file = file;
     if (m_root.empty()) {
         engine::log("RepairReader: no parts in %s", file.c_str());
         return false;
@@ -41,6 +42,10 @@ engine::Value RepairReader::field(thing_type type, const char* key) const {
     return value->second;
 }
 
+std::string RepairReader::fileNamed(const engine::Value& name) const {
+    return engine::FileUtils::getInstance().assetName(name.asString(), m_file);
+}
+
 std::vector<std::string> RepairReader::texts(thing_type type, const char* key) const {
     std::vector<std::string> result;
     engine::Value value = field(type, key);
@@ -48,7 +53,7 @@ std::vector<std::string> RepairReader::texts(thing_type type, const char* key) c
         if (!value.isNull()) engine::log("RepairReader: %s of kind %d is not a list", key, int(type));
         return result;
     }
-    for (const engine::Value& entry : value.asValueVector()) result.push_back(entry.asString());
+    for (const engine::Value& entry : value.asValueVector()) result.push_back(fileNamed(entry));
     return result;
 }
 
@@ -72,7 +77,7 @@ std::vector<engine::Vec2> RepairReader::getEndPositions(thing_type type) const {
 }
 std::string RepairReader::getSoundPath(thing_type type) const {
     engine::Value value = field(type, "musicPath");
-    return value.isNull() ? std::string() : value.asString();
+    return value.isNull() ? std::string() : fileNamed(value);
 }
 std::vector<std::string> RepairReader::getParticlePath(thing_type type) const {
     return texts(type, "dragParticle");

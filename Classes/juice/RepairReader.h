@@ -34,8 +34,13 @@ class RepairReader {
     RepairReader();
     /// The kind's key, or the null value (logged) when the kind or key is missing.
     engine::Value field(thing_type type, const char* key) const;
+    /// A picture, sound or particle file the catalogue names; "" (logged) for a
+    /// name that would reach out of the assets.
+    std::string fileNamed(const engine::Value& name) const;
+    /// The kind's list of file names.
     std::vector<std::string> texts(thing_type type, const char* key) const;
     std::vector<engine::Vec2> points(thing_type type, const char* key) const;
 
     engine::ValueMap m_root;
+    std::string m_file;  // the catalogue read, named in refusals
 };

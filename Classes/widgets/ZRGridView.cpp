@@ -201,14 +201,24 @@ void ZRGridView::TouchMoved(engine::Touch* touch, engine::Event* event) {
     if (std::fabs(delta.x) <= kTapDistance && std::fabs(delta.y) <= kTapDistance) return;
     if (m_locked || !m_scrollEnable) return;
     m_scrollView->onTouchMoved(touch, event);
-    if (m_menuTouched) {
-        m_menu->onTouchCancelled(touch, event);
-        m_menuTouched = false;
-    }
+    releasePress(touch, event);
+}
+
+void ZRGridView::releasePress(engine::Touch* touch, engine::Event* event) {
+    if (!m_menuTouched) return;
+    m_menu->onTouchCancelled(touch, event);
+    m_menuTouched = false;
 }
 
 void ZRGridView::TouchEnded(engine::Touch* touch, engine::Event* event) {
-    if (!follows(touch, true) || m_locked) return;
+    if (!follows(touch, true)) return;
+    if (m_locked) {
+        // A step move took the grid from under the finger: the scroll view and
+        // the menu let the touch go, no cell fires and nothing scrolls.
+        m_scrollView->onTouchCancelled(touch, event);
+        releasePress(touch, event);
+        return;
+    }
     if (m_scrollEnable) m_scrollView->onTouchEnded(touch, event);
     const Vec2 moved = touch->getLocation() - m_touchBeganPoint;
     const float distance = isHorizontal() ? moved.x : moved.y;
@@ -223,8 +233,7 @@ void ZRGridView::TouchEnded(engine::Touch* touch, engine::Event* event) {
         // little: it still comes to rest on a step.
         if (!m_scrollEnable || offsetAlong() == m_beganOffset) return;
     } else if (m_menuTouched) {
-        m_menu->onTouchCancelled(touch, event);
-        m_menuTouched = false;
+        releasePress(touch, event);
         engine::log("cancel menu click!");
     }
     const float o = offsetAlong();
@@ -245,10 +254,7 @@ void ZRGridView::TouchCancelled(engine::Touch* touch, engine::Event* event) {
             m_scrollView->setContentOffset(isHorizontal() ? Vec2(edge, offset.y) : Vec2(offset.x, edge));
         }
     }
-    if (m_menuTouched) {
-        m_menu->onTouchCancelled(touch, event);
-        m_menuTouched = false;
-    }
+    releasePress(touch, event);
 }
 
 void ZRGridView::adjustScrollView(float d) {

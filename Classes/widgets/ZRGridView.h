@@ -101,6 +101,8 @@ class ZRGridView : public engine::Layer, public engine::ScrollViewDelegate {
     void tellScrollEnd();
     /// Whether the touch is the one the grid follows; an ending one is let go.
     bool follows(const engine::Touch* touch, bool ending);
+    /// The pressed cell, if any, is released without firing.
+    void releasePress(engine::Touch* touch, engine::Event* event);
 
     ClickCallback m_clickCallback;
     ZRGridViewScrollCallback* m_scrollCallback = nullptr;

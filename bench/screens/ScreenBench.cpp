@@ -2,10 +2,13 @@
 // 1136×768: one frame (update + composite) of each decoration screen with
 // none and with 30 pieces placed by touch, of the final table and of the
 // juicer repair (goal ≤ 2 ms each); the eat screen's eaten-fraction check
-// after a real "temp.png" (≤ 1.5 ms); the "temp.png" write itself (≤ 15 ms).
+// after a real "temp.png" (≤ 1.5 ms); the "temp.png" write itself (≤ 15 ms);
+// opening the favourites album of 20, 200 and 1000 pictures, its time and the
+// heap it holds staying flat with the album's size (≤ 40 ms, ≤ 16 MiB).
 // Each reports its goal as the counter goal_ms beside its time.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,10 +18,14 @@
 #include "app/GameControl.h"
 #include "app/WBVisibleFit.h"
 #include "dish/DecorationLayer.h"
+#include "dish/FavoriteLayer.h"
+#include "dish/FavoriteManager.h"
+#include "dish/FileUtility.h"
 #include "dish/LastDecoration.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
@@ -47,6 +54,7 @@ namespace {
 
 constexpr int kW = 1136, kH = 768;
 constexpr double kFrameGoalMs = 2, kEatCheckGoalMs = 1.5, kPictureGoalMs = 15;
+constexpr double kAlbumOpenGoalMs = 40, kAlbumHeapGoalMiB = 16;
 
 // The engine over the generated assets with the game's search paths and a
 // writable folder of its own, as the game's tests set it up.
@@ -226,5 +234,63 @@ void BM_JuicerRepairFrame(benchmark::State& state) {
     frames(state, world, kFrameGoalMs);
 }
 BENCHMARK(BM_JuicerRepairFrame)->Unit(benchmark::kMillisecond);
+
+// Bytes the process has taken from the heap and not given back.
+double heapInUse() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// An album of n thumbnails of the size the album's own save makes (its frame
+// less the border), each a file of its own.
+void writeAlbum(const std::string& storage, int n) {
+    namespace fs = std::filesystem;
+    const fs::path folder = FavoriteManager::thumbnailFolder(storage, FavoriteLayer::kAlbum);
+    fs::create_directories(folder);
+    const int w = 614 - 40, h = 472 - 40;
+    std::vector<uint8_t> pixels(size_t(w) * h * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i % 4 == 3 ? 255 : i * 7 / 5);
+    engine::Image* image = engine::Image::fromRaw(pixels.data(), pixels.size(), w, h);
+    const fs::path first = folder / FavoriteManager::fileNameFor(1000);
+    if (!image || !image->save(first.string(), false)) return;
+    for (int i = 1; i < n; ++i) fs::copy_file(first, folder / FavoriteManager::fileNameFor(1000 + i));
+}
+
+// Opening the album: the screen made and its first frame drawn, from a cold
+// texture cache. heap_MiB is what the open album holds on the heap.
+void BM_FavoritesOpen(benchmark::State& state) {
+    GameWorld world;
+    const std::filesystem::path storage =
+        std::filesystem::temp_directory_path() / ("kg_bench_album_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(storage);
+    writeAlbum(storage.string(), int(state.range(0)));
+    FileUtility::setStoragePathOverride(storage.string());
+    world.run(engine::Scene::create());
+    double heap = 0;
+    size_t cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::TextureCache::getInstance().removeAll();
+        const double before = heapInUse();
+        state.ResumeTiming();
+        engine::Director::instance().replaceScene(FavoriteLayer::createScene());
+        world.frame();
+        state.PauseTiming();
+        heap = heapInUse() - before;
+        std::vector<FavoriteLayer*> albums = Harness::findAllOfType<FavoriteLayer>();
+        cells = albums.empty() ? 0 : albums.front()->m_gridView->m_cells.size();
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        world.h.step(2);
+        engine::AutoreleasePool::instance().drain();
+        state.ResumeTiming();
+    }
+    FileUtility::setStoragePathOverride("");
+    std::filesystem::remove_all(storage);
+    state.counters["cells"] = double(cells);
+    state.counters["heap_MiB"] = heap / (1024 * 1024);
+    state.counters["goal_heap_MiB"] = kAlbumHeapGoalMiB;
+    state.counters["goal_ms"] = kAlbumOpenGoalMs;
+}
+BENCHMARK(BM_FavoritesOpen)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

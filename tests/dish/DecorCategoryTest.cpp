@@ -84,6 +84,26 @@ TEST_F(Catalogue, ReaderListsItemsAndTabsAndReadsPlacement) {
     EXPECT_EQ(reader->getZorder("broken"), 0);
 }
 
+TEST_F(Catalogue, PictureNamesOutOfTheAssetsReadAsEmpty) {
+    std::ofstream(root / "plist/decoration.plist")
+        << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+        << "<key>straw</key><dict><key>endIndex</key><integer>1</integer>"
+        << "<key>iconPath</key><string>/etc/icon%d.png</string><key>decPath</key><string>../straw%d.png</"
+           "string>"
+        << "<key>categoryIcon</key><string>/etc/passwd</string><key>categoryIcon_h</key><string>tab/h.png</"
+           "string>"
+        << "</dict></dict></plist>";
+    DecorationReader* reader = DecorationReader::getInstance();
+    reader->reload();
+    h.clearLog();
+    EXPECT_TRUE(reader->getIconPath("straw").empty());
+    EXPECT_TRUE(reader->getDecPaths("straw").empty());
+    EXPECT_EQ(reader->getDecPath("straw", 1), "");
+    EXPECT_EQ(reader->getCategoryIcon("straw"), "");
+    EXPECT_EQ(reader->getCategoryIcon_h("straw"), "tab/h.png");
+    EXPECT_EQ(h.logCount("files: asset name refused"), 4);
+}
+
 TEST_F(Catalogue, PathFormatsTakeOnlyTheIndex) {
     EXPECT_EQ(DecorationReader::formatIndex("a/%d.png", 12), "a/12.png");
     EXPECT_EQ(DecorationReader::formatIndex("a/%s%n.png", 1), "a/%s%n.png") << "never a printf format";

@@ -2,6 +2,7 @@
 // the middle cell's delete button, confirmed deletions and the close button.
 
 #include <filesystem>
+#include <fstream>
 
 #include "DishFixture.h"
 #include "app/Dialog.h"
@@ -12,6 +13,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/MenuItem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "widgets/ZRGridView.h"
 
@@ -124,6 +126,40 @@ TEST_F(FavoriteAlbum, TheMiddlePictureShowsThroughItsFrame) {
     const engine::Color4 shown = seen();
     thumbnail->setVisible(false);
     EXPECT_NE(shown, seen()) << "the picture, not its frame, is seen in the middle of the cell";
+}
+
+TEST_F(FavoriteAlbum, OnlyTheCellsInViewAndAMarginHoldTheirPictures) {
+    FavoriteLayer* album = open(12);
+    auto holding = [&] {
+        std::vector<int> cells;
+        for (int i = 0; i < 12; ++i)
+            if (cell(album, i)->getChildByTag(FavoriteAdapter::kThumbnailTag)) cells.push_back(i);
+        return cells;
+    };
+    // 594 apart in a 1136-wide row: three cells on either side of the middle one.
+    EXPECT_EQ(holding(), (std::vector<int>{0, 1, 2, 3}));
+    for (int i = 0; i < 8; ++i) {
+        album->m_gridView->moveNextStep();
+        h.advance(1.0);
+    }
+    EXPECT_EQ(album->m_currentIndex, 8);
+    EXPECT_EQ(holding(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11}));
+    for (const std::string& path : album->m_thumbnailPaths)
+        EXPECT_EQ(engine::TextureCache::getInstance().find(path), nullptr) << "goes with its cell: " << path;
+}
+
+TEST_F(FavoriteAlbum, AThumbnailThatCannotBeReadIsTriedOnce) {
+    writeThumbnails(2);
+    std::ofstream(thumbs() / "999.png") << "not a picture";
+    FavoriteLayer* album = open(0);
+    ASSERT_EQ(album->m_gridView->m_cells.size(), 3u);
+    for (int i = 0; i < 5; ++i) album->onScrolling(0, 0);
+    EXPECT_EQ(h.logCount("999.png"), 1);
+    for (int i = 0; i < 3; ++i) {
+        const bool broken = fs::path(album->m_thumbnailPaths.at(size_t(i))).filename() == "999.png";
+        EXPECT_EQ(cell(album, i)->getChildByTag(FavoriteAdapter::kThumbnailTag) == nullptr, broken) << i;
+        EXPECT_NE(deleteButton(album, i), nullptr) << "the cell is made as usual";
+    }
 }
 
 TEST_F(FavoriteAlbum, MiddleMeansAtMostSeventyFromTheGrid) {

@@ -169,6 +169,19 @@ TEST_F(FruitModel, ANumberOutsideTheCatalogueKeepsTheChoice) {
     }
 }
 
+TEST_F(FruitModel, PictureAndParticleNamesOutOfTheAssetsReadAsEmpty) {
+    ASSERT_TRUE(model().readCatalogue(fixture("outside_names.plist")));
+    h.clearLog();
+    EXPECT_EQ(model().getChoosePath(), (std::vector<std::string>{""}));
+    EXPECT_EQ(model().getChooseParticles(), (std::vector<std::string>{""}));
+    EXPECT_EQ(model().getClearPath(), "");
+    EXPECT_EQ(model().getDirtyPath(), "f/dirty.png");
+    EXPECT_EQ(model().getCutPath(), (std::vector<std::string>{"f/cut0.png", ""}))
+        << "the places stay in step";
+    EXPECT_EQ(h.logCount("files: asset name refused"), 4);
+    EXPECT_EQ(h.logCount("outside_names.plist)"), 4);
+}
+
 TEST_F(FruitModel, AMissingKeyOrCatalogueReadsAsEmpty) {
     ASSERT_TRUE(model().readCatalogue(fixture("missing_key.plist")));
     h.clearLog();

@@ -60,6 +60,17 @@ TEST_F(RepairPartsTest, ShortCatalogueLogsAndBuildsWhatItCan) {
     EXPECT_TRUE(CreateRepairThing::create(part_weld).empty());
 }
 
+TEST_F(RepairPartsTest, FileNamesOutOfTheAssetsReadAsEmpty) {
+    RepairReader* reader = RepairReader::getInstance();
+    ASSERT_TRUE(reader->readFile(fixture("repair_outside.plist")));
+    engine::Harness::clearLog();
+    EXPECT_EQ(reader->getThingPaths(part_wire), (std::vector<std::string>{"", "repair/wire0_b.png"}));
+    EXPECT_EQ(reader->getSoundPath(part_wire), "");
+    EXPECT_EQ(reader->getParticlePath(part_wire), (std::vector<std::string>{""}));
+    EXPECT_EQ(reader->getEndFilePath(part_wire), (std::vector<std::string>{"repair/wire0_fixed.png"}));
+    EXPECT_EQ(engine::Harness::logCount("files: asset name refused"), 3);
+}
+
 TEST_F(RepairPartsTest, RubPartFadesOnlyWhileRepairingAndEndsOnce) {
     BaseStepLayer* layer = stage();
     RepairThing* part = CreateRepairThing::create(part_brush).front();

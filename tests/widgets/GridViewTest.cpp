@@ -293,6 +293,26 @@ TEST_F(GridView, VerticalGridStartsAtItsFirstRowAndStepsBack) {
 
 namespace {
 
+TEST_F(GridView, AFingerLiftedDuringAStepMoveIsLetGoAndTheGridWorksOn) {
+    ZRGridView* g = strip(10);
+    for (bool next : {true, false}) {
+        calls.clear();
+        const Vec2 pressed = h.centreOf(g->m_cells.at(1));
+        h.touchDown(0, pressed);
+        next ? g->moveNextStep() : g->movePreStep();
+        ASSERT_TRUE(g->isLocked()) << next;
+        h.touchUp(0, pressed);
+        h.advance(0.6);
+        EXPECT_FALSE(g->isLocked()) << next;
+        EXPECT_EQ(offsetX(g), next ? -100 : 0) << next;
+        h.tap(h.centreOf(g->m_cells.at(2)));  // in view at either offset
+        EXPECT_EQ(calls, Calls{"click 42 2"}) << "the moved cell never fires, a later tap does: " << next;
+    }
+    drag(600, {-26, -26, -26, -26, -26});
+    h.advance(2);
+    EXPECT_NEAR(offsetX(g), -100, 1e-3) << "drags scroll again";
+}
+
 TEST_F(GridView, CancelledDragsSnapInRangeAndJumpToTheNearEndOutsideIt) {
     ZRGridView* g = strip(10);
     drag(600, {-26, -26, -26, -26, -26}, false);

@@ -224,6 +224,12 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return resolve(name, false);
 }
 
+std::string FileUtils::assetName(const std::string& name, const std::string& source) const {
+    if (name.empty() || (!isAbsolute(name) && isSafeRelative(name))) return name;
+    log("files: asset name refused: %s (in %s)", name.c_str(), source.c_str());
+    return std::string();
+}
+
 bool FileUtils::isFile(const std::string& name) const {
     return !resolve(name, false).empty();
 }

@@ -72,9 +72,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
         return nullptr;
     }
     const std::string full = files.fullPathForFilename(plistFile);
-    const std::string folder = full.substr(0, full.find_last_of('/') + 1);
-    return createObject<ParticleSystem>(
-        [&](ParticleSystem* p) { return p->initWithDictionary(dict, folder); });
+    return createObject<ParticleSystem>([&](ParticleSystem* p) { return p->initWithDictionary(dict, full); });
 }
 
 void ParticleSystem::setRandomSeed(uint64_t seed) {
@@ -86,11 +84,11 @@ ParticleSystem::~ParticleSystem() {
     if (texture_) texture_->release();
 }
 
-bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& folder) {
+bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& file) {
     if (!Node::init()) return false;
     random_ = ParticleRandom(particleSeed ^ (++systemsCreated * 0xD1B54A32D192ED03ull));
     readSettings(dict);
-    if (!loadTexture(dict, folder)) log("ParticleSystem: texture failed: the system draws nothing");
+    if (!loadTexture(dict, file)) log("ParticleSystem: texture failed: the system draws nothing");
     scheduleUpdate();
     return true;
 }
@@ -136,10 +134,12 @@ void ParticleSystem::readSettings(const ValueMap& d) {
         emissionRate_ = life_.value > 0 ? float(maxParticles_) / life_.value : float(maxParticles_);
 }
 
-bool ParticleSystem::loadTexture(const ValueMap& dict, const std::string& folder) {
+bool ParticleSystem::loadTexture(const ValueMap& dict, const std::string& file) {
     FileUtils& files = FileUtils::getInstance();
     auto it = dict.find("textureFileName");
-    const std::string name = it == dict.end() ? "" : it->second.asString();
+    // Beside the file or under the search paths, never out of them.
+    const std::string name = files.assetName(it == dict.end() ? "" : it->second.asString(), file);
+    const std::string folder = file.substr(0, file.find_last_of('/') + 1);
     if (!name.empty()) {
         for (const std::string& candidate : {folder + name, name}) {
             if (files.fullPathForFilename(candidate).empty()) continue;

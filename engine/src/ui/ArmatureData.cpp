@@ -11,7 +11,8 @@ std::map<std::string, ArmatureData::Armature>& registry() {
     return *all;
 }
 
-bool readAnimation(const Value& v, ArmatureData::Animation& out) {
+// A frame whose picture name is refused (out of the assets) is left out.
+bool readAnimation(const Value& v, const std::string& file, ArmatureData::Animation& out) {
     if (v.getType() != Value::Type::MAP) return false;
     const ValueMap& m = v.asValueMap();
     const Value& frames = valueAt(m, "frames");
@@ -20,19 +21,21 @@ bool readAnimation(const Value& v, ArmatureData::Animation& out) {
         return false;
     for (const Value& f : frames.asValueVector()) {
         if (f.getType() != Value::Type::STRING || f.asString().empty()) return false;
-        out.frames.push_back(f.asString());
+        std::string picture = FileUtils::getInstance().assetName(f.asString(), file);
+        if (!picture.empty()) out.frames.push_back(std::move(picture));
     }
+    if (out.frames.empty()) return false;
     out.delay = delay.asDouble();
     out.loop = valueAt(m, "loop").asBool();
     return out.delay > 0;
 }
 
-bool readArmature(const Value& v, ArmatureData::Armature& out) {
+bool readArmature(const Value& v, const std::string& file, ArmatureData::Armature& out) {
     const Value& animations =
         v.getType() == Value::Type::MAP ? valueAt(v.asValueMap(), "animations") : Value::Null;
     if (animations.getType() != Value::Type::MAP || animations.asValueMap().empty()) return false;
     for (const auto& [name, a] : animations.asValueMap())
-        if (!readAnimation(a, out.animations[name])) return false;
+        if (!readAnimation(a, file, out.animations[name])) return false;
     return true;
 }
 
@@ -49,7 +52,7 @@ bool ArmatureData::addFile(const std::string& name) {
     bool ok = armatures.getType() == Value::Type::MAP && !armatures.asValueMap().empty();
     if (ok) {
         for (const auto& [armatureName, a] : armatures.asValueMap()) {
-            if (!readArmature(a, read[armatureName])) {
+            if (!readArmature(a, name, read[armatureName])) {
                 ok = false;
                 break;
             }

@@ -74,6 +74,10 @@ class Reader {
         return fallback;
     }
     std::string text(const pugi::xml_node& n, const char* attr) const { return n.attribute(attr).value(); }
+    /// A picture or font name; "" when unset or refused (out of the assets).
+    std::string asset(const pugi::xml_node& n, const char* attr) const {
+        return FileUtils::getInstance().assetName(text(n, attr), file_);
+    }
     /// "r,g,b" or "r,g,b,a", each 0-255.
     std::optional<Color4> color(const pugi::xml_node& n, const char* attr) const {
         pugi::xml_attribute a = n.attribute(attr);
@@ -202,6 +206,10 @@ std::shared_ptr<const TimelineData> readTimeline(const pugi::xml_node& t, const 
                 r.bad("value", k.attribute("value").value());
                 continue;
             }
+            // A picture out of the assets is refused (logged) and its key dropped.
+            if (track.property == TimelineData::Property::TEXTURE && !key.text.empty() &&
+                r.asset(k, "value").empty())
+                continue;
             track.keys.push_back(std::move(key));
         }
         std::stable_sort(track.keys.begin(), track.keys.end(),
@@ -289,33 +297,33 @@ void readParameters(const pugi::xml_node& n, const Reader& r, LayoutInfo& info) 
 Node* makeKind(const std::string& kind, const pugi::xml_node& n, const Reader& r, bool& centred) {
     centred = true;
     if (kind == "Sprite") {
-        std::string file = r.text(n, "texture");
+        std::string file = r.asset(n, "texture");
         Sprite* sprite = file.empty() ? nullptr : Sprite::create(file);
         if (!file.empty() && !sprite) log("LayoutLoader: picture load failed: %s", file.c_str());
         return sprite ? sprite : Sprite::create();
     }
     if (kind == "ImageView") {
         ImageView* v = ImageView::create();
-        if (!r.text(n, "texture").empty()) v->loadTexture(r.text(n, "texture"));
+        if (std::string file = r.asset(n, "texture"); !file.empty()) v->loadTexture(file);
         return v;
     }
     if (kind == "Button") {
         Button* b = Button::create();
-        b->loadTextures(r.text(n, "normal"), r.text(n, "pressed"), r.text(n, "disabled"));
+        b->loadTextures(r.asset(n, "normal"), r.asset(n, "pressed"), r.asset(n, "disabled"));
         b->setPressedZoom(r.boolean(n, "pressedZoom", false));
         b->setZoomScale(r.number(n, "zoomScale", 0.1f));
         return b;
     }
     if (kind == "CheckBox") {
         CheckBox* c = CheckBox::create();
-        c->loadTextures(r.text(n, "background"), r.text(n, "backgroundSelected"), r.text(n, "cross"),
-                        r.text(n, "backgroundDisabled"), r.text(n, "crossDisabled"));
+        c->loadTextures(r.asset(n, "background"), r.asset(n, "backgroundSelected"), r.asset(n, "cross"),
+                        r.asset(n, "backgroundDisabled"), r.asset(n, "crossDisabled"));
         c->setSelected(r.boolean(n, "selected", false));
         return c;
     }
     if (kind == "Text") {
         Text* t = Text::create();
-        t->setFontName(r.text(n, "font"));
+        t->setFontName(r.asset(n, "font"));
         t->setFontSize(r.number(n, "fontSize", 20));
         if (auto c = r.color(n, "textColor")) t->setTextColor(*c);
         std::string h = r.text(n, "hAlign"), v = r.text(n, "vAlign");
@@ -335,7 +343,7 @@ Node* makeKind(const std::string& kind, const pugi::xml_node& n, const Reader& r
         l->setClippingEnabled(r.boolean(n, "clip", kind == "ScrollView"));
         if (auto c = r.color(n, "bgColor"))
             l->setBackgroundColor(c->rgb(), uint8_t(std::clamp(r.integer(n, "bgOpacity", 255), 0, 255)));
-        if (!r.text(n, "bgImage").empty()) l->setBackgroundImage(r.text(n, "bgImage"));
+        if (std::string file = r.asset(n, "bgImage"); !file.empty()) l->setBackgroundImage(file);
         return l;
     }
     if (kind != "Node")

@@ -108,6 +108,23 @@ TEST_F(FileUtilsTest, AbsoluteNamesOnlyWhenTheyExist) {
     EXPECT_EQ(files().fullPathForFilename(path + ".missing"), "");
 }
 
+TEST_F(FileUtilsTest, NamesFromAssetFilesStayUnderTheAssetRoot) {
+    std::string outside = (base_ / "outside.png").string();
+    std::ofstream(outside) << "x";
+    struct Case {
+        std::string name;
+        bool kept;
+    };
+    for (const Case& c : {Case{"a@2x.png", true}, Case{"juice/a..b.png", true}, Case{"", true},
+                          Case{outside, false}, Case{"/etc/passwd", false}, Case{"../outside.png", false},
+                          Case{"juice/../../outside.png", false}, Case{std::string("a.png\0", 6), false}}) {
+        LogSink::instance().clear();
+        EXPECT_EQ(files().assetName(c.name, "plist/fx.plist"), c.kept ? c.name : "") << c.name;
+        EXPECT_EQ(LogSink::instance().count("files: asset name refused"), c.kept ? 0 : 1) << c.name;
+        EXPECT_EQ(LogSink::instance().count("(in plist/fx.plist)"), c.kept ? 0 : 1) << c.name;
+    }
+}
+
 TEST_F(FileUtilsTest, MissesAreNotCachedAndHitsFollowTheSearchPaths) {
     EXPECT_EQ(files().fullPathForFilename("late.png"), "");
     std::string late = asset("late.png");

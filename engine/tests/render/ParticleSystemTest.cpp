@@ -12,6 +12,7 @@
 #include "RenderFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
@@ -67,6 +68,7 @@ class ParticleSystemTest : public ::testing::Test {
         LogSink::instance().clear();
     }
     void TearDown() override {
+        FileUtils::getInstance().resetForTests();
         TextureCache::getInstance().removeAll();
         AutoreleasePool::instance().drain();
         fs::remove_all(dir_);
@@ -147,6 +149,23 @@ TEST_F(ParticleSystemTest, EmbeddedGzipPictureIsUsedWhenTheFileIsMissingAndNoTex
     EXPECT_TRUE(LogSink::instance().contains("ParticleSystem: texture failed"));
     bare->update(0.05f);
     EXPECT_GT(bare->getParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, ATextureNameOutOfTheAssetsIsRefused) {
+    // A real picture beside the asset root: both names would reach it.
+    const fs::path assets = dir_ / "assets";
+    fs::create_directories(assets / "plist");
+    fs::copy_file(dir_ / "spark.png", dir_ / "outside.png");
+    FileUtils::getInstance().setAssetRoot(assets.string());
+    for (const std::string& name : {(dir_ / "outside.png").string(), std::string("../../outside.png")}) {
+        LogSink::instance().clear();
+        ValueMap map = burst();
+        map["textureFileName"] = name;
+        ParticleSystem* ps = ParticleSystem::create(write(map, "assets/plist/fx.plist"));
+        ASSERT_NE(ps, nullptr) << name;
+        EXPECT_EQ(ps->getTexture(), nullptr) << name;
+        EXPECT_EQ(LogSink::instance().count("files: asset name refused: " + name), 1) << name;
+    }
 }
 
 TEST_F(ParticleSystemTest, ABurstFinishesAndAutoRemoveTakesItAway) {

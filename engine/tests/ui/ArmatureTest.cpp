@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Armature.h"
@@ -52,6 +53,27 @@ TEST_F(ArmatureTest, MissingOrInvalidFilesRegisterNothing) {
     EXPECT_EQ(empty->getContentSize(), Size(0, 0));
     EXPECT_FALSE(empty->getAnimation().play("Animation1"));
     EXPECT_TRUE(Harness::logContains("Armature: create without data: loading3"));
+}
+
+TEST_F(ArmatureTest, FramesNamedOutOfTheAssetsAreLeftOut) {
+    LogSink::instance().clear();
+    writePng("assets/f0.png", 20, 10);
+    const std::string outside = fullPath("f1.png");  // a picture beside the asset root
+    FileUtils::getInstance().setAssetRoot(fullPath("assets"));
+    auto animation = [](const std::string& frames) {
+        return "<dict><key>animations</key><dict><key>a</key><dict><key>frames</key><array>" + frames +
+               "</array><key>delay</key><real>0.1</real></dict></dict></dict>";
+    };
+    writeFile(
+        "assets/mixed.ExportJson",
+        plist("<key>mixed</key>" + animation("<string>" + outside + "</string><string>f0.png</string>")));
+    ASSERT_TRUE(ArmatureData::addFile("mixed.ExportJson"));
+    EXPECT_EQ(ArmatureData::find("mixed")->animations.at("a").frames, std::vector<std::string>{"f0.png"});
+    writeFile("assets/out.ExportJson",
+              plist("<key>out</key>" + animation("<string>../f1.png</string><string>/etc/passwd</string>")));
+    EXPECT_FALSE(ArmatureData::addFile("out.ExportJson"));
+    EXPECT_EQ(ArmatureData::find("out"), nullptr);
+    EXPECT_EQ(LogSink::instance().count("files: asset name refused"), 3);
 }
 
 TEST_F(ArmatureTest, PlaysTheFlipBookLoopingByDefaultOrOnce) {

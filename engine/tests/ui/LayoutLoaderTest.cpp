@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -130,6 +131,36 @@ TEST_F(LayoutLoaderTest, BadValuesKeepDefaultsAndMissingPicturesKeepNodes) {
     EXPECT_TRUE(Harness::logContains("gone.png"));
     EXPECT_TRUE(Harness::logContains("y=\"abc\""));
     EXPECT_TRUE(Harness::logContains("visible=\"maybe\""));
+}
+
+TEST_F(LayoutLoaderTest, PictureNamesOutOfTheAssetsAreRefusedAndTheNodesKept) {
+    LogSink::instance().clear();
+    writePng("outside.png", 8, 8);
+    writePng("assets/a.png", 4, 4);
+    const std::string outside = fullPath("outside.png");
+    FileUtils::getInstance().setAssetRoot(fullPath("assets"));
+    std::string body = R"(
+      <node kind="Node" name="root">
+        <node kind="Sprite" name="s" texture="OUT"/>
+        <node kind="ImageView" name="i" texture="a.png"/>
+        <node kind="Button" name="b" normal="OUT"/>
+      </node>
+      <timeline duration="10"><track target="i" property="texture"><key frame="0" value="OUT"/></track></timeline>)";
+    for (size_t at; (at = body.find("OUT")) != std::string::npos;) body.replace(at, 3, outside);
+    writeLayout("assets/hostile.csb", body);
+    Node* root = LayoutLoader::createNode("hostile.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(findByName(root, "s")->getContentSize(), Size(0, 0));
+    EXPECT_EQ(asButton(findByName(root, "b"))->getContentSize(), Size(0, 0));
+    Timeline* timeline = LayoutLoader::createTimeline("hostile.csb");
+    ASSERT_NE(timeline, nullptr);
+    scene->addChild(root);
+    timeline->attach(root);
+    timeline->playRange(0, 10, false);
+    h.step(10);
+    EXPECT_EQ(asImageView(findByName(root, "i"))->getFile(), "a.png");
+    // Once per name: the node, the button and the timeline key.
+    EXPECT_EQ(LogSink::instance().count("files: asset name refused: " + outside), 3);
 }
 
 TEST_F(LayoutLoaderTest, LookupIsDepthFirstInDrawOrderRootFirst) {

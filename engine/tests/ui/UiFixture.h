@@ -47,8 +47,11 @@ class UiTest : public ::testing::Test {
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
+    /// Full path of a name under the temporary folder.
+    std::string fullPath(const std::string& name) const { return (dir_ / name).string(); }
     /// A w × h opaque PNG.
     void writePng(const std::string& name, int w, int hgt) {
+        std::filesystem::create_directories((dir_ / name).parent_path());
         Image* img =
             Image::newWithPixels(w, hgt, std::vector<uint8_t>(size_t(w) * hgt * 4, 200), false, true);
         ASSERT_NE(img, nullptr);

@@ -50,6 +50,13 @@ class FileUtils {
     /// absolute name is returned when it is an existing regular file.
     std::string fullPathForFilename(const std::string& name) const;
 
+    /// A file name read out of the asset file `source` (a particle, layout,
+    /// property-list or armature file), when it can only resolve under the
+    /// search paths and the asset root: relative and without ".." components.
+    /// Any other (an absolute name, "../x.png") is refused: "" and one log line.
+    /// An empty name is given back empty without a line (an unset picture).
+    std::string assetName(const std::string& name, const std::string& source) const;
+
     /// True when the name resolves to a regular file.
     bool isFile(const std::string& name) const;
     /// True when the path (absolute, or relative resolved like a file name but

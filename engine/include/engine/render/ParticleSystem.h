@@ -51,8 +51,9 @@ class ParticleSystem : public Node {
 
     ParticleSystem() = default;
     ~ParticleSystem() override;
-    /// `folder` is where a texture file is looked for first.
-    bool initWithDictionary(const ValueMap& dict, const std::string& folder);
+    /// `file` is the full path the dictionary was read from: a texture file is
+    /// looked for in its folder first.
+    bool initWithDictionary(const ValueMap& dict, const std::string& file);
 
     void stopSystem();
     /// Active again from the start, without particles.
@@ -82,7 +83,7 @@ class ParticleSystem : public Node {
         float value = 0, variance = 0;
     };
     void readSettings(const ValueMap& dict);
-    bool loadTexture(const ValueMap& dict, const std::string& folder);
+    bool loadTexture(const ValueMap& dict, const std::string& file);
     float vary(const Range& r) { return r.value + r.variance * float(random_.minusOneToOne()); }
     void emit();
     void advance(Particle& p, float dt) const;

@@ -5,6 +5,8 @@
 // File format: an XML property list whose root dict holds "armatures" →
 // armature name → dict with "animations" → animation name → dict {"frames":
 // array of picture names, "delay": seconds per frame (> 0), "loop": bool}.
+// A picture name that would reach out of the assets (absolute, "..") is
+// refused and its frame left out.
 
 #include <map>
 #include <string>
