@@ -8,7 +8,10 @@
 using visibleFit::WBVisibleFit;
 
 engine::Sprite* PictureKit::picture(engine::Node* parent, const std::string& file, float x, float y, int z) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
+    return place(parent, engine::Sprite::create(file), x, y, z);
+}
+
+engine::Sprite* PictureKit::place(engine::Node* parent, engine::Sprite* sprite, float x, float y, int z) {
     if (!sprite) return nullptr;
     WBVisibleFit::setPosition(sprite, x, y);
     if (parent) parent->addChild(sprite, z);

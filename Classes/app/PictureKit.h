@@ -15,6 +15,8 @@ class PictureKit {
   public:
     /// A sprite of the picture at the layout point (x, y), added to parent at z.
     static engine::Sprite* picture(engine::Node* parent, const std::string& file, float x, float y, int z);
+    /// The sprite (null skipped) at the layout point (x, y), added to parent at z.
+    static engine::Sprite* place(engine::Node* parent, engine::Sprite* sprite, float x, float y, int z);
     /// Shows the picture when the sprite exists.
     static void show(engine::Sprite* sprite, const std::string& file);
     /// The text of a printf pattern with one integer.

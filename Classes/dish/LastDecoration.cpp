@@ -67,9 +67,13 @@ LastDecoration::~LastDecoration() = default;
 
 engine::Sprite* LastDecoration::scaled(engine::Node* parent, const std::string& file, float x, float y,
                                        float scale, int z) {
-    engine::Sprite* sprite = PictureKit::picture(parent, file, x, y, z);
+    return scaledSprite(parent, engine::Sprite::create(file), x, y, scale, z);
+}
+
+engine::Sprite* LastDecoration::scaledSprite(engine::Node* parent, engine::Sprite* sprite, float x, float y,
+                                             float scale, int z) {
     if (sprite) sprite->setScale(scale);
-    return sprite;
+    return PictureKit::place(parent, sprite, x, y, z);
 }
 
 engine::Sprite* LastDecoration::juicePicture(const std::string& file, bool tinted) {
@@ -115,11 +119,11 @@ bool LastDecoration::init(const std::string& sticker, const std::string& straw, 
 
     const int dish = ChooseStep::whichChoose;
     if (dish == ChooseStep::kPancakes)
-        m_pancakeDish = scaled(m_decorContainer, picturePath(), 350, 255, 0.7f, 2);
+        m_pancakeDish = scaledSprite(m_decorContainer, createDishSprite(), 350, 255, 0.7f, 2);
     else
         m_pancakeDish = scaled(m_decorContainer, kDefaultPancake, 502.5f, 190, 0.7f, 2);
     if (dish == ChooseStep::kEggs)
-        m_eggDish = scaled(m_decorContainer, picturePath(), 723, 270, 0.6f, 2);
+        m_eggDish = scaledSprite(m_decorContainer, createDishSprite(), 723, 270, 0.6f, 2);
     else
         m_eggDish = scaled(m_decorContainer, kDefaultEgg, 803.5f, 220, 0.6f, 2);
 

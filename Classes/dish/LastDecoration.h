@@ -49,6 +49,9 @@ class LastDecoration : public DecorationLayer {
     /// A picture at the layout point, scaled, added to parent at z; null when it cannot be loaded.
     static engine::Sprite* scaled(engine::Node* parent, const std::string& file, float x, float y,
                                   float scale, int z);
+    /// The same for a sprite made already (null skipped).
+    static engine::Sprite* scaledSprite(engine::Node* parent, engine::Sprite* sprite, float x, float y,
+                                        float scale, int z);
 
     /// The tab strip's categories, by tab index.
     static const TabCategory kCategories[6];
