@@ -168,6 +168,13 @@ void LastDecoration::flyFromCell(engine::Sprite* sprite, engine::MenuItem* cell,
 void LastDecoration::onGridViewClicked(int tag, engine::MenuItem* item, int index) {
     DecorationLayer::onGridViewClicked(tag, item, index);
     if (m_nextButton) m_nextButton->setEnabled(false);
+    placePick(item, index);
+    // Next waits only for a picture in flight: a pick whose picture could not
+    // be loaded (nothing flies) leaves it working.
+    enableNextWhenLanded();
+}
+
+void LastDecoration::placePick(engine::MenuItem* item, int index) {
     const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
     const std::string picture = PictureKit::numbered(category->picturePattern, index);
@@ -192,14 +199,12 @@ void LastDecoration::onGridViewClicked(int tag, engine::MenuItem* item, int inde
     } else if (key == "background") {
         if (m_bgSprite) m_bgSprite->setTexture(picture);
         m_bgName = picture;
-        enableNext();
     } else if (key == "tablecloth") {
         if (m_placemat) {
             if (m_placematName == kPlacemat) WBVisibleFit::setPosition(m_placemat, 480, 200);
             m_placemat->setTexture(picture);
         }
         m_placematName = picture;
-        enableNext();
     } else if (key == "toys") {
         if (!m_toy) return;
         if (!m_toy->isVisible()) m_toy->setVisible(true);

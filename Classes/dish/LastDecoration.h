@@ -36,6 +36,7 @@ class LastDecoration : public DecorationLayer {
               const std::string& umbrella);
 
     void onListViewClick(int tag, engine::MenuItem* item, int index) override;
+    /// Next off, the picked item placed, then next on again unless it flies in.
     void onGridViewClicked(int tag, engine::MenuItem* item, int index) override;
     void onYesClickd(engine::Ref* dialog) override;
     void onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) override;
@@ -88,6 +89,8 @@ class LastDecoration : public DecorationLayer {
   private:
     /// Flies the sprite from the tapped cell (its world point) to the layout point (x, y).
     void flyFromCell(engine::Sprite* sprite, engine::MenuItem* cell, float x, float y, int z, bool add);
+    /// The item of the open category at the index, on the table or flying to it.
+    void placePick(engine::MenuItem* item, int index);
     void enableNext();
 
     engine::Sprite* m_fruitSlice = nullptr;
