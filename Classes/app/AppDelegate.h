@@ -1,8 +1,9 @@
 #pragma once
 // The game's application object: made once by the native entry point, owned
 // by the engine for the whole process. Launch fits the 960 x 640 layout to the
-// device, sets the search paths and the touch settle time and runs the start-up screen; background and
-// foreground pause and resume the frame loop, the frying loop and the music.
+// device, sets the search paths and the touch settle time and runs the
+// start-up screen; background and foreground pause and resume the frame loop,
+// the frying loop and the music.
 
 #include <string>
 #include <vector>
