@@ -45,6 +45,7 @@ bool AppDelegate::onLaunch() {
 
     director.setShowStats(false);
     director.setAnimationInterval(1.0f / 60);
+    director.setTouchSettleTime(kTouchSettleSeconds);
     engine::FileUtils::getInstance().setSearchPaths(searchPaths());
     clearStaleTemporaries();
 

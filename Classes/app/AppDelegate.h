@@ -1,9 +1,9 @@
 #pragma once
 // The game's application object: made once by the native entry point, owned
 // by the engine for the whole process. Launch fits the 960 x 640 layout to the
-// device, sets the search paths, removes what writes cut short left and runs
-// the start-up screen; background and foreground pause and resume the frame
-// loop, the frying loop and the music.
+// device, sets the search paths and the touch settle time, removes what
+// writes cut short left and runs the start-up screen; background and
+// foreground pause and resume the frame loop, the frying loop and the music.
 
 #include <string>
 #include <vector>
@@ -20,6 +20,10 @@ class AppDelegate : public engine::Application {
     static constexpr float kDesignWidth = 960;
     static constexpr float kDesignHeight = 640;
     static constexpr const char* kFrySound = "juice/sound/fry.mp3";
+    /// A new screen takes no touch that begins before it has run this long,
+    /// so the second tap of a quick double tap on the screen just left is lost
+    /// rather than landing on whatever the new screen has in the same place.
+    static constexpr float kTouchSettleSeconds = 0.7f;
     /// Every asset name resolves through these, first match wins.
     static const std::vector<std::string>& searchPaths();
     /// Removes the temporaries that writes cut short (the app killed while

@@ -2,7 +2,9 @@
 
 #include "app/BaseStepLayer.h"
 #include "app/GameControl.h"
+#include "app/PictureKit.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "widgets/MyButton.h"
 
 BaseScene* BaseScene::create(BaseStepLayer* layer) {
@@ -18,17 +20,21 @@ BaseScene::~BaseScene() {
 bool BaseScene::init() {
     if (!engine::Scene::init()) return false;
     initButton();
-    m_nextButton = addButton(m_nextBtnImage, m_nextBtnPos, &BaseScene::nextClick);
+    // Next is the step's only way on: a lost picture gets a stand-in.
+    engine::Texture* next = m_nextBtnImage.empty() ? nullptr : PictureKit::textureOrStandIn(m_nextBtnImage);
+    m_nextButton = addButton(next, m_nextBtnPos, &BaseScene::nextClick);
     showNextButton(false);
-    m_preButton = addButton(m_preBtnImage, m_preBtnPos, &BaseScene::preClick);
+    engine::Texture* previous =
+        m_preBtnImage.empty() ? nullptr : engine::TextureCache::getInstance().get(m_preBtnImage);
+    m_preButton = addButton(previous, m_preBtnPos, &BaseScene::preClick);
     showPreButton(false);
     return true;
 }
 
-MyButton* BaseScene::addButton(const std::string& image, const engine::Vec2& position,
+MyButton* BaseScene::addButton(engine::Texture* picture, const engine::Vec2& position,
                                void (BaseScene::*onEnded)(EventSprite*, int, engine::Touch*)) {
-    if (image.empty()) return nullptr;
-    MyButton* button = MyButton::create(image);
+    if (!picture) return nullptr;
+    MyButton* button = MyButton::createWithTex(picture);
     if (!button) return nullptr;
     button->setPosition(position);
     // Virtual call: a subclass's override answers.

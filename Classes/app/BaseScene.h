@@ -1,7 +1,8 @@
 #pragma once
 // The scene of one juice step: the step layer at z 0 and, above it at z 20,
 // an optional next and previous picture button. Both start hidden and
-// disabled; the scene-flow controller shows the next button once the
+// disabled (the next one with a stand-in when its picture is lost: it is the
+// only way on); the scene-flow controller shows the next button once the
 // following step scene is prepared, and pressing it hides the button and asks
 // the controller to change. A subclass sets the pictures and positions in
 // initButton.
@@ -12,8 +13,9 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class Texture;
 class Touch;
-}
+}  // namespace engine
 
 class BaseStepLayer;
 class EventSprite;
@@ -58,8 +60,8 @@ class BaseScene : public engine::Scene {
     std::string m_preBtnImage;
 
   private:
-    /// The button of `image` at `position`, reporting to `onEnded`, hidden; null without a picture.
-    MyButton* addButton(const std::string& image, const engine::Vec2& position,
+    /// The button of the picture at `position`, reporting to `onEnded`, hidden; null without a picture.
+    MyButton* addButton(engine::Texture* picture, const engine::Vec2& position,
                         void (BaseScene::*onEnded)(EventSprite*, int, engine::Touch*));
     static void show(MyButton* button, bool show);
 };

@@ -10,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/MenuItem.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -284,5 +285,19 @@ void DecorationLayer::writePicture() {
     // Written atomically: a failed write leaves the previous picture in place.
     if (!texture->saveFile(kPictureName, engine::RenderTexture::FileFormat::PNG, true))
         engine::log("DecorationLayer: \"temp.png\" could not be written");
+    // The readers show the drawing itself, so a file that could not be
+    // written (a read-only or full folder) never puts an earlier dish there.
+    // Each reader is made by the next press right after this, before any
+    // screen enters and purges the unused textures.
+    if (engine::Image* drawn = texture->readImage()) {
+        engine::TextureCache::getInstance().add(drawn, picturePath());
+        drawn->release();
+    }
     engine::Renderer::instance().flush();
+}
+
+engine::Sprite* DecorationLayer::createDishSprite() {
+    if (engine::Texture* drawn = engine::TextureCache::getInstance().find(picturePath()))
+        return engine::Sprite::createWithTexture(drawn);
+    return engine::Sprite::create(picturePath());
 }

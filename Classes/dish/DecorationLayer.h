@@ -5,7 +5,7 @@
 // item is picked, a background picture and two window-sized transparent
 // containers. Everything in the decoration container (the dish, its plate,
 // the decorations) and nothing else becomes "temp.png" in the writable folder
-// when next is pressed; the eat screens read that picture.
+// when next is pressed; the eat screens show that picture, kept in memory.
 //
 // Stacking: background z 0, decoration container z 4, top container z 5
 // (both added by the subclass), particles z 20, layout root z 30, reset
@@ -120,6 +120,13 @@ class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
 
     /// The full path of "temp.png" in the writable folder.
     static std::string picturePath();
+    /// The dish of the last next press as a new sprite, for the eat screen or
+    /// final table that press makes: the picture drawn then, kept in the
+    /// texture cache under picturePath(), so this dish shows even when
+    /// "temp.png" could not be written and an older one is still on disk. The
+    /// file only when the cache holds no picture; null when that cannot be
+    /// read either.
+    static engine::Sprite* createDishSprite();
 
     /// One category of a screen's tab strip: its key, how many items it has,
     /// and the patterns (one %d, the item number) of their strip icons and
@@ -169,6 +176,7 @@ class DecorationLayer : public StepLayer, public ZRGridViewScrollCallback {
     void onSpriteArrived(engine::Sprite* sprite, float toX, float toY);
     /// Some sprite other than `except` on this screen is still flying in.
     bool isFlying(const engine::Node* except) const;
-    /// The decoration container drawn into the window-sized "temp.png".
+    /// The decoration container drawn into the window-sized "temp.png" and
+    /// kept in memory under the same path.
     void writePicture();
 };

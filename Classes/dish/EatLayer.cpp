@@ -45,7 +45,7 @@ EatLayer::EatLayer(const std::string& background, const std::string& cover) {
     if (m_eatSprite) {
         addChild(m_eatSprite, kDishZOrder);
         // No picture (no decoration screen ran, or an unreadable file): an empty dish.
-        if (engine::Sprite* dish = engine::Sprite::create(DecorationLayer::picturePath())) {
+        if (engine::Sprite* dish = DecorationLayer::createDishSprite()) {
             const engine::Size visible = engine::Director::instance().getVisibleSize();
             dish->setPosition(visible.width / 2, visible.height / 2);
             m_eatSprite->addSprite(dish);

@@ -67,9 +67,13 @@ LastDecoration::~LastDecoration() = default;
 
 engine::Sprite* LastDecoration::scaled(engine::Node* parent, const std::string& file, float x, float y,
                                        float scale, int z) {
-    engine::Sprite* sprite = PictureKit::picture(parent, file, x, y, z);
+    return scaledSprite(parent, engine::Sprite::create(file), x, y, scale, z);
+}
+
+engine::Sprite* LastDecoration::scaledSprite(engine::Node* parent, engine::Sprite* sprite, float x, float y,
+                                             float scale, int z) {
     if (sprite) sprite->setScale(scale);
-    return sprite;
+    return PictureKit::place(parent, sprite, x, y, z);
 }
 
 engine::Sprite* LastDecoration::juicePicture(const std::string& file, bool tinted) {
@@ -115,11 +119,11 @@ bool LastDecoration::init(const std::string& sticker, const std::string& straw, 
 
     const int dish = ChooseStep::whichChoose;
     if (dish == ChooseStep::kPancakes)
-        m_pancakeDish = scaled(m_decorContainer, picturePath(), 350, 255, 0.7f, 2);
+        m_pancakeDish = scaledSprite(m_decorContainer, createDishSprite(), 350, 255, 0.7f, 2);
     else
         m_pancakeDish = scaled(m_decorContainer, kDefaultPancake, 502.5f, 190, 0.7f, 2);
     if (dish == ChooseStep::kEggs)
-        m_eggDish = scaled(m_decorContainer, picturePath(), 723, 270, 0.6f, 2);
+        m_eggDish = scaledSprite(m_decorContainer, createDishSprite(), 723, 270, 0.6f, 2);
     else
         m_eggDish = scaled(m_decorContainer, kDefaultEgg, 803.5f, 220, 0.6f, 2);
 
@@ -164,6 +168,13 @@ void LastDecoration::flyFromCell(engine::Sprite* sprite, engine::MenuItem* cell,
 void LastDecoration::onGridViewClicked(int tag, engine::MenuItem* item, int index) {
     DecorationLayer::onGridViewClicked(tag, item, index);
     if (m_nextButton) m_nextButton->setEnabled(false);
+    placePick(item, index);
+    // Next waits only for a picture in flight: a pick whose picture could not
+    // be loaded (nothing flies) leaves it working.
+    enableNextWhenLanded();
+}
+
+void LastDecoration::placePick(engine::MenuItem* item, int index) {
     const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
     const std::string picture = PictureKit::numbered(category->picturePattern, index);
@@ -188,14 +199,12 @@ void LastDecoration::onGridViewClicked(int tag, engine::MenuItem* item, int inde
     } else if (key == "background") {
         if (m_bgSprite) m_bgSprite->setTexture(picture);
         m_bgName = picture;
-        enableNext();
     } else if (key == "tablecloth") {
         if (m_placemat) {
             if (m_placematName == kPlacemat) WBVisibleFit::setPosition(m_placemat, 480, 200);
             m_placemat->setTexture(picture);
         }
         m_placematName = picture;
-        enableNext();
     } else if (key == "toys") {
         if (!m_toy) return;
         if (!m_toy->isVisible()) m_toy->setVisible(true);

@@ -36,6 +36,7 @@ class LastDecoration : public DecorationLayer {
               const std::string& umbrella);
 
     void onListViewClick(int tag, engine::MenuItem* item, int index) override;
+    /// Next off, the picked item placed, then next on again unless it flies in.
     void onGridViewClicked(int tag, engine::MenuItem* item, int index) override;
     void onYesClickd(engine::Ref* dialog) override;
     void onNextClicked(engine::Ref* sender, engine::ui::TouchPhase type) override;
@@ -49,6 +50,9 @@ class LastDecoration : public DecorationLayer {
     /// A picture at the layout point, scaled, added to parent at z; null when it cannot be loaded.
     static engine::Sprite* scaled(engine::Node* parent, const std::string& file, float x, float y,
                                   float scale, int z);
+    /// The same for a sprite made already (null skipped).
+    static engine::Sprite* scaledSprite(engine::Node* parent, engine::Sprite* sprite, float x, float y,
+                                        float scale, int z);
 
     /// The tab strip's categories, by tab index.
     static const TabCategory kCategories[6];
@@ -85,6 +89,8 @@ class LastDecoration : public DecorationLayer {
   private:
     /// Flies the sprite from the tapped cell (its world point) to the layout point (x, y).
     void flyFromCell(engine::Sprite* sprite, engine::MenuItem* cell, float x, float y, int z, bool add);
+    /// The item of the open category at the index, on the table or flying to it.
+    void placePick(engine::MenuItem* item, int index);
     void enableNext();
 
     engine::Sprite* m_fruitSlice = nullptr;

@@ -7,6 +7,7 @@
 #include "app/BaseScene.h"
 #include "app/EventLayer.h"
 #include "app/GameControl.h"
+#include "app/PictureKit.h"
 #include "app/VNVisibleRect.h"
 #include "engine/actions/CallBack.h"
 #include "engine/actions/Delay.h"
@@ -174,7 +175,8 @@ void RepairStepLayer::initRepairThing() {
 }
 
 void RepairStepLayer::initCicuitThings() {
-    m_switch = EventSprite::create(kWireSwitch);
+    // The only way into the circuit: a lost picture gets a stand-in.
+    m_switch = EventSprite::createWithTex(PictureKit::textureOrStandIn(kWireSwitch));
     if (m_switch) {
         VNVisibleRect::setPosition(m_switch, 474.5f, 413);
         m_switch->touchEndedCall = [this](EventSprite* s, int tag, engine::Touch* t) {

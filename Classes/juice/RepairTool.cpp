@@ -1,5 +1,6 @@
 #include "juice/RepairTool.h"
 
+#include "app/PictureKit.h"
 #include "engine/actions/Action.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
@@ -18,7 +19,8 @@ RepairTool::~RepairTool() {
 
 RepairTool* RepairTool::create(const std::string& path) {
     return make<RepairTool>([&](RepairTool* tool) {
-        if (!tool->initWithFile(path)) return false;
+        // Each listed tool is needed for a repair: a lost picture gets a stand-in.
+        if (!tool->initWithTex(PictureKit::textureOrStandIn(path))) return false;
         tool->m_normalPath = tool->m_currentPath = path;
         return true;
     });

@@ -10,6 +10,7 @@
 #include "NodeFinder.h"
 #include "PlaceholderApplication.h"
 #include "engine/render/ScrollView.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace desktop {
@@ -556,6 +557,9 @@ RoadOutcome playRoad(HeadlessRunner& runner, const std::vector<RoadStep>& road) 
         if (!runner.shot(shotName(i + 1, step.name), error)) return stop(RoadOutcome::Kind::Failed, error);
         if (step.moves.empty())
             return stop(RoadOutcome::Kind::NotBuiltYet, "its moves are not filled in yet");
+        // As a person does, the road lets a new screen settle before touching it:
+        // the game takes no press that begins earlier.
+        while (engine::Director::instance().isRunningSceneSettling() && !runner.gameEnded()) runner.step();
         for (const RoadMove& move : step.moves)
             if (!makeMove(runner, move, i + 1, error))
                 return stop(RoadOutcome::Kind::Failed, describe(move) + ": " + error);

@@ -4,9 +4,11 @@
 #include "app/BaseScene.h"
 #include "app/BaseStepLayer.h"
 #include "app/KeyBackEvent.h"
+#include "app/PictureKit.h"
 #include "app/SceneChange.h"
 #include "app/VNVisibleRect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/FadeTransition.h"
 #include "widgets/MyButton.h"
 
@@ -245,13 +247,17 @@ TEST_F(SceneFlow, ScenesWithoutPicturesHaveNoButtons) {
         EXPECT_TRUE(scene->getNextButton()->isVisible());
         EXPECT_FALSE(scene->getPreButton()->isVisible());
     }
-    // A picture that cannot be loaded is like none.
+    // A previous picture that cannot be loaded is like none; next, the only
+    // way on, gets the stand-in.
     class Missing : public BaseScene {
-        void initButton() override { m_nextBtnImage = "no such button.png"; }
+        void initButton() override { m_nextBtnImage = m_preBtnImage = "no such button.png"; }
     };
     Missing* missing = engine::createObject<Missing>([](Missing* s) { return s->init(); });
     ASSERT_NE(missing, nullptr);
-    EXPECT_EQ(missing->getNextButton(), nullptr);
+    EXPECT_EQ(missing->getPreButton(), nullptr);
+    ASSERT_NE(missing->getNextButton(), nullptr);
+    EXPECT_EQ(missing->getNextButton()->getTexture(),
+              engine::TextureCache::getInstance().find(PictureKit::kStandInKey));
 }
 
 TEST_F(SceneFlow, StepLayersLeaveTheBackKeyToTheSceneUnlessTheyTakeIt) {

@@ -92,6 +92,7 @@ TEST_F(Startup, LaunchFitsTheLayoutAndRunsTheStartUpScreen) {
         EXPECT_EQ(view->getDesignResolutionSize(), real);
         EXPECT_FALSE(engine::Director::instance().isShowStats());
         EXPECT_EQ(engine::Director::instance().getAnimationInterval(), 1.0f / 60);
+        EXPECT_EQ(engine::Director::instance().getTouchSettleTime(), AppDelegate::kTouchSettleSeconds);
         EXPECT_EQ(engine::FileUtils::getInstance().searchPaths(),
                   (std::vector<std::string>{"juice", "home", "juice/image", "juice/studio", "juice/sound",
                                             "velaUI"}));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "DishFixture.h"
@@ -11,14 +12,17 @@
 #include "app/HomeScene.h"
 #include "dish/DecorationLayer.h"
 #include "dish/EatLayer.h"
+#include "dish/LastDecoration.h"
 #include "engine/base/Platform.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
+#include "recipes/ChooseStep.h"
 #include "recipes/PancakeStep1.h"
 #include "services/AdsLoadingLayer.h"
 #include "services/android/RuntimePermissionManager.h"
@@ -31,6 +35,22 @@ namespace {
 constexpr const char* kBg = "pancake/0/bg.jpg";
 constexpr const char* kCover = "home/btn_taptoeat@2x.png";  // 300 x 120, #ffb347
 constexpr const char* kPlate = "pancake/2/plate1.png";      // 500 x 300, #f4f4f4
+
+constexpr const char* kMark = "decoration/tab_mark.png";  // 24 x 24 disc, #6cc24a
+
+/// A decoration screen whose dish is one mark at (200, 200), away from the plate.
+class MarkDecoration : public DecorationLayer {
+  public:
+    ENGINE_CREATE_FUNC(MarkDecoration)
+    bool init() override {
+        if (!DecorationLayer::init()) return false;
+        addChild(m_decorContainer, 4);
+        engine::Sprite* mark = engine::Sprite::create(kMark);
+        mark->setPosition(200, 200);
+        m_decorContainer->addChild(mark);
+        return true;
+    }
+};
 
 /// Saves album pictures under a temporary storage root instead of the platform's.
 class TestEat : public EatLayer {
@@ -164,6 +184,50 @@ TEST_F(Eat, AMissingOrBrokenPictureGivesAnEmptyDish) {
         run(eat);
         h.tap({300, 300});
         h.step();
+    }
+}
+
+TEST_F(Eat, TheDishJustDecoratedShowsWhenItsPictureCouldNotBeWritten) {
+    // The plate of an earlier dish is on disk (the fixture's); the mark is this one.
+    const struct {
+        const char* why;
+        std::function<void()> block;
+    } failures[] = {
+        {"a leftover in the way of its temporary file",
+         [] { fs::create_directories(DecorationLayer::picturePath() + ".tmp"); }},
+        {"a data folder that cannot be made",
+         [this] {
+             std::ofstream(root_ / "blocked") << "a file, not a folder";
+             engine::FileUtils::getInstance().setWritablePath((root_ / "blocked" / "writable").string());
+         }},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.why);
+        engine::TextureCache::getInstance().removeAll();
+        failure.block();
+        engine::Harness::clearLog();
+        MarkDecoration* decoration = MarkDecoration::create();
+        ASSERT_NE(decoration, nullptr);
+        engine::Director::instance().replaceScene(sceneOf(decoration));
+        h.step(2);
+        decoration->onNextClicked(decoration->getNextButton(), engine::ui::TouchPhase::ENDED);
+        ASSERT_TRUE(engine::Harness::logContains("\"temp.png\" could not be written"));
+
+        ChooseStep::whichChoose = ChooseStep::kEggs;
+        LastDecoration* table = LastDecoration::create("", "category/straw/straw0.png", "", "");
+        ChooseStep::whichChoose = ChooseStep::kPancakes;
+        TestEat* eat = TestEat::create();
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(eat, nullptr);
+        ASSERT_EQ(eat->getEatSprite()->getFoodSprites().size(), 1u);
+        for (const engine::Sprite* dish :
+             {eat->getEatSprite()->getFoodSprites().at(0), table->getEggDish()}) {
+            ASSERT_NE(dish, nullptr);
+            const engine::Texture* picture = dish->getTexture();
+            EXPECT_EQ(picture->texel(200, 768 - 200), engine::Color4(0x6c, 0xc2, 0x4a, 255)) << "this mark";
+            EXPECT_EQ(picture->texel(568, 384).a, 0) << "no plate from the dish before";
+        }
+        engine::FileUtils::getInstance().setWritablePath((root_ / "writable").string());
     }
 }
 

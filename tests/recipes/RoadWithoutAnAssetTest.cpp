@@ -3,18 +3,22 @@
 // goes on past the screen, or it keeps a visible, enabled next button that
 // goes on once the file is back.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "../BrokenAssets.h"
 #include "RoadFixture.h"
 #include "app/BaseScene.h"
+#include "engine/scene/ColorLayer.h"
 #include "juice/BlendStepLayer.h"
 #include "juice/FruitGameLayer.h"
 #include "juice/JuiceDecoration.h"
 #include "juice/JuiceMakerScene.h"
 #include "juice/MyChooseStep.h"
 #include "juice/RepairStepLayer.h"
+#include "juice/RepairTool.h"
+#include "juice/ToolAdapter.h"
 #include "juice/WashLayer.h"
 #include "recipes/EggStep3.h"
 #include "recipes/EggStep4.h"
@@ -72,6 +76,28 @@ class RoadWithoutAnAsset : public RoadTest {
         if (auto* widget = dynamic_cast<const engine::ui::Widget*>(next)) return widget->isEnabled();
         if (auto* button = dynamic_cast<const EventSprite*>(next)) return button->isEnable();
         return false;
+    }
+    /// The first fruit whose juicer has that part broken (the test fails without one).
+    static void chooseFruitWithBroken(int part) {
+        Fruit& fruit = *Fruit::getInstance();
+        for (int i = 0; i < fruit.getFruitCount(); ++i) {
+            fruit.setFruit(i);
+            const std::vector<int> broken = fruit.getRepairThingIndex();
+            if (std::find(broken.begin(), broken.end(), part) != broken.end()) return;
+        }
+        FAIL() << "no fruit with part " << part << " broken";
+    }
+    /// The repair of such a fruit, its tool box opened and the tools slid in.
+    RepairStepLayer* openRepairWith(int part) {
+        chooseFruitWithBroken(part);
+        RepairStepLayer* repair = enterJuice<RepairStepLayer>();
+        h.advance(1.1);
+        tap("tool_box");
+        h.advance(3.2);
+        return repair;
+    }
+    static bool usable(const engine::Node* node) {
+        return node && seen(node) && node->getContentSize().width > 0 && node->getContentSize().height > 0;
     }
     BrokenAssets assets;
 };
@@ -168,6 +194,68 @@ TEST_F(RoadWithoutAnAsset, TheScreenBeforeGoesOnOrOffersNext) {
         h.step(2);
         GameControl::getInstance()->resetForTests();
         h.start();  // a fresh director for the next road
+    }
+}
+
+TEST_F(RoadWithoutAnAsset, AScreenWithoutAPictureToTouchKeepsAWayOn) {
+    const struct {
+        const char* screen;
+        const char* file;
+        std::function<void()> wayOn;  // plays the screen without the file and takes its way on
+    } cases[] = {
+        {"juice choice", "juice/image/btn_next@2x.png",
+         [this] {
+             enterJuice<MyChooseStep>();
+             h.advance(2.5);
+             tap("@fruits/apple/choose.png");
+             h.advance(1.7);  // next slides in
+             engine::Node* next = nextButton();
+             ASSERT_TRUE(usable(next) && enabled(next)) << "no next after the pick";
+             h.tapNode(next);
+             EXPECT_TRUE(h.stepUntil([] { return !onScreen<MyChooseStep>(); }, 2 * 60));
+         }},
+        {"repair, the circuit's switch", "squeeze juice/repair/btn_wire.png",
+         [this] {
+             RepairStepLayer* repair = openRepairWith(part_wire);
+             ASSERT_TRUE(usable(repair->getSwitch()));
+             h.tapNode(repair->getSwitch());
+             h.step();
+             ASSERT_NE(repair->getOverlay(), nullptr);
+             EXPECT_EQ(repair->getOverlay()->getParent(), repair) << "the circuit opens";
+         }},
+        {"repair, the hammer", "squeeze juice/repair/icon_tool/icon_hammer.png",
+         [this] {
+             RepairStepLayer* repair = openRepairWith(part_hammer);
+             EXPECT_TRUE(usable(repair->getToolAdapter()->getToolByTag(tool_hammer)));
+         }},
+        {"repair, the screwdriver", "squeeze juice/repair/icon_tool/icon_screwdriver.png",
+         [this] {
+             RepairStepLayer* repair = openRepairWith(part_screw);
+             EXPECT_TRUE(usable(repair->getToolAdapter()->getToolByTag(tool_screwdriver)));
+         }},
+        {"final table, a meat food pick", LastDecoration::kPlate,
+         [this] {
+             engine::Director::instance().runScene(
+                 LastDecoration::createScene("", "category/straw/straw5.png", "", ""));
+             h.advance(0.8);
+             pick("tab0", "@main/category/icon_meatfood/icon_meatfood1.png");
+             engine::Node* next = nextButton();
+             ASSERT_TRUE(usable(next) && enabled(next)) << "next left off by the pick";
+             h.tapNode(next);
+             EXPECT_TRUE(h.stepUntil([] { return onScreen<LastEat>() != nullptr; }, 60));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " without " + c.file);
+        Fruit::getInstance()->readCatalogue(Fruit::kCatalogue);
+        lose(c.file);
+        c.wayOn();
+        assets.restore(c.file);
+        h.advance(1.2);  // a scene change under way ends
+        engine::Director::instance().replaceScene(engine::Scene::create());
+        h.step(2);
+        GameControl::getInstance()->resetForTests();
+        h.start();
     }
 }
 

@@ -322,7 +322,9 @@ bool EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, const Vec2& l
     touch->retain();  // a handler may reset the dispatcher
     Event event(Event::Type::Touch);
     const auto type = EventListener::Type::TouchOneByOne;
-    if (phase == TouchPhase::Began) {
+    if (phase == TouchPhase::Began && Director::instance().isRunningSceneSettling()) {
+        // Down, but claimed by nobody: its moves and its release reach no one either.
+    } else if (phase == TouchPhase::Began) {
         d.dispatch(event, type, nullptr, [&](EventListener* base) {
             auto* l = static_cast<EventListenerTouchOneByOne*>(base);
             if (!l->onTouchBegan(touch, &event)) return false;

@@ -117,6 +117,7 @@ void Director::end() {
 void Director::mainLoop(float dt) {
     if (ended_ || !animating_) return;
     deltaTime_ = dt;
+    runningSceneAge_ += dt;
     platform::advanceSimulatedTime(dt);
     Scheduler::instance().update(dt);
     for (const FrameService& service : frameServices_) service(dt);
@@ -132,6 +133,7 @@ void Director::mainLoop(float dt) {
 void Director::setRunning(Scene* scene) {
     Scene* previous = running_;
     running_ = scene;
+    if (scene != previous) runningSceneAge_ = 0;
     if (running_) running_->retain();
     if (previous) previous->release();
 }
@@ -203,6 +205,7 @@ void Director::resetForTests() {
     frames_ = 0;
     pendingSwitch_ = endPending_ = ended_ = false;
     animating_ = true;
+    touchSettleTime_ = runningSceneAge_ = 0;
 }
 
 }  // namespace engine

@@ -11,7 +11,9 @@
 // returns true claims the touch; a swallowing claimant ends the began phase,
 // a non-swallowing one lets lower listeners claim too. Moved, ended and
 // cancelled reach only the claimants, in order, and a swallowing claimant
-// stops the phase for lower ones; ended and cancelled drop the claims.
+// stops the phase for lower ones; ended and cancelled drop the claims. A
+// press while the running scene still settles (Director::setTouchSettleTime)
+// is down but offered to no listener, so nobody ever claims it.
 //
 // Safety: a listener removed during a dispatch is not called later in it;
 // listeners added during a dispatch join when the outermost dispatch ends.

@@ -71,6 +71,18 @@ class Director {
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
+    // ---- settling ---------------------------------------------------------------------
+    /// A press that begins while the running scene has run for less than this
+    /// (counted from the frame it became the running scene; a transition and
+    /// the scene it hands over to each start the count) reaches no listener,
+    /// nor do its moves and its release: a quick second tap meant for the
+    /// screen just left does not land on the new one. 0 (the default) is off.
+    void setTouchSettleTime(float seconds) { touchSettleTime_ = seconds; }
+    float getTouchSettleTime() const { return touchSettleTime_; }
+    /// Seconds the running scene has run, frames after its switch added up.
+    float getRunningSceneAge() const { return runningSceneAge_; }
+    bool isRunningSceneSettling() const { return running_ && runningSceneAge_ < touchSettleTime_; }
+
     // ---- frame loop ---------------------------------------------------------------
     void mainLoop(float dt);
     /// Called once per frame after the scene switch with the running scene;
@@ -115,6 +127,8 @@ class Director {
     bool endPending_ = false;
     bool ended_ = false;
     bool animating_ = true;
+    float touchSettleTime_ = 0;
+    float runningSceneAge_ = 0;
     RenderHook renderHook_;
     std::vector<FrameService> frameServices_;
     std::vector<EndDuty> endDuties_;
