@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "DishFixture.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "engine/ui/NodeLookup.h"
 #include "engine/ui/Text.h"
 #include "recipes/ChooseStep.h"
@@ -191,26 +193,30 @@ TEST_F(Eat, TheDishJustDecoratedShowsWhenItsPictureCouldNotBeWritten) {
     // The plate of an earlier dish is on disk (the fixture's); the mark is this one.
     const struct {
         const char* why;
-        std::function<void()> block;
+        // Sets the trouble up; what it returns holds it while the picture is written.
+        std::function<std::unique_ptr<engine::testing::FileSizeLimit>()> block;
     } failures[] = {
-        {"a leftover in the way of its temporary file",
-         [] { fs::create_directories(DecorationLayer::picturePath() + ".tmp"); }},
+        {"a full disk", [] { return std::make_unique<engine::testing::FileSizeLimit>(64); }},
         {"a data folder that cannot be made",
          [this] {
              std::ofstream(root_ / "blocked") << "a file, not a folder";
              engine::FileUtils::getInstance().setWritablePath((root_ / "blocked" / "writable").string());
+             return nullptr;
          }},
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.why);
         engine::TextureCache::getInstance().removeAll();
-        failure.block();
         engine::Harness::clearLog();
         MarkDecoration* decoration = MarkDecoration::create();
         ASSERT_NE(decoration, nullptr);
         engine::Director::instance().replaceScene(sceneOf(decoration));
         h.step(2);
-        decoration->onNextClicked(decoration->getNextButton(), engine::ui::TouchPhase::ENDED);
+        {
+            const auto trouble = failure.block();
+            ASSERT_TRUE(!trouble || trouble->active());
+            decoration->onNextClicked(decoration->getNextButton(), engine::ui::TouchPhase::ENDED);
+        }
         ASSERT_TRUE(engine::Harness::logContains("\"temp.png\" could not be written"));
 
         ChooseStep::whichChoose = ChooseStep::kEggs;

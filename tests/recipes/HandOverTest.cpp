@@ -46,14 +46,14 @@ class HandOver : public RoadTest, public ::testing::WithParamInterface<std::tupl
     void openTableEat() {
         openTable();
         tap("btn_next");
-        arrives<LastEat>(1);
+        ASSERT_NE(arrives<LastEat>(1), nullptr);
         settle();
     }
     void openPancakeEat() {
         open(PancakeDecoration::createScene());
         tap("btn_next");
         waitOutLoadingScreen();
-        arrives<PancakeEat>(1);
+        ASSERT_NE(arrives<PancakeEat>(1), nullptr);
         settle();
     }
 
