@@ -1,0 +1,253 @@
+// Every screen of the three roads at the landscape sizes of the devices the
+// game is made for: what a player needs at that moment (the controls, the
+// things dragged and where they go) lies wholly on screen, and none of it
+// lies under another, read from the scene tree. The roads are the host's
+// autoplay, played in this process as the headless host plays them; the
+// looks below come in between their moves. On a tall screen held upright the
+// game need only stay playable: each road is played to its end there.
+//
+// One road and frame a process (a second start would meet the first game's engine).
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Autoplay.h"
+#include "HeadlessRunner.h"
+#include "InProcessGame.h"
+#include "NodeFinder.h"
+#include "app/GameEntry.h"
+#include "app/LoadingLayer.h"
+#include "engine/base/Rect.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+// A moment of a road step: just before its move `move`, `wait` seconds after
+// the move before it (or after the look before it at the same move). The wait
+// is taken from that move when it is a wait, so the road keeps its timing; a
+// look past the wait's end lets the road go on at once after it.
+//
+// `needed`: each entry names one or more nodes (findOnScreen keys, separated
+// by '|') that must show, wholly on screen; nodes of one entry may overlap
+// each other (eggs in a heap), nodes of different entries may not.
+// `clearOf`: nodes that must show and that no needed node may overlap, though
+// they may reach beyond the screen (the items of a list that scrolls).
+// `inside`: pairs of nodes, the first wholly inside the second.
+struct Look {
+    const char* step;
+    size_t move;
+    double wait;
+    std::vector<std::string> needed;
+    std::vector<std::string> clearOf = {};
+    std::vector<std::pair<std::string, std::string>> inside = {};
+};
+
+const std::vector<Look>& looksOf(const std::string& road) {
+    static const std::vector<Look> egg = {
+        // The face climbs the bar from when the bar has slid in (1.0 s) for
+        // 12 s; the spatula has come at 5.5 s.
+        {"egg browning burnt", 0, 1.1, {"face", "egg"}, {}, {{"face", "progress_bar"}}},
+        {"egg browning burnt", 0, 4.5, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
+        {"egg browning burnt", 0, 7.6, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
+    };
+    static const std::vector<Look> none;
+    return road == "egg" ? egg : none;
+}
+
+// The keys of an entry, separated by '|'.
+std::vector<std::string> keysOf(const std::string& entry) {
+    std::vector<std::string> out;
+    std::istringstream in(entry);
+    for (std::string key; std::getline(in, key, '|');) out.push_back(key);
+    return out;
+}
+
+// The node's content box in scene coordinates (the axis-aligned box of its corners).
+engine::Rect sceneBox(const engine::Node* node) {
+    const engine::Size& s = node->getContentSize();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::Vec2& corner : {engine::Vec2(0, 0), engine::Vec2(s.width, 0),
+                                       engine::Vec2(0, s.height), engine::Vec2(s.width, s.height)}) {
+        const engine::Vec2 p = node->convertToWorldSpace(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+std::string text(const engine::Rect& r) {
+    char out[96];
+    std::snprintf(out, sizeof out, "(%.1f, %.1f to %.1f, %.1f)", r.getMinX(), r.getMinY(), r.getMaxX(),
+                  r.getMaxY());
+    return out;
+}
+
+// Less than half a point is rounding, not a fault.
+constexpr float kSlack = 0.5f;
+
+bool within(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMinY() >= outer.getMinY() - kSlack &&
+           inner.getMaxX() <= outer.getMaxX() + kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX()) > kSlack &&
+           std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY()) > kSlack;
+}
+
+struct Found {
+    std::string key;
+    engine::Rect box;
+};
+
+// What the look finds wrong, one line each.
+std::vector<std::string> faultsOf(const Look& look) {
+    std::vector<std::string> faults;
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Rect screen(engine::Director::instance().getVisibleOrigin(), visible);
+    auto find = [&faults](const std::string& key, Found& found) {
+        const engine::Node* node = desktop::findOnScreen(key);
+        if (!node) {
+            faults.push_back("\"" + key + "\" does not show");
+            return false;
+        }
+        found = {key, sceneBox(node)};
+        return true;
+    };
+    std::vector<std::vector<Found>> entries;
+    for (const std::string& entry : look.needed) {
+        entries.emplace_back();
+        for (const std::string& key : keysOf(entry)) {
+            Found found;
+            if (!find(key, found)) continue;
+            if (!within(found.box, screen))
+                faults.push_back("\"" + key + "\" " + text(found.box) + " is not wholly on the screen " +
+                                 text(screen));
+            entries.back().push_back(found);
+        }
+    }
+    std::vector<Found> others;
+    for (const std::string& key : look.clearOf) {
+        Found found;
+        if (find(key, found)) others.push_back(found);
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        for (const Found& a : entries[i]) {
+            for (size_t j = i + 1; j < entries.size(); ++j)
+                for (const Found& b : entries[j])
+                    if (overlap(a.box, b.box))
+                        faults.push_back("\"" + a.key + "\" " + text(a.box) + " and \"" + b.key + "\" " +
+                                         text(b.box) + " overlap");
+            for (const Found& b : others)
+                if (overlap(a.box, b.box))
+                    faults.push_back("\"" + a.key + "\" " + text(a.box) + " lies on \"" + b.key + "\" " +
+                                     text(b.box));
+        }
+    }
+    for (const auto& [innerKey, outerKey] : look.inside) {
+        Found inner, outer;
+        if (find(innerKey, inner) && find(outerKey, outer) && !within(inner.box, outer.box))
+            faults.push_back("\"" + innerKey + "\" " + text(inner.box) + " is not inside \"" + outerKey +
+                             "\" " + text(outer.box));
+    }
+    return faults;
+}
+
+desktop::RoadMove waitMove(double seconds) {
+    desktop::RoadMove move;
+    move.kind = desktop::RoadMove::Kind::Wait;
+    move.seconds = seconds;
+    return move;
+}
+
+struct Frame {
+    int width, height;
+};
+
+std::string frameName(const Frame& f) {
+    return std::to_string(f.width) + "x" + std::to_string(f.height);
+}
+
+void PrintTo(const Frame& f, std::ostream* out) {
+    *out << frameName(f);
+}
+
+bool started = false;
+
+}  // namespace
+
+class ScreensAtSize : public ::testing::TestWithParam<std::tuple<const char*, Frame>> {};
+
+TEST_P(ScreensAtSize, WhatAPlayerNeedsLiesOnScreenAndUnderNothing) {
+    if (started) GTEST_SKIP() << "one road a process (ctest runs each on its own)";
+    started = true;
+    const std::string roadName = std::get<0>(GetParam());
+    const Frame frame = std::get<1>(GetParam());
+    const bool landscape = frame.width > frame.height;
+    const std::string home = roadName == std::string("pancake") ? "main" : "menu";
+    const std::vector<desktop::RoadStep> road = desktop::road(roadName, home);
+    ASSERT_FALSE(road.empty());
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kg_screen_layout_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    LoadingLayer::handOverTo = home == "menu" ? LoadingLayer::Home::Menu : LoadingLayer::Home::Main;
+    desktop::InProcessGame inProcess(dir.string(), frame.width, frame.height);
+    desktop::HeadlessRunner& runner = inProcess.runner();
+    std::string error;
+    ASSERT_TRUE(inProcess.start(KG_ASSET_ROOT, game::createApplication, error)) << error;
+
+    // Each step in parts, a look between two parts; a part ends where the screen still shows.
+    const std::vector<Look> looks = landscape ? looksOf(roadName) : std::vector<Look>{};
+    size_t seen = 0;
+    auto play = [&](const desktop::RoadStep& step, std::vector<desktop::RoadMove> moves) {
+        desktop::RoadStep part = step;
+        part.moves = moves.empty() ? std::vector<desktop::RoadMove>{waitMove(0)} : std::move(moves);
+        const desktop::RoadOutcome outcome = desktop::playRoad(runner, {part});
+        EXPECT_EQ(outcome.kind, desktop::RoadOutcome::Kind::Played) << outcome.message << "\n"
+                                                                    << inProcess.progress();
+        return outcome.kind == desktop::RoadOutcome::Kind::Played;
+    };
+    for (const desktop::RoadStep& step : road) {
+        std::vector<desktop::RoadMove> moves = step.moves, part;
+        for (size_t i = 0; i <= moves.size(); ++i) {
+            for (const Look& look : looks) {
+                if (look.step != step.name || look.move != i) continue;
+                part.push_back(waitMove(look.wait));
+                if (i < moves.size() && moves[i].kind == desktop::RoadMove::Kind::Wait)
+                    moves[i].seconds = std::max(0.0, moves[i].seconds - look.wait);
+                if (!play(step, part)) return;
+                part.clear();
+                ++seen;
+                char moment[64];
+                std::snprintf(moment, sizeof moment, ", move %zu + %g s: ", look.move, look.wait);
+                for (const std::string& fault : faultsOf(look)) ADD_FAILURE() << step.name << moment << fault;
+            }
+            if (i < moves.size()) part.push_back(moves[i]);
+        }
+        if (!play(step, part)) return;
+    }
+    EXPECT_EQ(seen, looks.size()) << "looks at steps the road does not have";
+    std::printf("%s", inProcess.progress().c_str());
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ScreensAtSize,
+                         ::testing::Combine(::testing::Values("pancake", "egg", "juice"),
+                                            ::testing::Values(Frame{1024, 768}, Frame{1136, 640},
+                                                              Frame{2436, 1125}, Frame{800, 1280})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    frameName(std::get<1>(info.param));
+                         });
