@@ -51,16 +51,71 @@ struct Look {
     std::vector<std::pair<std::string, std::string>> inside = {};
 };
 
+// The tabs of a decoration screen with that many categories, each an entry of its own.
+std::vector<std::string> tabs(int count) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) out.push_back("tab" + std::to_string(i));
+    return out;
+}
+
+std::vector<std::string> with(std::vector<std::string> list, const std::vector<std::string>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+    return list;
+}
+
+// A decoration screen with that many tabs: as it comes (the dish), with a
+// tab's strip in, and when a decoration has landed.
+std::vector<Look> decorationLooks(const char* step, int count, const std::string& dish, size_t landed,
+                                  const std::string& decoration) {
+    const std::vector<std::string> controls = with({"btn_next", "btn_reset"}, tabs(count));
+    return {{step, 1, 0, with(controls, {dish})},
+            {step, 3, 0, with(controls, {"icon_bg"})},
+            {step, landed, 0, with(controls, {decoration})}};
+}
+
+// The final table: its dishes, the meat food on the extra plate, a dessert.
+std::vector<Look> finalTableLooks(const std::string& dishes) {
+    std::vector<Look> looks =
+        decorationLooks("final table", 6, dishes, 7, "@main/plate.png|@main/category/meatfood/meatfood1.png");
+    looks.front().move = 3;  // after its first shot and a wait of nothing
+    looks[1].move = 5;
+    looks.push_back({"final table", 11, 0,
+                     with({"btn_next", "btn_reset", "@main/category/dessert/dessert2.png"}, tabs(6))});
+    return looks;
+}
+
+std::vector<Look> joined(std::vector<Look> looks, const std::vector<Look>& more) {
+    looks.insert(looks.end(), more.begin(), more.end());
+    return looks;
+}
+
 const std::vector<Look>& looksOf(const std::string& road) {
-    static const std::vector<Look> egg = {
-        // The face climbs the bar from when the bar has slid in (1.0 s) for
-        // 12 s; the spatula has come at 5.5 s.
-        {"egg browning burnt", 0, 1.1, {"face", "egg"}, {}, {{"face", "progress_bar"}}},
-        {"egg browning burnt", 0, 4.5, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
-        {"egg browning burnt", 0, 7.6, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
-    };
+    static const std::vector<Look> pancake = joined(
+        decorationLooks("pancake decoration", 8, "@pancake/2/plate1.png|@pancake/2/pancake2.png", 9,
+                        "@pancake/category/fruits/fruits2.png"),
+        {
+            // A fruit just placed shows its edit frame: the close button and the zoom-and-turn handle.
+            {"pancake decoration", 9, 0,
+             with(
+                 {"btn_next", "btn_reset", "@scaleroteui/dec_btn_close.png", "@scaleroteui/dec_btn_zoom.png"},
+                 tabs(8))},
+        });
+    static const std::vector<Look> egg = joined(
+        {
+            // The face climbs the bar from when the bar has slid in (1.0 s) for
+            // 12 s; the spatula has come at 5.5 s.
+            {"egg browning burnt", 0, 1.1, {"face", "egg"}, {}, {{"face", "progress_bar"}}},
+            {"egg browning burnt", 0, 4.5, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
+            {"egg browning burnt", 0, 7.6, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
+        },
+        joined(decorationLooks("egg decoration", 5, "plate|egg", 5, "@eggs/category/meats/meats0.png"),
+               finalTableLooks(
+                   "@decorate_eat/glass_cup.png|@pancake/2/pancake2.png|@eggs/category/plates/plates2.png")));
+    static const std::vector<Look> juice =
+        joined(decorationLooks("glass decoration", 4, "drink", 5, "@category/umbrella/umbrella3.png"),
+               finalTableLooks("@decorate_eat/glass_cup.png|@pancake/2/pancake2.png|@eggs/decor/bear7.png"));
     static const std::vector<Look> none;
-    return road == "egg" ? egg : none;
+    return road == "pancake" ? pancake : road == "egg" ? egg : road == "juice" ? juice : none;
 }
 
 // The keys of an entry, separated by '|'.

@@ -1,6 +1,6 @@
-// The labels the generator writes on the placeholder pictures: a word too
-// wide for its picture at the first guess of the size is drawn smaller, not
-// broken between its letters over two lines.
+// The labels of the placeholder pictures: a word too wide for its picture at
+// the generator's first guess of the size is drawn smaller, not broken between
+// its letters over two lines; a chosen decoration tab still shows its label.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,13 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Node.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/NodeLookup.h"
 
 namespace {
 
@@ -41,6 +46,40 @@ TEST(PlaceholderLabels, AWideWordStaysOnOneLine) {
         engine::AutoreleasePool::instance().drain();
     }
     engine::FileUtils::getInstance().resetForTests();
+}
+
+// A chosen tab shows its mark stretched over the whole tab (the check box's
+// cross): the mark frames the tab and leaves its label as it was.
+TEST(PlaceholderLabels, AChosenTabKeepsItsLabel) {
+    engine::Harness harness;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setAssetRoot(KG_ASSET_ROOT);
+    files.setSearchPaths({"juice", "home", "juice/image", "juice/studio", "juice/sound", "velaUI"});
+    engine::Node* root = engine::ui::LayoutLoader::createNode("decoration2.csb");
+    ASSERT_NE(root, nullptr);
+    root->setContentSize({1136, 768});
+    engine::ui::LayoutLoader::doLayout(root);
+    auto* tab = engine::ui::asCheckBox(engine::ui::findByName(root, "tab1"));
+    ASSERT_NE(tab, nullptr);
+    const engine::Vec2 corner = tab->convertToWorldSpace({0, 0});
+    const int left = int(corner.x), top = int(768 - corner.y - tab->getContentSize().height);
+    const int w = int(tab->getContentSize().width), h = int(tab->getContentSize().height);
+
+    engine::Image* plain = engine::FrameRenderer::capture(root, 1136, 768);
+    tab->setSelected(true);
+    engine::Image* chosen = engine::FrameRenderer::capture(root, 1136, 768);
+    ASSERT_TRUE(plain && chosen);
+    int labelChanged = 0;
+    for (int y = top + h / 4; y < top + h * 3 / 4; ++y)
+        for (int x = left + w / 5; x < left + w * 4 / 5; ++x)
+            labelChanged += plain->pixel(x, y) != chosen->pixel(x, y);
+    EXPECT_EQ(labelChanged, 0) << "the mark hides the label";
+    EXPECT_NE(plain->pixel(left + w / 2, top + 2), chosen->pixel(left + w / 2, top + 2)) << "no mark shows";
+    plain->release();
+    chosen->release();
+    engine::AutoreleasePool::instance().drain();
+    engine::ui::LayoutLoader::clearCache();
+    files.resetForTests();
 }
 
 }  // namespace
