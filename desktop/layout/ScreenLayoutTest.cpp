@@ -43,6 +43,7 @@ namespace {
 // they may reach beyond the screen (the items of a list that scrolls).
 // `inside`: pairs of nodes, the first wholly inside the second.
 struct Look {
+    static constexpr size_t kLastMove = SIZE_MAX;  ///< the step's last move (a juice step's next)
     const char* step;
     size_t move;
     double wait;
@@ -50,6 +51,9 @@ struct Look {
     std::vector<std::string> clearOf = {};
     std::vector<std::pair<std::string, std::string>> inside = {};
 };
+
+// The juice screens' next button.
+constexpr const char* kJuiceNext = "@btn_next@2x.png";
 
 // The tabs of a decoration screen with that many categories, each an entry of its own.
 std::vector<std::string> tabs(int count) {
@@ -111,9 +115,25 @@ const std::vector<Look>& looksOf(const std::string& road) {
         joined(decorationLooks("egg decoration", 5, "plate|egg", 5, "@eggs/category/meats/meats0.png"),
                finalTableLooks(
                    "@decorate_eat/glass_cup.png|@pancake/2/pancake2.png|@eggs/category/plates/plates2.png")));
-    static const std::vector<Look> juice =
+    static const std::vector<Look> juice = joined(
+        {
+            // The fruit row scrolls: its fruits may reach beyond the screen, never under next.
+            {"juice choice",
+             Look::kLastMove,
+             0,
+             {kJuiceNext},
+             {"@fruits/apple/choose.png", "@fruits/banana/choose.png", "@fruits/cherry/choose_locked.png",
+              "@fruits/grape/choose_locked.png", "@fruits/kiwi/choose_locked.png",
+              "@fruits/orange/choose_locked.png", "@fruits/pear/choose_locked.png",
+              "@fruits/strawberry/choose_locked.png"}},
+            {"fruit picking", Look::kLastMove, 0, {kJuiceNext}},
+            {"washing", Look::kLastMove, 0, {kJuiceNext}},
+            {"cutting", Look::kLastMove, 0, {kJuiceNext, "board|knife"}},
+            {"juicer repair", Look::kLastMove, 0, {kJuiceNext, "@repair/tube_new.png|@repair/tap_fixed.png"}},
+            {"blending", Look::kLastMove, 0, {kJuiceNext, "@repair/tube_new.png|@repair/tap_fixed.png"}},
+        },
         joined(decorationLooks("glass decoration", 4, "drink", 5, "@category/umbrella/umbrella3.png"),
-               finalTableLooks("@decorate_eat/glass_cup.png|@pancake/2/pancake2.png|@eggs/decor/bear7.png"));
+               finalTableLooks("@decorate_eat/glass_cup.png|@pancake/2/pancake2.png|@eggs/decor/bear7.png")));
     static const std::vector<Look> none;
     return road == "pancake" ? pancake : road == "egg" ? egg : road == "juice" ? juice : none;
 }
@@ -278,7 +298,8 @@ TEST_P(ScreensAtSize, WhatAPlayerNeedsLiesOnScreenAndUnderNothing) {
         std::vector<desktop::RoadMove> moves = step.moves, part;
         for (size_t i = 0; i <= moves.size(); ++i) {
             for (const Look& look : looks) {
-                if (look.step != step.name || look.move != i) continue;
+                const size_t at = look.move == Look::kLastMove ? moves.size() - 1 : look.move;
+                if (look.step != step.name || at != i) continue;
                 part.push_back(waitMove(look.wait));
                 if (i < moves.size() && moves[i].kind == desktop::RoadMove::Kind::Wait)
                     moves[i].seconds = std::max(0.0, moves[i].seconds - look.wait);
@@ -286,7 +307,7 @@ TEST_P(ScreensAtSize, WhatAPlayerNeedsLiesOnScreenAndUnderNothing) {
                 part.clear();
                 ++seen;
                 char moment[64];
-                std::snprintf(moment, sizeof moment, ", move %zu + %g s: ", look.move, look.wait);
+                std::snprintf(moment, sizeof moment, ", move %zu + %g s: ", at, look.wait);
                 for (const std::string& fault : faultsOf(look)) ADD_FAILURE() << step.name << moment << fault;
             }
             if (i < moves.size()) part.push_back(moves[i]);
