@@ -126,6 +126,7 @@ const std::vector<Look>& looksOf(const std::string& road) {
               "@fruits/grape/choose_locked.png", "@fruits/kiwi/choose_locked.png",
               "@fruits/orange/choose_locked.png", "@fruits/pear/choose_locked.png",
               "@fruits/strawberry/choose_locked.png"}},
+            {"fruit picking", 1, 0, {"fruit0", "fruit1", "fruit2", "outline0", "outline1", "outline2"}},
             {"fruit picking", Look::kLastMove, 0, {kJuiceNext}},
             {"washing", Look::kLastMove, 0, {kJuiceNext}},
             {"cutting", Look::kLastMove, 0, {kJuiceNext, "board|knife"}},
