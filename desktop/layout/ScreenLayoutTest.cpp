@@ -111,6 +111,7 @@ const std::vector<Look>& looksOf(const std::string& road) {
             {"egg browning burnt", 0, 1.1, {"face", "egg"}, {}, {{"face", "progress_bar"}}},
             {"egg browning burnt", 0, 4.5, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
             {"egg browning burnt", 0, 7.6, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
+            {"egg result", 1, 0, {"@eggs/step4/good job.png", "@eggs/decor/plate.png|@eggs/decor/duck7.png"}},
         },
         joined(decorationLooks("egg decoration", 5, "plate|egg", 5, "@eggs/category/meats/meats0.png"),
                finalTableLooks(
