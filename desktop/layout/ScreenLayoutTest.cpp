@@ -67,6 +67,10 @@ std::vector<std::string> with(std::vector<std::string> list, const std::vector<s
     return list;
 }
 
+void append(std::vector<Look>& looks, const std::vector<Look>& more) {
+    looks.insert(looks.end(), more.begin(), more.end());
+}
+
 // A decoration screen with that many tabs: as it comes (the dish), with a
 // tab's strip in, and when a decoration has landed.
 std::vector<Look> decorationLooks(const char* step, int count, const std::string& dish, size_t landed,
@@ -77,67 +81,116 @@ std::vector<Look> decorationLooks(const char* step, int count, const std::string
             {step, landed, 0, with(controls, {decoration})}};
 }
 
-// The final table: its dishes, the meat food on the extra plate, a dessert.
-std::vector<Look> finalTableLooks(const std::string& dishes) {
+// The final table (after its first shot) with its dishes, the meat food on
+// the extra plate and a dessert; then its eat screen, the dish on its plate
+// bitten and the juice drunk through the straw.
+std::vector<Look> finalTableLooks(const std::string& dishes, const std::string& plate,
+                                  const std::string& straw) {
     std::vector<Look> looks =
         decorationLooks("final table", 6, dishes, 7, "@main/plate.png|@main/category/meatfood/meatfood1.png");
-    looks.front().move = 3;  // after its first shot and a wait of nothing
+    looks[0].move = 3;
     looks[1].move = 5;
     looks.push_back({"final table", 11, 0,
                      with({"btn_next", "btn_reset", "@main/category/dessert/dessert2.png"}, tabs(6))});
+    looks.push_back({"final eat", 1, 0, {"btn_next", "btn_back", "btn_more", "btn_camera", plate, straw}});
     return looks;
 }
 
-std::vector<Look> joined(std::vector<Look> looks, const std::vector<Look>& more) {
-    looks.insert(looks.end(), more.begin(), more.end());
+std::vector<Look> pancakeLooks() {
+    std::vector<Look> looks = {
+        {"home", 0, 0.6, {"btn_play", "btn_more", "@home/home_btn_privacy.png"}},
+        {"pancake batter", 1, 0, {"bowl", "milk", "baking_powder", "egg1|egg2|egg3"}},
+        {"pancake batter", 12, 0, {"whisk"}},
+        {"pancake flour and sugar", 1, 0, {"bowl", "flour", "sugar"}},
+        {"pancake flour and sugar", 7, 0, {"whisk"}},
+        {"pancake frying", 1, 0, {"pan", "stove_button", "butter1|butter2|butter3"}},
+        {"pancake frying", 4, 0, {"pan", "stove_button", "bowl|ladle"}},
+    };
+    append(looks, decorationLooks("pancake decoration", 8, "@pancake/2/plate1.png|@pancake/2/pancake2.png", 9,
+                                  "@pancake/category/fruits/fruits2.png"));
+    // A fruit just placed shows its edit frame: the close button and the zoom-and-turn handle.
+    looks.push_back(
+        {"pancake decoration", 9, 0,
+         with({"btn_next", "btn_reset", "@scaleroteui/dec_btn_close.png", "@scaleroteui/dec_btn_zoom.png"},
+              tabs(8))});
+    looks.push_back({"pancake eat",
+                     1,
+                     0,
+                     {"btn_next", "btn_back", "btn_more", "btn_camera", "drink", "@pancake/2/plate1.png"}});
     return looks;
 }
 
-const std::vector<Look>& looksOf(const std::string& road) {
-    static const std::vector<Look> pancake = joined(
-        decorationLooks("pancake decoration", 8, "@pancake/2/plate1.png|@pancake/2/pancake2.png", 9,
-                        "@pancake/category/fruits/fruits2.png"),
-        {
-            // A fruit just placed shows its edit frame: the close button and the zoom-and-turn handle.
-            {"pancake decoration", 9, 0,
-             with(
-                 {"btn_next", "btn_reset", "@scaleroteui/dec_btn_close.png", "@scaleroteui/dec_btn_zoom.png"},
-                 tabs(8))},
-        });
-    static const std::vector<Look> egg = joined(
-        {
-            // The face climbs the bar from when the bar has slid in (1.0 s) for
-            // 12 s; the spatula has come at 5.5 s.
-            {"egg browning burnt", 0, 1.1, {"face", "egg"}, {}, {{"face", "progress_bar"}}},
-            {"egg browning burnt", 0, 4.5, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
-            {"egg browning burnt", 0, 7.6, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
-            {"egg result", 1, 0, {"@eggs/step4/good job.png", "@eggs/decor/plate.png|@eggs/decor/duck7.png"}},
-        },
-        joined(decorationLooks("egg decoration", 5, "plate|egg", 5, "@eggs/category/meats/meats0.png"),
-               finalTableLooks(
-                   "@decorate_eat/glass_cup.png|@pancake/2/pancake2.png|@eggs/category/plates/plates2.png")));
-    static const std::vector<Look> juice = joined(
-        {
-            // The fruit row scrolls: its fruits may reach beyond the screen, never under next.
-            {"juice choice",
-             Look::kLastMove,
-             0,
-             {kJuiceNext},
-             {"@fruits/apple/choose.png", "@fruits/banana/choose.png", "@fruits/cherry/choose_locked.png",
-              "@fruits/grape/choose_locked.png", "@fruits/kiwi/choose_locked.png",
-              "@fruits/orange/choose_locked.png", "@fruits/pear/choose_locked.png",
-              "@fruits/strawberry/choose_locked.png"}},
-            {"fruit picking", 1, 0, {"fruit0", "fruit1", "fruit2", "outline0", "outline1", "outline2"}},
-            {"fruit picking", Look::kLastMove, 0, {kJuiceNext}},
-            {"washing", Look::kLastMove, 0, {kJuiceNext}},
-            {"cutting", Look::kLastMove, 0, {kJuiceNext, "board|knife"}},
-            {"juicer repair", Look::kLastMove, 0, {kJuiceNext, "@repair/tube_new.png|@repair/tap_fixed.png"}},
-            {"blending", Look::kLastMove, 0, {kJuiceNext, "@repair/tube_new.png|@repair/tap_fixed.png"}},
-        },
-        joined(decorationLooks("glass decoration", 4, "drink", 5, "@category/umbrella/umbrella3.png"),
-               finalTableLooks("@decorate_eat/glass_cup.png|@pancake/2/pancake2.png|@eggs/decor/bear7.png")));
-    static const std::vector<Look> none;
-    return road == "pancake" ? pancake : road == "egg" ? egg : road == "juice" ? juice : none;
+std::vector<Look> eggLooks() {
+    std::vector<Look> looks = {
+        {"menu home", 0, 0.6, {"btn_start", "btn_setting", "btn_favorite"}},
+        {"recipe choice", 4, 0, {"btn_next", "@choose/eggs.png", "@choose/juice.png", "@choose/pancake.png"}},
+        {"egg mould", 3, 0, {"btn_next", "@eggs/step1/duck.png", "@eggs/step1/icon/btn_duck.png"}},
+        {"egg pan", 1, 0, {"bottle", "mould", "stove_button", "egg"}},
+        // The face climbs the bar from when the bar has slid in (1.0 s) for
+        // 12 s; the spatula has come at 5.5 s.
+        {"egg browning burnt", 0, 1.1, {"face", "egg"}, {}, {{"face", "progress_bar"}}},
+        {"egg browning burnt", 0, 4.5, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
+        {"egg browning burnt", 0, 7.6, {"face", "egg", "spatula"}, {}, {{"face", "progress_bar"}}},
+        {"egg result", 1, 0, {"@eggs/step4/good job.png", "@eggs/decor/plate.png|@eggs/decor/duck7.png"}},
+    };
+    append(looks, decorationLooks("egg decoration", 5, "plate|egg", 5, "@eggs/category/meats/meats0.png"));
+    append(looks, finalTableLooks(
+                      "@decorate_eat/glass_cup.png|@pancake/2/pancake2.png|@eggs/category/plates/plates2.png",
+                      "@eggs/category/plates/plates2.png", "@category/straw/straw0.png"));
+    return looks;
+}
+
+std::vector<Look> juiceLooks() {
+    const std::string fruit = "@fruits/apple/";
+    const std::string juicer = "@repair/tube_new.png|@repair/tap_fixed.png";
+    std::vector<Look> looks = {
+        // The fruit row scrolls: its fruits may reach beyond the screen, never under next.
+        {"juice choice",
+         Look::kLastMove,
+         0,
+         {kJuiceNext},
+         {fruit + "choose.png", "@fruits/banana/choose.png", "@fruits/cherry/choose_locked.png",
+          "@fruits/grape/choose_locked.png", "@fruits/kiwi/choose_locked.png",
+          "@fruits/orange/choose_locked.png", "@fruits/pear/choose_locked.png",
+          "@fruits/strawberry/choose_locked.png"}},
+        {"fruit picking", 1, 0, {"fruit0", "fruit1", "fruit2", "outline0", "outline1", "outline2"}},
+        {"fruit picking", Look::kLastMove, 0, {kJuiceNext}},
+        {"washing",
+         1,
+         0,
+         {"sink|@Wash_cut/faucet.png",
+          "@Wash_cut/bowl_blue.png|" + fruit + "clear.png#0|" + fruit + "clear.png#1"}},
+        {"washing", Look::kLastMove, 0, {kJuiceNext, "sink|@Wash_cut/faucet.png"}},
+        {"cutting",
+         1,
+         0,
+         {"board|knife", "@Wash_cut/bowl_blue.png|" + fruit + "cut0.png#0|" + fruit + "cut0.png#1"}},
+        {"cutting", Look::kLastMove, 0, {kJuiceNext, "board|knife"}},
+        {"juicer repair",
+         1,
+         0,
+         {"tool_box", juicer + "|@repair/hammer_broken.png|@squeeze juice/repair/btn_wire.png"}},
+        {"juicer repair",
+         3,
+         0,
+         {"@squeeze juice/repair/icon_tool/icon_screwdriver.png",
+          "@squeeze juice/repair/icon_tool/icon_hammer.png",
+          juicer + "|@repair/hammer_broken.png|@squeeze juice/repair/btn_wire.png"}},
+        {"juicer repair", Look::kLastMove, 0, {kJuiceNext, juicer}},
+        {"blending", 1, 0, {"glass_bowl", juicer + "|@squeeze juice/btn_off@2x.png"}},
+        {"blending", Look::kLastMove, 0, {kJuiceNext, juicer}},
+    };
+    append(looks, decorationLooks("glass decoration", 4, "drink", 5, "@category/umbrella/umbrella3.png"));
+    append(looks, finalTableLooks("@decorate_eat/glass_cup.png|@pancake/2/pancake2.png|@eggs/decor/bear7.png",
+                                  "@pancake/2/plate1.png", "@category/straw/straw5.png"));
+    return looks;
+}
+
+std::vector<Look> looksOf(const std::string& road) {
+    if (road == "pancake") return pancakeLooks();
+    if (road == "egg") return eggLooks();
+    if (road == "juice") return juiceLooks();
+    return {};
 }
 
 // The keys of an entry, separated by '|'.
