@@ -178,6 +178,7 @@ std::vector<Look> juiceLooks() {
           juicer + "|@repair/hammer_broken.png|@squeeze juice/repair/btn_wire.png"}},
         {"juicer repair", Look::kLastMove, 0, {kJuiceNext, juicer}},
         {"blending", 1, 0, {"glass_bowl", juicer + "|@squeeze juice/btn_off@2x.png"}},
+        {"blending", 5, 0, {juicer + "|@squeeze juice/btn_on@2x.png|@squeeze juice/glass_cup1.png"}},
         {"blending", Look::kLastMove, 0, {kJuiceNext, juicer}},
     };
     append(looks, decorationLooks("glass decoration", 4, "drink", 5, "@category/umbrella/umbrella3.png"));
