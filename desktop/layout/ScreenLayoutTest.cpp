@@ -2,9 +2,9 @@
 // game is made for: what a player needs at that moment (the controls, the
 // things dragged and where they go) lies wholly on screen, and none of it
 // lies under another, read from the scene tree. The roads are the host's
-// autoplay, played in this process as the headless host plays them; the
-// looks below come in between their moves. On a tall screen held upright the
-// game need only stay playable: each road is played to its end there.
+// autoplay, played in this process as the headless host plays them, with
+// looks at their screens in between their moves. On a tall screen held
+// upright the game need only stay playable: each road is played to its end.
 //
 // One road and frame a process (a second start would meet the first game's engine).
 
@@ -339,7 +339,8 @@ TEST_P(ScreensAtSize, WhatAPlayerNeedsLiesOnScreenAndUnderNothing) {
     std::string error;
     ASSERT_TRUE(inProcess.start(KG_ASSET_ROOT, game::createApplication, error)) << error;
 
-    // Each step in parts, a look between two parts; a part ends where the screen still shows.
+    // Each step is played in parts with the looks in between; every part
+    // starts on the step's screen, which is still up.
     const std::vector<Look> looks = landscape ? looksOf(roadName) : std::vector<Look>{};
     size_t seen = 0;
     auto play = [&](const desktop::RoadStep& step, std::vector<desktop::RoadMove> moves) {
