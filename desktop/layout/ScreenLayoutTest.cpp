@@ -25,6 +25,7 @@
 #include "NodeFinder.h"
 #include "app/GameEntry.h"
 #include "app/LoadingLayer.h"
+#include "engine/base/Platform.h"
 #include "engine/base/Rect.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -42,6 +43,8 @@ namespace {
 // `clearOf`: nodes that must show and that no needed node may overlap, though
 // they may reach beyond the screen (the items of a list that scrolls).
 // `inside`: pairs of nodes, the first wholly inside the second.
+// `draws`: lrand48 values the moves up to the look take first (the farthest
+// place of a decoration that lands at random).
 struct Look {
     static constexpr size_t kLastMove = SIZE_MAX;  ///< the step's last move (a juice step's next)
     const char* step;
@@ -50,6 +53,7 @@ struct Look {
     std::vector<std::string> needed;
     std::vector<std::string> clearOf = {};
     std::vector<std::pair<std::string, std::string>> inside = {};
+    std::vector<long> draws = {};
 };
 
 // The juice screens' next button.
@@ -90,8 +94,14 @@ std::vector<Look> finalTableLooks(const std::string& dishes, const std::string& 
         decorationLooks("final table", 6, dishes, 7, "@main/plate.png|@main/category/meatfood/meatfood1.png");
     looks[0].move = 3;
     looks[1].move = 5;
-    looks.push_back({"final table", 11, 0,
-                     with({"btn_next", "btn_reset", "@main/category/dessert/dessert2.png"}, tabs(6))});
+    // A dessert lands within 200 x 100 points: at the zone's top right corner.
+    looks.push_back({"final table",
+                     11,
+                     0,
+                     with({"btn_next", "btn_reset", "@main/category/dessert/dessert2.png"}, tabs(6)),
+                     {},
+                     {},
+                     {199, 99}});
     looks.push_back({"final eat", 1, 0, {"btn_next", "btn_back", "btn_more", "btn_camera", plate, straw}});
     return looks;
 }
@@ -106,13 +116,13 @@ std::vector<Look> pancakeLooks() {
         {"pancake frying", 1, 0, {"pan", "stove_button", "butter1|butter2|butter3"}},
         {"pancake frying", 4, 0, {"pan", "stove_button", "bowl|ladle"}},
     };
+    // A fruit just placed shows its edit frame, with the close button and the
+    // zoom-and-turn handle; it lands within 200 x 100 points: at the zone's
+    // bottom right corner, the handle nearest the screen's lower edge.
     append(looks, decorationLooks("pancake decoration", 8, "@pancake/2/plate1.png|@pancake/2/pancake2.png", 9,
-                                  "@pancake/category/fruits/fruits2.png"));
-    // A fruit just placed shows its edit frame: the close button and the zoom-and-turn handle.
-    looks.push_back(
-        {"pancake decoration", 9, 0,
-         with({"btn_next", "btn_reset", "@scaleroteui/dec_btn_close.png", "@scaleroteui/dec_btn_zoom.png"},
-              tabs(8))});
+                                  "@pancake/category/fruits/fruits2.png|@scaleroteui/controlTip_bg.png|"
+                                  "@scaleroteui/dec_btn_close.png|@scaleroteui/dec_btn_zoom.png"));
+    looks.back().draws = {199, 0};
     looks.push_back({"pancake eat",
                      1,
                      0,
@@ -360,6 +370,7 @@ TEST_P(ScreensAtSize, WhatAPlayerNeedsLiesOnScreenAndUnderNothing) {
                 part.push_back(waitMove(look.wait));
                 if (i < moves.size() && moves[i].kind == desktop::RoadMove::Kind::Wait)
                     moves[i].seconds = std::max(0.0, moves[i].seconds - look.wait);
+                if (!look.draws.empty()) engine::platform::scriptLrand48(look.draws);
                 if (!play(step, part)) return;
                 part.clear();
                 ++seen;
