@@ -51,8 +51,10 @@ void ActionHelper::showBouce(Node* node, const Vec2& target, ShowDirection dir, 
 void ActionHelper::slideIn(Node* node, const Vec2& target, ShowDirection dir, const Callback& callback,
                            bool bounce) {
     if (!node) return;
-    setStartPostion(node, target, dir);
-    FiniteTimeAction* move = engine::MoveTo::create(kSlideSeconds, target);
+    // A copy: the target may be the node's own position, which the start overwrites.
+    const Vec2 end = target;
+    setStartPostion(node, end, dir);
+    FiniteTimeAction* move = engine::MoveTo::create(kSlideSeconds, end);
     FiniteTimeAction* eased = bounce ? static_cast<FiniteTimeAction*>(engine::EaseBounceOut::create(move))
                                      : static_cast<FiniteTimeAction*>(engine::EaseExpoOut::create(move));
     std::vector<FiniteTimeAction*> steps{

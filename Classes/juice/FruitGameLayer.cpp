@@ -136,7 +136,9 @@ void FruitGameLayer::showList() {
     column->setAnchorPoint(Vec2(0, 0.5f));
     column->setPosition(VNVisibleRect::getRealPoint(0, 320, false, false, true, false));
     column->setDirection(engine::ScrollView::Direction::VERTICAL);
-    column->setSpace((visibleHeight - 664) / 3);
+    // Screens lower than 664 points would give a negative space, piling the
+    // fruits on top of each other: there they stand edge to edge instead.
+    column->setSpace(std::max(0.0f, (visibleHeight - 664) / 3));
     column->setMarginBottom(80);
     column->setAdapter(adapter);
     column->setClippingToBounds(false);

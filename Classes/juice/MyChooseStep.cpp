@@ -85,6 +85,8 @@ void MyChooseStep::onEnterTransitionDidFinish() {
     m_firstEntry = false;
 
     if (scene && scene->getNextButton()) {
+        scene->setNextBtnPosition(
+            namespaceVN::VNVisibleRect::getRealPoint(kNextX, kNextY, true, false, false, true));
         scene->getNextButton()->touchEndedCall = [this](EventSprite* sprite, int tag, engine::Touch* touch) {
             nextClick(sprite, tag, touch);
         };

@@ -51,6 +51,10 @@ class MyChooseStep : public BaseStepLayer {
     static constexpr const char* kLockedText = "Finish the free juice to earn this one!";
     static constexpr const char* kOkPicture = "ui02_btn_ok.png";
     static constexpr float kListHeight = 298;
+    /// The scene's next button, in the top right corner: its own place, half
+    /// way up the right edge, lies across the fruit row.
+    static constexpr float kNextX = 900;
+    static constexpr float kNextY = 580;
     static constexpr float kListSpace = 41;
     static constexpr float kListMarginLeft = 30;
     static constexpr float kSlideInSeconds = 2.0f;

@@ -77,14 +77,42 @@ void PictureMaker::roundedRect(Canvas& canvas, int x, int y, int w, int h, int r
     }
 }
 
+int PictureMaker::widestWord(const std::string& text, int size) const {
+    engine::TextStyle style;
+    style.size = size;
+    int widest = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            engine::TextBitmap word =
+                engine::TextLayout::render(*font_, text.substr(start, end - start), style);
+            for (const engine::TextLine& line : word.lines) widest = std::max(widest, line.width);
+        }
+        start = end + 1;
+    }
+    return widest;
+}
+
+int PictureMaker::wholeWordSize(const std::string& text, int size, int w) const {
+    for (; size >= kSmallestLabel; --size)
+        if (widestWord(text, size) < w) return size;  // widths are rounded: strictly less fits
+    return 0;
+}
+
 void PictureMaker::label(Canvas& canvas, const std::string& text, int x, int y, int w, int h,
                          Color3 fill) const {
     if (!font_ || text.empty() || w < 8 || h < 8) return;
     int chars = int(engine::TextLayout::decodeUtf8(text).size());
     int size = std::min({h * 45 / 100, w * 17 / (10 * std::max(chars, 1)), 64});
-    if (size < 9) {
+    // The estimate allows 0.59 em a letter, too little for wide letters: the
+    // size comes down until every word fits across, so no word breaks apart.
+    if (size >= kSmallestLabel) size = wholeWordSize(text, size, w);
+    if (size < kSmallestLabel) {
         size = std::min(h * 30 / 100, 14);  // long names wrap over two or three lines
-        if (size < 9) return;
+        if (size < kSmallestLabel) return;
+        size = std::max(wholeWordSize(text, size, w), kSmallestLabel);
     }
     engine::TextStyle style;
     style.size = size;

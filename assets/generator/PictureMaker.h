@@ -3,6 +3,7 @@
 // colour with the entry's label written on them where it fits.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "assets/AssetManifest.h"
@@ -36,6 +37,12 @@ class PictureMaker {
 
     void ellipse(Canvas& canvas, int x, int y, int w, int h, engine::Color4 c) const;
     void roundedRect(Canvas& canvas, int x, int y, int w, int h, int radius, engine::Color4 c) const;
+    /// Labels smaller than this are not drawn.
+    static constexpr int kSmallestLabel = 9;
+    /// The advance width of the text's widest word at that size, rounded to a whole pixel.
+    int widestWord(const std::string& text, int size) const;
+    /// The largest size up to `size` at which every word fits in the width; 0 when none does.
+    int wholeWordSize(const std::string& text, int size, int w) const;
     /// The label centred in the box, as large as fits (nothing when too small).
     void label(Canvas& canvas, const std::string& text, int x, int y, int w, int h,
                engine::Color3 fill) const;

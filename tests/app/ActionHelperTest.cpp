@@ -78,6 +78,20 @@ TEST_F(CannedActions, SlideInStartsJustBeyondEachEdge) {
     EXPECT_EQ(corner->getPosition(), Vec2(960, 200));
 }
 
+// A screen that placed a node first slides it in to where it stands, passing
+// the node's own position, which the start position overwrites.
+TEST_F(CannedActions, SlideInToTheNodesOwnPlaceEndsThere) {
+    using Show = void (*)(Node*, const Vec2&, ActionHelper::ShowDirection, const ActionHelper::Callback&);
+    for (Show show : {Show(&ActionHelper::show), Show(&ActionHelper::showBouce)}) {
+        Node* node = box();
+        node->setPosition(300, 200);
+        show(node, node->getPosition(), ActionHelper::kRight, nullptr);
+        EXPECT_EQ(node->getPosition(), Vec2(1010, 200));
+        h.advance(1.0);
+        expectNear(node->getPosition(), {300, 200});
+    }
+}
+
 TEST_F(CannedActions, ShowSwitchesATouchableNodeOffWhileItSlides) {
     Calls calls;
     auto* node = box<TouchableNode>();

@@ -588,7 +588,7 @@ TEST_F(AssetRootTest, TheDecorationLayoutHasEightTabsAndAPanelThatComesAndGoes) 
     ASSERT_TRUE(l.loaded());
     auto* scroll = ui::asScrollView(ui::findByName(l.root, "icon_scroll"));
     ASSERT_NE(scroll, nullptr);
-    EXPECT_EQ(scroll->getDirection(), ui::ScrollView::Direction::HORIZONTAL);
+    EXPECT_EQ(scroll->getDirection(), ui::ScrollView::Direction::VERTICAL);  // a column at the left edge
     const auto& tabs = scroll->getChildren();
     ASSERT_EQ(tabs.size(), 8u);
     for (size_t i = 0; i < tabs.size(); ++i) {

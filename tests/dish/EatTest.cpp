@@ -331,7 +331,8 @@ TEST_F(Eat, CameraSavesTheScreenWithoutCoverAndButtonsAtTheNextFrame) {
     const engine::Rect coverBox = screen->getCover()->getBoundingBox();
     engine::Node* camera = button("btn_camera");
     ASSERT_NE(camera, nullptr);
-    const engine::Vec2 cameraPoint = camera->convertToWorldSpace({15, camera->getContentSize().height / 2});
+    // Inside its rim, left of its label, which fills the button across.
+    const engine::Vec2 cameraPoint = camera->convertToWorldSpace({8, camera->getContentSize().height / 2});
     const engine::Vec2 coverPoint(coverBox.getMinX() + 25, coverBox.getMidY());
     // Top-row-first pixel of a design point.
     auto at = [](engine::Image* image, const engine::Vec2& p) {

@@ -63,7 +63,7 @@ TEST_F(FruitGameTest, PlacingEveryFruitFillsTheBasketAndShowsNextAfterTheFinale)
     ASSERT_EQ(game->getFruitCount(), 3);
     EXPECT_EQ(sounds().musicName(), FruitGameLayer::kGameMusic);
     // Point 2, then point 0 of what is left, then the last one.
-    const Vec2 expected[] = {{620, 540}, {300, 560}, {460, 620}};
+    const Vec2 expected[] = {{620, 530}, {300, 520}, {460, 480}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(game->getTreeFruit(i)->getPosition(),
                   VNVisibleRect::getRealPoint(expected[i].x, expected[i].y));
@@ -205,7 +205,7 @@ TEST_F(FruitGameTest, ScreensBuiltInDifferentSecondsPlaceTheOutlinesApart) {
             points.push_back(game->getTreeFruit(i)->getPosition());
         std::vector<Vec2> sorted = points;
         std::sort(sorted.begin(), sorted.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
-        EXPECT_EQ(sorted, (std::vector<Vec2>{{300, 560}, {460, 620}, {620, 540}}))
+        EXPECT_EQ(sorted, (std::vector<Vec2>{{300, 520}, {460, 480}, {620, 530}}))
             << "each on a point of its own";
         layouts.push_back(points);
     }
