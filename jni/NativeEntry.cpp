@@ -1,5 +1,7 @@
 #include "NativeEntry.h"
 
+#include "JniTestHooks.h"
+
 #include <android/log.h>
 
 #include <mutex>
@@ -19,6 +21,14 @@ Entry& entry() {
     static Entry* e = new Entry;  // never destroyed, like the application object
     return *e;
 }
+
+// Tests forget the application between tests (resetApplicationForTests).
+[[maybe_unused]] const bool kReset = (offerJniTestHook(JniTestHook::ResetApplication,
+                                                       [](const char*) {
+                                                           std::lock_guard<std::mutex> lock(entry().mutex);
+                                                           entry().created = false;
+                                                       }),
+                                      true);
 
 }  // namespace
 
@@ -44,11 +54,6 @@ bool createApplicationOnce() {
     entry().factory();
     entry().created = true;
     return true;
-}
-
-void resetApplicationForTests() {
-    std::lock_guard<std::mutex> lock(entry().mutex);
-    entry().created = false;
 }
 
 }  // namespace engine::platform

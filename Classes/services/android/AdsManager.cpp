@@ -3,7 +3,7 @@
 #include "BannerAds.h"
 #include "CrosspromoAds.h"
 #include "InterstitialAds.h"
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "QLMNativeAds.h"
 #include "RectAds.h"
 #include "RewardedAds.h"
@@ -14,7 +14,10 @@ bool isFullScreen(ADS_TYPE type) {
 }
 
 [[maybe_unused]] const bool kReset =
-    (engine::platform::addJniTestReset([] { AdsManager::getInstance()->resetForTests(); }), true);
+    (engine::platform::addJniTestReset([] { AdsManager::getInstance()->resetForTests(); }),
+     engine::platform::offerJniTestHook(engine::platform::JniTestHook::ResetAdsManager,
+                                        [](const char*) { AdsManager::getInstance()->resetForTests(); }),
+     true);
 }  // namespace
 
 AdsManager* AdsManager::getInstance() {
