@@ -103,10 +103,15 @@ TEST(JniExports, JavaAndThePlatformFindTheLibrarysNames) {
 
 namespace {
 
+// The library file's bytes.
+std::string libraryImage() {
+    std::ifstream file(KG_GAME_JNI_LIBRARY, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 // The names the library defines in its dynamic symbol table (what it exports).
-std::vector<std::string> exportedNames(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+std::vector<std::string> exportedNames() {
+    const std::string image = libraryImage();
     std::vector<std::string> names;
     if (image.size() < sizeof(Elf64_Ehdr)) return names;
     const auto* header = reinterpret_cast<const Elf64_Ehdr*>(image.data());
@@ -127,12 +132,23 @@ std::vector<std::string> exportedNames(const char* path) {
 // Test hooks reach the tests through the executable (JniTestHooks.h); the
 // library exports none of them.
 TEST(JniExports, NoTestHookIsExported) {
-    const std::vector<std::string> names = exportedNames(KG_GAME_JNI_LIBRARY);
+    const std::vector<std::string> names = exportedNames();
     ASSERT_GT(names.size(), 10u) << "the dynamic symbol table was read";
     EXPECT_NE(std::find(names.begin(), names.end(), "JNI_OnLoad"), names.end());
     for (const std::string& name : names)
         for (const char* hook : {"ForTests", "TestHook", "TestReset"})
             EXPECT_EQ(name.find(hook), std::string::npos) << name;
+}
+
+// Source paths in the library (its log lines name their source file) are
+// relative to the source root, wherever the tree was built.
+TEST(JniLibrary, HoldsNoPathOfTheBuildsTree) {
+    const std::string image = libraryImage();
+    ASSERT_FALSE(image.empty());
+    EXPECT_EQ(image.find(KG_SOURCE_ROOT), std::string::npos) << "the absolute source root";
+    EXPECT_EQ(image.find("/Classes/"), std::string::npos) << "a source path from the build folder";
+    EXPECT_NE(image.find(std::string("Classes/services/android/SystemFunctionJNI.cpp") + '\0'),
+              std::string::npos);
 }
 
 // Each kind of hook the library hands over at load reaches what it puts back.
