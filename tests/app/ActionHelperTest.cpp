@@ -189,6 +189,16 @@ class PictureSwaps : public CannedActions {
         writePicture(name);
         return engine::Sprite::create(name);
     }
+    /// Right after a fade swap: the caller's pointer is the new picture, which
+    /// stands in the old one's place (the scene, z, position), still transparent.
+    void expectFadingInPlace(const engine::Sprite* current, const engine::Sprite* next, int z,
+                             const Vec2& at) {
+        EXPECT_EQ(current, next);
+        EXPECT_EQ(next->getParent(), scene);
+        EXPECT_EQ(next->getLocalZOrder(), z);
+        EXPECT_EQ(next->getPosition(), at);
+        EXPECT_EQ(next->getOpacity(), 0);
+    }
 };
 
 TEST_F(PictureSwaps, FadeTakesTheOldPlaceThenDropsTheOldPicture) {
@@ -199,11 +209,7 @@ TEST_F(PictureSwaps, FadeTakesTheOldPlaceThenDropsTheOldPicture) {
     old->retain();
     engine::Sprite* next = picture("new.png");
     ActionHelper::changeSpriteAction(current, next);
-    EXPECT_EQ(current, next);
-    EXPECT_EQ(next->getParent(), scene);
-    EXPECT_EQ(next->getLocalZOrder(), 3);
-    EXPECT_EQ(next->getPosition(), Vec2(120, 80));
-    EXPECT_EQ(next->getOpacity(), 0);
+    expectFadingInPlace(current, next, 3, Vec2(120, 80));
     h.advance(0.25);
     EXPECT_GT(next->getOpacity(), 0);
     EXPECT_LT(old->getOpacity(), 255);
@@ -228,11 +234,7 @@ TEST_F(PictureSwaps, TheDraggablePictureFormFadesTheSameWay) {
     MyMoveSpace::MoveSprite* const old = current;
     old->retain();
     ActionHelper::changeSpriteAction(current, next);
-    EXPECT_EQ(current, next);
-    EXPECT_EQ(next->getParent(), scene);
-    EXPECT_EQ(next->getLocalZOrder(), 3);
-    EXPECT_EQ(next->getPosition(), Vec2(120, 80));
-    EXPECT_EQ(next->getOpacity(), 0);
+    expectFadingInPlace(current, next, 3, Vec2(120, 80));
     h.advance(0.5);
     EXPECT_EQ(next->getOpacity(), 255);
     EXPECT_EQ(old->getParent(), nullptr);
