@@ -1,11 +1,10 @@
 #include "NativeEntry.h"
 
-#include "JniTestHooks.h"
-
 #include <android/log.h>
 
 #include <mutex>
 
+#include "JniTestHooks.h"
 #include "engine/base/Log.h"
 
 namespace engine::platform {

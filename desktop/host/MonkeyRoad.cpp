@@ -69,7 +69,7 @@ constexpr Closable kClosables[] = {
 // close buttons. What was closed, in order.
 std::vector<std::string> leaveWhatIsOpen(HeadlessRunner& runner) {
     std::vector<std::string> closed;
-    // A few rounds: a dialog may stand on the album, the album close to the pop-up.
+    // A few rounds: more than one may be open (a dialog over the album).
     for (int round = 0; round < 4; ++round) {
         waitOutLoadingScreen(runner);
         if (dialogOpen()) {

@@ -13,10 +13,15 @@ bool isFullScreen(ADS_TYPE type) {
     return type == kTypeInterstitialAds || type == kTypeCrosspromoAds || type == kTypeRewardedAds;
 }
 
+void resetAdsManager() {
+    AdsManager::getInstance()->resetForTests();
+}
+
+// Reset with every bridge, and alone.
 [[maybe_unused]] const bool kReset =
-    (engine::platform::addJniTestReset([] { AdsManager::getInstance()->resetForTests(); }),
+    (engine::platform::addJniTestReset(resetAdsManager),
      engine::platform::offerJniTestHook(engine::platform::JniTestHook::ResetAdsManager,
-                                        [](const char*) { AdsManager::getInstance()->resetForTests(); }),
+                                        [](const char*) { resetAdsManager(); }),
      true);
 }  // namespace
 
