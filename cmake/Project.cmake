@@ -7,6 +7,17 @@ if(KG_WERROR)
   list(APPEND KG_WARNINGS -Werror)
 endif()
 
+# Source paths are written into the binaries relative to the source root
+# ("Classes/services/android/SystemFunctionJNI.cpp" in a log line and in the
+# debug information), wherever the tree was built. The compiler may be handed
+# them absolute or, through a compiler cache's base folder, relative to the
+# build folder: both forms are mapped. A compiler cache leaves the maps out of
+# its key, so KG_MAPPED_SOURCE_PATHS keeps objects built without them apart.
+file(RELATIVE_PATH kg_source_from_build ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}/)
+string(REGEX REPLACE "/+$" "" kg_source_from_build "${kg_source_from_build}")
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${kg_source_from_build}/=)
+add_compile_definitions(KG_MAPPED_SOURCE_PATHS)
+
 if(KG_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "JniTestHooks.h"
 #include "engine/base/Log.h"
 
 namespace engine::platform {
@@ -19,6 +20,14 @@ Entry& entry() {
     static Entry* e = new Entry;  // never destroyed, like the application object
     return *e;
 }
+
+// Tests forget the application between tests (resetApplicationForTests).
+[[maybe_unused]] const bool kReset = (offerJniTestHook(JniTestHook::ResetApplication,
+                                                       [](const char*) {
+                                                           std::lock_guard<std::mutex> lock(entry().mutex);
+                                                           entry().created = false;
+                                                       }),
+                                      true);
 
 }  // namespace
 
@@ -44,11 +53,6 @@ bool createApplicationOnce() {
     entry().factory();
     entry().created = true;
     return true;
-}
-
-void resetApplicationForTests() {
-    std::lock_guard<std::mutex> lock(entry().mutex);
-    entry().created = false;
 }
 
 }  // namespace engine::platform

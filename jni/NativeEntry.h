@@ -27,7 +27,5 @@ KG_JNI_API bool applicationCreated();
 /// Creates the application object if there is none yet and a factory is set;
 /// true when this call created it. nativeAppInit's work after its log line.
 KG_JNI_API bool createApplicationOnce();
-/// Tests only: forgets that the application object was created (the object itself is the test's).
-KG_JNI_API void resetApplicationForTests();
 
 }  // namespace engine::platform

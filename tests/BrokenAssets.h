@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestFolder.h"
 #include "app/GameControl.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventListener.h"
@@ -51,8 +52,7 @@ class BrokenAssets {
     BrokenAssets() {
         namespace fs = std::filesystem;
         const fs::path from(KG_ASSET_ROOT);
-        root_ = from.parent_path() / ("broken-" + std::to_string(::getpid()) + "-" +
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = from.parent_path() / testFolderName("broken");
         fs::remove_all(root_);
         for (const auto& entry : fs::recursive_directory_iterator(from)) {
             const fs::path to = root_ / fs::relative(entry.path(), from);

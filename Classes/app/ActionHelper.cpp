@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "widgets/MyMoveSprite.h"
 
 using engine::CallBack;
 using engine::FiniteTimeAction;
@@ -160,6 +161,10 @@ bool ActionHelper::changeBouce(engine::Sprite* oldSprite, engine::Sprite* newSpr
 }
 
 void ActionHelper::changeSpriteAction(engine::Sprite*& current, engine::Sprite* next) {
+    if (changeFade(current, next)) current = next;
+}
+
+void ActionHelper::changeSpriteAction(MyMoveSpace::MoveSprite*& current, MyMoveSpace::MoveSprite* next) {
     if (changeFade(current, next)) current = next;
 }
 

@@ -15,6 +15,10 @@ class Node;
 class Sprite;
 }  // namespace engine
 
+namespace MyMoveSpace {
+class MoveSprite;
+}
+
 class ActionHelper {
   public:
     enum ShowDirection { kTop = 0, kBottom = 1, kLeft = 2, kRight = 3 };
@@ -63,6 +67,9 @@ class ActionHelper {
     /// with a parent, or a new sprite that has one).
     /// changeFade; when it was made, `current` is the new sprite.
     static void changeSpriteAction(engine::Sprite*& current, engine::Sprite* next);
+    /// The same for draggable pictures.
+    static void changeSpriteAction(MyMoveSpace::MoveSprite*& current, MyMoveSpace::MoveSprite* next);
+    /// The same for draggable pictures.
     /// changeBouce; when it was made, `current` is the new sprite.
     static void changeSpriteBouce(engine::Sprite*& current, engine::Sprite* next);
 

@@ -97,6 +97,10 @@ void PancakeDecoration::enableNext() {
 void PancakeDecoration::onGridViewClicked(int, engine::MenuItem* item, int index) {
     if (m_nextButton) m_nextButton->setEnabled(false);
     m_categoryTabs.resetState();
+    // Every tap draws the landing point, x first, whatever it places.
+    const engine::Vec2 start = cellStartPoint(item);
+    const float x = 398 + randomRaw() % 200;
+    const float y = 192 + randomRaw() % 100;
     const TabCategory* category = categoryNamed(kCategories, m_categoryKey);
     if (!category) return;
     const std::string picture = PictureKit::numbered(category->picturePattern, index);
@@ -104,7 +108,7 @@ void PancakeDecoration::onGridViewClicked(int, engine::MenuItem* item, int index
     if (key == "chips") {
         placeChips(picture);
     } else if (key == "fruits" || key == "candy") {
-        placePiece(picture, item);
+        placePiece(picture, start, engine::Vec2(x, y));
     } else if (key == "syrup") {
         pourSyrup(picture);
     } else if (key == "plates") {
@@ -138,14 +142,12 @@ void PancakeDecoration::placeChips(const std::string& picture) {
     showParticle(200, 351);
 }
 
-void PancakeDecoration::placePiece(const std::string& picture, engine::MenuItem* cell) {
-    const engine::Vec2 start = cellStartPoint(cell);
-    const float x = 398 + randomRaw() % 200;
-    const float y = 192 + randomRaw() % 100;
+void PancakeDecoration::placePiece(const std::string& picture, const engine::Vec2& start,
+                                   const engine::Vec2& landing) {
     wbSprite::MoveSprite* piece = wbSprite::MoveSprite::create(picture, m_dragRect);
     if (!piece) return;
     if (TouchScaleRoteComponent* frame = TouchScaleRoteComponent::create()) piece->addComponent(frame);
-    showSprite(piece, x, y, start.x, start.y, 2, true);
+    showSprite(piece, landing.x, landing.y, start.x, start.y, 2, true);
 }
 
 void PancakeDecoration::pourSyrup(const std::string& picture) {

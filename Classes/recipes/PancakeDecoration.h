@@ -58,7 +58,7 @@ class PancakeDecoration : public DecorationLayer {
     /// The task the ads loading screen runs: the held eat scene pushed on top.
     static std::function<void()> pushEatScene(engine::Scene* scene);
     void placeChips(const std::string& picture);
-    void placePiece(const std::string& picture, engine::MenuItem* cell);
+    void placePiece(const std::string& picture, const engine::Vec2& start, const engine::Vec2& landing);
     void pourSyrup(const std::string& picture);
     void placeDrink(int index);
     void enableNext();

@@ -204,6 +204,7 @@ void PancakeStep2::onChooseBack(int tool) {
 void PancakeStep2::doNext() {
     m_whisk->setEnable(true);
     m_whisk->savePosition();
+    if (engine::Texture* texture = m_whisk->getTexture()) engine::log("%u", texture->id());
 }
 
 void PancakeStep2::stir() {

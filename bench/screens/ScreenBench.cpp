@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "JniTestReset.h"
 #include "app/AppDelegate.h"
 #include "app/GameControl.h"
 #include "app/WBVisibleFit.h"
@@ -43,7 +44,6 @@
 #include "recipes/PancakeDecoration.h"
 #include "recipes/PancakeEat.h"
 #include "services/AdLoadingLayerBase.h"
-#include "services/android/AdsManager.h"
 #include "widgets/CheckEatPercent.h"
 #include "widgets/EventSprite.h"
 #include "widgets/ZRGridView.h"
@@ -70,7 +70,7 @@ class GameWorld {
         visibleFit::WBVisibleFit::getRealDesignSize() = engine::Size(kW, kH);
         visibleFit::WBVisibleFit::getOffset() = engine::Size(0, 0);
         AdLoadingLayerBase::loadingDoneCallback = nullptr;
-        AdsManager::getInstance()->resetForTests();
+        resetAdsManagerForTests();
         GameControl::getInstance()->resetForTests();
         Fruit::getInstance()->readCatalogue(Fruit::kCatalogue);
         target_.create(kW, kH);

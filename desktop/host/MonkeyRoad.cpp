@@ -48,6 +48,47 @@ void closeDialog(HeadlessRunner& runner) {
     runner.advance(1);
 }
 
+// The loading screen (after a trip to the background, say) takes every tap
+// and the back key until it ends: it is waited out, within ten seconds.
+void waitOutLoadingScreen(HeadlessRunner& runner) {
+    for (int frame = 0; frame < 10 * 60 && findOnScreen("AdsLoadingLayer"); ++frame) runner.step();
+}
+
+// Screens the back key does not leave, each left by its close button.
+struct Closable {
+    const char* screen;
+    const char* name;
+};
+constexpr Closable kClosables[] = {
+    {"SettingLayer", "the settings pop-up"},
+    {"FavoriteLayer", "the favourites album"},
+};
+
+// Leaves what the monkey left open, as a child would: a dialog by the back
+// key, the menu home's settings pop-up and its favourites album by their
+// close buttons. What was closed, in order.
+std::vector<std::string> leaveWhatIsOpen(HeadlessRunner& runner) {
+    std::vector<std::string> closed;
+    // A few rounds: more than one may be open (a dialog over the album).
+    for (int round = 0; round < 4; ++round) {
+        waitOutLoadingScreen(runner);
+        if (dialogOpen()) {
+            closeDialog(runner);
+            closed.push_back("a dialog");
+            continue;
+        }
+        const Closable* open = nullptr;
+        for (const Closable& c : kClosables)
+            if (!open && findOnScreen(c.screen)) open = &c;
+        engine::Node* close = open ? findOnScreen("@home/ui02_btn_close1.png") : nullptr;
+        if (!close) break;
+        runner.tap(centreOf(close));
+        runner.advance(1);
+        closed.push_back(open->name);
+    }
+    return closed;
+}
+
 }  // namespace
 
 MonkeyRoadOutcome playMonkeyRoad(HeadlessRunner& runner, const std::string& roadName,
@@ -78,19 +119,18 @@ MonkeyRoadOutcome playMonkeyRoad(HeadlessRunner& runner, const std::string& road
     if (runner.gameEnded()) return finish(Kind::Quit, "the game quit");
 
     runner.advance(1);
-    closeDialog(runner);
-    // The menu home's settings pop-up has no back key: closed as a child would.
-    if (findOnScreen("SettingLayer"))
-        if (engine::Node* close = findOnScreen("@home/ui02_btn_close1.png")) {
-            runner.tap(centreOf(close));
-            runner.advance(1);
-        }
+    outcome.closed = leaveWhatIsOpen(runner);
     const int from = screenShowing(runner, road, stop);
     RoadOutcome after;
     after.kind = RoadOutcome::Kind::Failed;
     if (from > 0) after = playRoad(runner, {road.begin() + from, road.end()});
-    if (after.kind == RoadOutcome::Kind::Played)
-        return finish(Kind::WentOn, "the road went on from step " + std::to_string(from + 1) + " to its end");
+    if (after.kind == RoadOutcome::Kind::Played) {
+        std::string closed;
+        for (const std::string& what : outcome.closed)
+            closed += (closed.empty() ? " (closed first: " : ", ") + what;
+        return finish(Kind::WentOn, "the road went on from step " + std::to_string(from + 1) + " to its end" +
+                                        (closed.empty() ? "" : closed + ")"));
+    }
     if (runner.gameEnded()) return finish(Kind::Quit, "the game quit");
     closeDialog(runner);
     runner.back();

@@ -1,7 +1,9 @@
 #pragma once
 // The road monkey: a road's autoplay up to a step, a burst of seeded monkey
 // moves on the screen that shows, then the road played on from the screen
-// that shows after it, to its end. When the monkey has left the road (another
+// that shows after it, to its end; what the burst left open (a dialog, the
+// settings pop-up, the favourites album) is closed first, as a child would,
+// once the loading screen has run out. When the monkey has left the road (another
 // recipe, a half-made dish the road's moves no longer fit), the back key must
 // still bring a dialog instead. The same seed and step play the same moves:
 // the road monkey tests and the host's --monkey option run this one piece.
@@ -32,6 +34,9 @@ struct MonkeyRoadOutcome {
     std::string verdict;
     /// The lines the burst played.
     std::vector<std::string> moves;
+    /// What the burst left open and was closed before the road went on
+    /// ("a dialog", "the settings pop-up", "the favourites album").
+    std::vector<std::string> closed;
 };
 
 /// The first step a burst may come on: the start-up is left out.

@@ -5,11 +5,13 @@
 // One road and seed a process (a second start would meet the first game's
 // engine). Every seed prints the host command that plays it again, in the
 // window or headless; one seed's command is run here and must play the same
-// moves to the same end.
+// moves to the same end. Beside the seeds spread over each road, a few seeds
+// whose burst leaves open a screen that only its close button leaves.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -79,19 +81,13 @@ HostRun runHost(const std::string& command, const std::filesystem::path& dir) {
     return run;
 }
 
-bool started = false;
-
-}  // namespace
-
-class MonkeyOnRoad : public ::testing::TestWithParam<std::tuple<const char*, unsigned>> {};
-
-TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
-    if (started) GTEST_SKIP() << "one road a process (ctest runs each on its own)";
-    started = true;
-    const std::string roadName = std::get<0>(GetParam());
-    const unsigned seed = std::get<1>(GetParam());
+// Plays the seed's burst at that step of the road on a game started for it;
+// the road must end, or the back key bring a dialog. The outcome.
+desktop::MonkeyRoadOutcome playSeed(const std::string& roadName, unsigned seed, size_t step) {
     const std::vector<desktop::RoadStep> road = desktop::road(roadName, "menu");
-    ASSERT_GT(road.size(), 2u);
+    desktop::MonkeyRoadOutcome outcome;
+    EXPECT_GT(road.size(), 2u);
+    if (road.size() <= 2) return outcome;
 
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("kg_monkey_road_" + std::to_string(::getpid()));
@@ -100,15 +96,14 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
     desktop::InProcessGame inProcess(dir.string(), kW, kH);
     desktop::HeadlessRunner& runner = inProcess.runner();
     std::string error;
-    ASSERT_TRUE(inProcess.start(KG_ASSET_ROOT, game::createApplication, error)) << error;
+    EXPECT_TRUE(inProcess.start(KG_ASSET_ROOT, game::createApplication, error)) << error;
+    if (!error.empty()) return outcome;
 
-    // The step the burst comes on: the seeds spread over the road, the start-up left out.
-    const size_t step = desktop::kFirstMonkeyStep + (seed - 1) * (road.size() - 1) / kSeeds;
     const std::string command = replayCommand(roadName, seed, step);
     std::printf("monkey: # from the repository root it plays again with: %s (add --headless for no window)\n",
                 command.c_str());
-    const desktop::MonkeyRoadOutcome outcome = desktop::playMonkeyRoad(runner, roadName, road, seed, step);
-    ASSERT_NE(outcome.kind, desktop::MonkeyRoadOutcome::Kind::NotReached) << outcome.verdict << "\n"
+    outcome = desktop::playMonkeyRoad(runner, roadName, road, seed, step);
+    EXPECT_NE(outcome.kind, desktop::MonkeyRoadOutcome::Kind::NotReached) << outcome.verdict << "\n"
                                                                           << inProcess.progress();
     EXPECT_NE(outcome.kind, desktop::MonkeyRoadOutcome::Kind::Stuck) << outcome.verdict;
     if (!runner.gameEnded()) {
@@ -118,7 +113,7 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
     std::printf("%smonkey: # %s\n", inProcess.progress().c_str(), outcome.verdict.c_str());
     std::string played;
     for (const std::string& line : outcome.moves) played += line + "\n";
-    if (HasFailure())
+    if (::testing::Test::HasFailure())
         ADD_FAILURE() << "seed " << seed << " on the " << roadName << " road, burst at step " << step << " ("
                       << road[step - 1].name << "); from the repository root it plays again with:\n  "
                       << command << "\n(in the window, or add --headless), and this test alone with "
@@ -143,6 +138,24 @@ TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
         EXPECT_EQ(hostMonkey, expected) << host.output;
     }
     std::filesystem::remove_all(dir);
+    return outcome;
+}
+
+bool started = false;
+
+}  // namespace
+
+class MonkeyOnRoad : public ::testing::TestWithParam<std::tuple<const char*, unsigned>> {};
+
+TEST_P(MonkeyOnRoad, TheRoadStillEndsOrTheBackKeyBringsADialog) {
+    if (started) GTEST_SKIP() << "one road a process (ctest runs each on its own)";
+    started = true;
+    const std::string roadName = std::get<0>(GetParam());
+    const unsigned seed = std::get<1>(GetParam());
+    // The step the burst comes on: the seeds spread over the road, the start-up left out.
+    const size_t step =
+        desktop::kFirstMonkeyStep + (seed - 1) * (desktop::road(roadName, "menu").size() - 1) / kSeeds;
+    playSeed(roadName, seed, step);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MonkeyOnRoad,
@@ -150,4 +163,45 @@ INSTANTIATE_TEST_SUITE_P(Roads, MonkeyOnRoad,
                          [](const ::testing::TestParamInfo<std::tuple<const char*, unsigned>>& info) {
                              return std::string(std::get<0>(info.param)) + "_seed" +
                                     std::to_string(std::get<1>(info.param));
+                         });
+
+namespace {
+
+// Bursts that leave open a screen the back key does not leave: the settings
+// pop-up (here behind the loading screen of a return from the background,
+// which takes the first taps) and the favourites album. The road closes it by
+// its close button and goes on.
+
+struct LeftOpen {
+    const char* road;
+    unsigned seed;
+    size_t step;
+    const char* closed;
+};
+const LeftOpen kLeftOpen[] = {
+    {"pancake", 105016, 2, "the favourites album"},
+    {"egg", 205068, 2, "the settings pop-up"},
+};
+
+void PrintTo(const LeftOpen& seed, std::ostream* out) {
+    *out << seed.road << " " << seed.seed << "@" << seed.step;
+}
+
+}  // namespace
+
+class MonkeyLeavesOpen : public ::testing::TestWithParam<LeftOpen> {};
+
+TEST_P(MonkeyLeavesOpen, TheRoadClosesItAndGoesOn) {
+    if (started) GTEST_SKIP() << "one road a process (ctest runs each on its own)";
+    started = true;
+    const LeftOpen& seed = GetParam();
+    const desktop::MonkeyRoadOutcome outcome = playSeed(seed.road, seed.seed, seed.step);
+    EXPECT_EQ(outcome.kind, desktop::MonkeyRoadOutcome::Kind::WentOn) << outcome.verdict;
+    EXPECT_NE(std::find(outcome.closed.begin(), outcome.closed.end(), seed.closed), outcome.closed.end())
+        << outcome.verdict;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MonkeyLeavesOpen, ::testing::ValuesIn(kLeftOpen),
+                         [](const ::testing::TestParamInfo<LeftOpen>& info) {
+                             return std::string(info.param.road) + "_seed" + std::to_string(info.param.seed);
                          });

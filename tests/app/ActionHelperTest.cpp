@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
+#include "widgets/MyMoveSprite.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -202,6 +203,16 @@ class PictureSwaps : public CannedActions {
         writePicture(name);
         return engine::Sprite::create(name);
     }
+    /// Right after a fade swap: the caller's pointer is the new picture, which
+    /// stands in the old one's place (the scene, z, position), still transparent.
+    void expectFadingInPlace(const engine::Sprite* current, const engine::Sprite* next, int z,
+                             const Vec2& at) {
+        EXPECT_EQ(current, next);
+        EXPECT_EQ(next->getParent(), scene);
+        EXPECT_EQ(next->getLocalZOrder(), z);
+        EXPECT_EQ(next->getPosition(), at);
+        EXPECT_EQ(next->getOpacity(), 0);
+    }
 };
 
 TEST_F(PictureSwaps, FadeTakesTheOldPlaceThenDropsTheOldPicture) {
@@ -212,11 +223,7 @@ TEST_F(PictureSwaps, FadeTakesTheOldPlaceThenDropsTheOldPicture) {
     old->retain();
     engine::Sprite* next = picture("new.png");
     ActionHelper::changeSpriteAction(current, next);
-    EXPECT_EQ(current, next);
-    EXPECT_EQ(next->getParent(), scene);
-    EXPECT_EQ(next->getLocalZOrder(), 3);
-    EXPECT_EQ(next->getPosition(), Vec2(120, 80));
-    EXPECT_EQ(next->getOpacity(), 0);
+    expectFadingInPlace(current, next, 3, Vec2(120, 80));
     h.advance(0.25);
     EXPECT_GT(next->getOpacity(), 0);
     EXPECT_LT(old->getOpacity(), 255);
@@ -226,6 +233,32 @@ TEST_F(PictureSwaps, FadeTakesTheOldPlaceThenDropsTheOldPicture) {
     EXPECT_EQ(engine::TextureCache::getInstance().find("old.png"), nullptr);
     EXPECT_NE(engine::TextureCache::getInstance().find("new.png"), nullptr);
     old->release();
+}
+
+// The form for draggable pictures: the same swap, and the caller's pointer
+// is the new picture only when the swap was made.
+TEST_F(PictureSwaps, TheDraggablePictureFormFadesTheSameWay) {
+    writePicture("old.png");
+    writePicture("new.png");
+    MyMoveSpace::MoveSprite* current = MyMoveSpace::MoveSprite::create("old.png");
+    MyMoveSpace::MoveSprite* next = MyMoveSpace::MoveSprite::create("new.png");
+    ASSERT_TRUE(current && next);
+    scene->addChild(current, 3);
+    current->setPosition({120, 80});
+    MyMoveSpace::MoveSprite* const old = current;
+    old->retain();
+    ActionHelper::changeSpriteAction(current, next);
+    expectFadingInPlace(current, next, 3, Vec2(120, 80));
+    h.advance(0.5);
+    EXPECT_EQ(next->getOpacity(), 255);
+    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance().find("old.png"), nullptr);
+    old->release();
+
+    MyMoveSpace::MoveSprite* placed = MyMoveSpace::MoveSprite::create("new.png");
+    scene->addChild(placed);  // has a parent: refused
+    ActionHelper::changeSpriteAction(current, placed);
+    EXPECT_EQ(current, next);
 }
 
 TEST_F(PictureSwaps, BounceLandsOnTheOldPlaceThenDropsTheOldPicture) {

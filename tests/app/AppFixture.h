@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "../TestFolder.h"
 #include "app/WBVisibleFit.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -24,9 +24,7 @@
 class AppTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("app-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = std::filesystem::temp_directory_path() / testFolderName("app");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "assets");
         engine::FileUtils& files = engine::FileUtils::getInstance();

@@ -5,6 +5,7 @@
 // frying flag, Android log) fresh for every test.
 
 #include "AppFixture.h"
+#include "JniTestReset.h"
 #include "app/AppDelegate.h"
 #include "app/GameControl.h"
 #include "engine/jni/AndroidLogRecords.h"
@@ -28,7 +29,7 @@ class GameFlowTest : public AppTest {
     static void resetGameState() {
         GameControl::getInstance()->resetForTests();
         AdLoadingLayerBase::loadingDoneCallback = nullptr;
-        AdsManager::getInstance()->resetForTests();
+        resetAdsManagerForTests();
         PancakeStep3::isplaying = false;
         engine::platform::clearAndroidLog();
     }

@@ -7,6 +7,7 @@
 
 #include "FitTable.h"
 #include "GameFlowFixture.h"
+#include "JniTestReset.h"
 #include "NativeEntry.h"
 #include "app/AudioUtil.h"
 #include "app/Dialog.h"

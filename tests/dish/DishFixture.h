@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "JniTestReset.h"
 #include "app/AppDelegate.h"
 #include "app/WBVisibleFit.h"
 #include "engine/audio/AudioEngine.h"
@@ -43,7 +44,7 @@ class DishTest : public ::testing::Test {
         visibleFit::WBVisibleFit::getRealDesignSize() = engine::Size(1136, 768);
         visibleFit::WBVisibleFit::getOffset() = engine::Size(0, 0);
         AdLoadingLayerBase::loadingDoneCallback = nullptr;
-        AdsManager::getInstance()->resetForTests();
+        resetAdsManagerForTests();
     }
     void TearDown() override {
         h.start();

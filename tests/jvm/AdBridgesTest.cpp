@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "JniTestReset.h"
 #include "JvmTest.h"
 #include "engine/jni/AndroidLogRecords.h"
 #include "services/android/AdsManager.h"
@@ -48,7 +49,7 @@ struct AdBridges : JvmTest {
         AdsManager::getInstance()->_delegate = &recorder;
     }
     void TearDown() override {
-        AdsManager::getInstance()->resetForTests();
+        resetAdsManagerForTests();
         JvmTest::TearDown();
     }
     Recorder recorder;

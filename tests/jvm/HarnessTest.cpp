@@ -7,6 +7,7 @@
 
 #include <thread>
 
+#include "JniTestReset.h"
 #include "JvmTest.h"
 #include "NativeEntry.h"
 #include "engine/jni/AndroidLogRecords.h"

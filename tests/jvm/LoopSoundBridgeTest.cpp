@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "JniTestReset.h"
 #include "JvmTest.h"
 #include "engine/jni/AndroidLogRecords.h"
 #include "engine/jni/JavaVMAccess.h"

@@ -53,7 +53,7 @@ TEST_F(JvmTest, SystemFunctionGivesTheStorageRootAndAnnouncesFilesUntilItIsDestr
     sys->refreshDCIM("/storage/pancake/2024-01-05 13:07:09.jpg");
     const Lines lines = jniErrors();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("SystemFunctionJNI.cpp refreshDCIM"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0], "Classes/services/android/SystemFunctionJNI.cpp refreshDCIM") << "the source path";
     EXPECT_EQ(java().calls(),
               (Calls{"SystemFunction.getSdCardPath()@main",
                      "SystemFunction.refreshDCIM(/storage/pancake/2024-01-05 13:07:09.jpg)@main"}));

@@ -1,5 +1,6 @@
 #include "RecipeFixture.h"
 #include "app/PictureKit.h"
+#include "app/RandomHelpers.h"
 #include "app/WBVisibleFit.h"
 #include "dish/DecorationLayer.h"
 #include "engine/render/FrameRenderer.h"
@@ -146,6 +147,40 @@ TEST_F(Decoration, APieceFliesInFromTheTappedIconOnAnyScreenShape) {
     EXPECT_GE(landed.y, 192);
     EXPECT_LE(landed.y, 291);
     EXPECT_TRUE(screen->getNextButton()->isEnabled());
+}
+
+// Every cell tap draws the landing point's two numbers, x first, whatever the
+// open category places, also with none open; a candy or fruit piece lands there.
+TEST_F(Decoration, EveryCellTapDrawsTheLandingPoint) {
+    open();
+    const struct {
+        int tab;
+        const char* piece;
+    } taps[] = {{-1, nullptr},
+                {0, nullptr},
+                {1, nullptr},
+                {2, "pancake/category/candies/candies1.png"},
+                {3, "pancake/category/fruits/fruits1.png"},
+                {4, nullptr},
+                {5, nullptr},
+                {6, nullptr},
+                {7, nullptr}};
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.tab);
+        if (t.tab >= 0) tapTab(t.tab);
+        seedRandom(7);
+        const int r1 = randomRaw(), r2 = randomRaw(), third = randomRaw();
+        seedRandom(7);
+        screen->onGridViewClick(0, cell(1), 1);
+        EXPECT_EQ(randomRaw(), third) << "two draws";
+        h.advance(0.6);
+        if (!t.piece) continue;
+        std::vector<engine::Node*> placed;
+        for (engine::Node* child : screen->getDecorContainer()->getChildren())
+            if (shows(dynamic_cast<engine::Sprite*>(child), t.piece)) placed.push_back(child);
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed[0]->getPosition(), Vec2(398.f + r1 % 200, 192.f + r2 % 100));
+    }
 }
 
 // A placed piece shows its edit frame for a moment; the piece itself stays in

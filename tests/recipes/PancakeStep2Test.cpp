@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "../BrokenAssets.h"
 #include "RecipeFixture.h"
+#include "engine/render/Texture.h"
 #include "recipes/PancakeStep2.h"
 #include "recipes/PancakeStep3.h"
 #include "widgets/WBMoveSprite.h"
@@ -132,6 +137,27 @@ TEST_F(FlourStep, StirringChangesTheBatterEvery120AndEndsAt360) {
     EXPECT_EQ(onScreen<PancakeStep3>(), nullptr);
     h.advance(0.1);
     EXPECT_NE(onScreen<PancakeStep3>(), nullptr);
+}
+
+// The whisk's arrival writes the tool number and its texture's id twice, and
+// the id once more when it has slid in and can be taken.
+TEST_F(FlourStep, TheWhiskLogsItsToolAndTextureIdOnTheWayAndOnArrival) {
+    PancakeStep2* step = arrive();
+    Harness::clearLog();
+    putBothIn(step);
+    wbSprite::MoveSprite* whisk = step->getWhisk();
+    ASSERT_TRUE(whisk && whisk->getTexture());
+    const std::string id = std::to_string(whisk->getTexture()->id());
+    auto lines = [](const std::string& text) {
+        const std::vector<std::string> all = Harness::logLines();
+        return std::count(all.begin(), all.end(), text);
+    };
+    EXPECT_EQ(lines("0"), 1) << "the tool";
+    EXPECT_EQ(lines(id), 2);
+    EXPECT_FALSE(whisk->isEnable());
+    h.advance(0.55);
+    EXPECT_TRUE(whisk->isEnable());
+    EXPECT_EQ(lines(id), 3) << "once more on arrival";
 }
 
 // Without the whisk the batter cannot be stirred: the step says so and next goes on.

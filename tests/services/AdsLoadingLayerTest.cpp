@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FakeAdsJava.h"
+#include "JniTestReset.h"
 #include "app/KeyBackEvent.h"
 #include "engine/base/Platform.h"
 #include "engine/events/EventDispatcher.h"
@@ -62,7 +63,7 @@ struct Case {
 class LoadingScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        AdsManager::getInstance()->resetForTests();
+        resetAdsManagerForTests();
         AdLoadingLayerBase::loadingDoneCallback = nullptr;
         scene = engine::Scene::create();
         engine::Director::instance().runScene(scene);
@@ -119,7 +120,7 @@ TEST_F(LoadingScreen, EndsByTheTimeRuleForEachScriptOfAdEvents) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         h.start();
-        AdsManager::getInstance()->resetForTests();
+        resetAdsManagerForTests();
         engine::Director::instance().runScene(engine::Scene::create());
         h.step();
         runs = 0;
@@ -299,7 +300,7 @@ TEST_F(LoadingScreen, ReturningToTheForegroundOverItsAdLeavesThePendingTaskToThe
 
 TEST_F(LoadingScreen, WithoutARunningSceneNothingIsShownAndTheCallbackStillRuns) {
     h.start();  // no scene at all
-    AdsManager::getInstance()->resetForTests();
+    resetAdsManagerForTests();
     setCallback();
     AdsLoadingLayer::showAds(true);
     h.step(2);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "JniTestReset.h"
 #include "services/android/AdsManager.h"
 #include "services/android/BannerAdsJNI.h"
 #include "services/android/CrosspromoAdsJNI.h"
@@ -36,7 +37,7 @@ struct Recorder : AdsManagerDelegate {
 class AdService : public ::testing::Test {
   protected:
     void SetUp() override {
-        ads->resetForTests();
+        resetAdsManagerForTests();
         ads->_delegate = &recorder;
         ads->_expandedCallback = [this](ADS_TYPE t) {
             log.push_back("callback expanded " + std::to_string(t));
@@ -48,7 +49,7 @@ class AdService : public ::testing::Test {
             log.push_back("callback rewarded " + item + " " + std::to_string(amount));
         };
     }
-    void TearDown() override { ads->resetForTests(); }
+    void TearDown() override { resetAdsManagerForTests(); }
 
     AdsManager* ads = AdsManager::getInstance();
     Log log;
@@ -96,7 +97,7 @@ TEST_F(AdService, EachUnitsEventReachesTheCallbackThenTheDelegateTaggedWithItsKi
 }
 
 TEST_F(AdService, WithoutADelegateEventsOnlyCount) {
-    ads->resetForTests();
+    resetAdsManagerForTests();
     CrosspromoAdsJNI::getInstance()->onCrosspromoExpanded();
     CrosspromoAdsJNI::getInstance()->onCrosspromoLoaded();
     EXPECT_EQ(ads->fullScreenCount(), 1);

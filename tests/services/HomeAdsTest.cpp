@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FakeAdsJava.h"
+#include "JniTestReset.h"
 #include "NativeEntry.h"
 #include "app/AppDelegate.h"
 #include "app/GameEntry.h"
@@ -29,7 +30,7 @@ using Calls = std::vector<std::string>;
 class HomeAds : public ::testing::Test {
   protected:
     void SetUp() override {
-        AdsManager::getInstance()->resetForTests();
+        resetAdsManagerForTests();
         engine::FileUtils::getInstance().setAssetRoot(KG_ASSET_ROOT);
         engine::FileUtils::getInstance().setSearchPaths(AppDelegate::searchPaths());
         java.registerAll();

@@ -36,7 +36,7 @@ class KG_JNI_API AdBridge {
     /// the object, its class and the methods; true when everything was found.
     bool init(JNIEnv* env, jobject obj);
     /// Forgets the registration (tests).
-    void resetForTests();
+    KG_JNI_LOCAL void resetForTests();
 
     /// Hands a Java event to the engine's main thread (at once when already on it).
     static void deliver(std::function<void()> event);

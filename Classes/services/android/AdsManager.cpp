@@ -3,7 +3,7 @@
 #include "BannerAds.h"
 #include "CrosspromoAds.h"
 #include "InterstitialAds.h"
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "QLMNativeAds.h"
 #include "RectAds.h"
 #include "RewardedAds.h"
@@ -13,8 +13,16 @@ bool isFullScreen(ADS_TYPE type) {
     return type == kTypeInterstitialAds || type == kTypeCrosspromoAds || type == kTypeRewardedAds;
 }
 
+void resetAdsManager() {
+    AdsManager::getInstance()->resetForTests();
+}
+
+// Reset with every bridge, and alone.
 [[maybe_unused]] const bool kReset =
-    (engine::platform::addJniTestReset([] { AdsManager::getInstance()->resetForTests(); }), true);
+    (engine::platform::addJniTestReset(resetAdsManager),
+     engine::platform::offerJniTestHook(engine::platform::JniTestHook::ResetAdsManager,
+                                        [](const char*) { resetAdsManager(); }),
+     true);
 }  // namespace
 
 AdsManager* AdsManager::getInstance() {

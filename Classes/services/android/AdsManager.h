@@ -71,8 +71,8 @@ class KG_JNI_API AdsManager : public BannerAdsDelegate,
     void onRewarded(const std::string& item, int amount, bool completed) override;
     void onRewardedCollapsed() override;
 
-    /// Tests: count 0, no delegate, no callbacks.
-    void resetForTests();
+    /// Count 0, no delegate, no callbacks (resetAdsManagerForTests, resetJniBridgesForTests).
+    KG_JNI_LOCAL void resetForTests();
 
     std::function<void(ADS_TYPE)> _loadedCallback;
     std::function<void(std::string, ADS_TYPE)> _loadFailedCallback;

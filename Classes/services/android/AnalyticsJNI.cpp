@@ -1,6 +1,6 @@
 #include "AnalyticsJNI.h"
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 
 namespace {
 enum Method : size_t {

@@ -20,7 +20,7 @@ class KG_JNI_API AnalyticsJNI {
     void setDebugMode(bool on);
     bool getDebugMode();
     void endSession();
-    void resetForTests();
+    KG_JNI_LOCAL void resetForTests();
 
   private:
     AnalyticsJNI();

@@ -1,7 +1,7 @@
 #include "BannerAdsJNI.h"
 
 #include "BannerAds.h"
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 
 BannerAdsJNI* BannerAdsJNI::getInstance() {
     static BannerAdsJNI* instance = new BannerAdsJNI;

@@ -1,7 +1,7 @@
 #include "CrosspromoAdsJNI.h"
 
 #include "CrosspromoAds.h"
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 
 CrosspromoAdsJNI* CrosspromoAdsJNI::getInstance() {
     static CrosspromoAdsJNI* instance = new CrosspromoAdsJNI;

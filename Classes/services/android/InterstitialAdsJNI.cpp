@@ -1,7 +1,7 @@
 #include "InterstitialAdsJNI.h"
 
 #include "InterstitialAds.h"
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 
 InterstitialAdsJNI* InterstitialAdsJNI::getInstance() {
     static InterstitialAdsJNI* instance = new InterstitialAdsJNI;

@@ -2,7 +2,7 @@
 
 #include <android/log.h>
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "engine/jni/JavaVMAccess.h"
 #include "engine/jni/ModifiedUtf8.h"
 #include "engine/jni/ThreadDetach.h"

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <optional>
 
+#include "JniTestHooks.h"
 #include "engine/jni/JavaVMAccess.h"
 #include "engine/jni/LocalRef.h"
 #include "engine/jni/ModifiedUtf8.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr const char* kTag = "libLoopSouund";
 std::atomic<const char*> g_classPath{nullptr};
+// Tests point the calls at other classes (setLoopSoundClassForTests).
+[[maybe_unused]] const bool kClassHook =
+    (engine::platform::offerJniTestHook(engine::platform::JniTestHook::LoopSoundClass,
+                                        [](const char* classPath) { g_classPath = classPath; }),
+     true);
 
 void logLine(const char* text) {
     __android_log_write(ANDROID_LOG_DEBUG, kTag, text);
@@ -101,10 +107,6 @@ void callLoopSound(const char* name, const char* signature, const char* path, st
 constexpr const char* kPathOnly = "(Ljava/lang/String;)V";
 
 }  // namespace
-
-void setLoopSoundClassForTests(const char* classPath) {
-    g_classPath = classPath;
-}
 
 const char* loopSoundClass() {
     const char* path = g_classPath.load();

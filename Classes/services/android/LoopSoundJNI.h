@@ -14,7 +14,5 @@ KG_JNI_API void pauseLoopSoundJNI(const char* path);
 KG_JNI_API void stopLoopSoundJNI(const char* path);
 }
 
-/// Tests only: the class path the calls use (null restores the built-in one).
-KG_JNI_API void setLoopSoundClassForTests(const char* classPath);
 /// The class path the calls use now.
 KG_JNI_API const char* loopSoundClass();

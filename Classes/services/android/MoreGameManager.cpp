@@ -1,6 +1,6 @@
 #include "MoreGameManager.h"
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "engine/base/MainThreadHandoff.h"
 
 namespace {

@@ -30,7 +30,7 @@ class KG_JNI_API MoreGamesJNI {
     std::string getSmallButtonImagePath();
     std::string getDefaultAppIconPath();
     std::string getFirstAppIconPath();
-    void resetForTests();
+    KG_JNI_LOCAL void resetForTests();
 
   private:
     MoreGamesJNI();

@@ -1,6 +1,6 @@
 #include "NativeBannerAdsJNI.h"
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "QLMNativeAds.h"
 
 NativeBannerAdsJNI* NativeBannerAdsJNI::getInstance() {

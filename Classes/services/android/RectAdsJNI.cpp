@@ -1,6 +1,6 @@
 #include "RectAdsJNI.h"
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "RectAds.h"
 
 RectAdsJNI* RectAdsJNI::getInstance() {

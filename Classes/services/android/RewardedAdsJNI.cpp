@@ -1,6 +1,6 @@
 #include "RewardedAdsJNI.h"
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "RewardedAds.h"
 
 RewardedAdsJNI* RewardedAdsJNI::getInstance() {

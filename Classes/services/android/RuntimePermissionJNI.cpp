@@ -2,7 +2,7 @@
 
 #include <android/log.h>
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "RuntimePermissionManager.h"
 #include "engine/base/MainThreadHandoff.h"
 

@@ -19,7 +19,7 @@ class KG_JNI_API RuntimePermissionJNI {
     void requestRuntimePermissions(int requestCode, long permissionMask);
     /// The Java answer: two trace lines now; the callback check and call on the main thread.
     void notifyGranted(int requestCode, bool granted);
-    void resetForTests();
+    KG_JNI_LOCAL void resetForTests();
 
   private:
     RuntimePermissionJNI();

@@ -1,6 +1,6 @@
 #include "RuntimePermissionManager.h"
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "RuntimePermission.h"
 
 namespace {

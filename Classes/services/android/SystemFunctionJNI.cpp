@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "engine/base/MainThreadHandoff.h"
 
 namespace {

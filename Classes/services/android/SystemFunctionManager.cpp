@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "engine/base/MainThreadHandoff.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "VN_JNI_Helper.h"
 
 #include "JNIHelper.h"
-#include "JniTestReset.h"
+#include "JniTestHooks.h"
 #include "engine/jni/JavaVMAccess.h"
 
 std::atomic<JavaVM*> VN_JNI_Helper::vnJavaVM{nullptr};
