@@ -180,7 +180,7 @@ struct LeftOpen {
 };
 const LeftOpen kLeftOpen[] = {
     {"pancake", 105016, 2, "the favourites album"},
-    {"egg", 205068, 2, "the settings pop-up"},
+    {"egg", 205007, 2, "the settings pop-up"},
 };
 
 void PrintTo(const LeftOpen& seed, std::ostream* out) {

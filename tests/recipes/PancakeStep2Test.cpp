@@ -144,7 +144,7 @@ TEST_F(FlourStep, StirringChangesTheBatterEvery120AndEndsAt360) {
 TEST_F(FlourStep, TheWhiskLogsItsToolAndTextureIdOnTheWayAndOnArrival) {
     PancakeStep2* step = arrive();
     Harness::clearLog();
-    putBothIn(step);
+    ASSERT_EQ(putBothIn(step), 2);
     wbSprite::MoveSprite* whisk = step->getWhisk();
     ASSERT_TRUE(whisk && whisk->getTexture());
     const std::string id = std::to_string(whisk->getTexture()->id());
