@@ -66,7 +66,7 @@ void Settings::load() {
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
     if (root.getType() != Value::Type::MAP) {
         // Keep the bad file for inspection, out of the way of the next flush.
-        log("settings: load failed: %s", path.c_str());
+        warn("settings: load failed: %s", path.c_str());
         files.renameFile(path, path + ".corrupt");
         return;
     }
@@ -110,7 +110,7 @@ void Settings::setInt(const std::string& key, int value) {
 bool Settings::flush() {
     if (!dirty_) return true;
     if (!FileUtils::getInstance().writeValueMap(values_, filePath())) {
-        log("settings: flush failed: %s", filePath().c_str());
+        warn("settings: flush failed: %s", filePath().c_str());
         return false;
     }
     dirty_ = false;

@@ -40,7 +40,7 @@ bool readArmature(const Value& v, ArmatureData::Armature& out) {
 
 bool ArmatureData::addFile(const std::string& name) {
     if (FileUtils::getInstance().fullPathForFilename(name).empty()) {
-        log("ArmatureData: addFile failed: %s", name.c_str());
+        warn("ArmatureData: addFile failed: %s", name.c_str());
         return false;
     }
     ValueMap root = FileUtils::getInstance().readValueMap(name);
@@ -56,7 +56,7 @@ bool ArmatureData::addFile(const std::string& name) {
         }
     }
     if (!ok) {
-        log("ArmatureData: addFile failed (invalid): %s", name.c_str());
+        warn("ArmatureData: addFile failed (invalid): %s", name.c_str());
         return false;
     }
     for (auto& [armatureName, a] : read) registry()[armatureName] = std::move(a);
