@@ -10,6 +10,7 @@
 #include "app/GameEntry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "engine/net/UrlOpener.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 
@@ -37,6 +38,10 @@ bool startJavaSide(const std::string& albumRoot, std::string& error) {
     static ProfileDriver profile(java);
     if (!profile.applyAnswers(albumRoot))
         engine::warn("desktop: the Java side refused an answer: %s", java.lastError().c_str());
+    engine::UrlOpener::getInstance().setLauncher([](const std::string& url) {
+        profile.openUrl(url);
+        return true;
+    });
     engine::Director::instance().addFrameService(
         [](float) { profile.tick(engine::platform::monotonicSeconds()); });
     // Frames stop in the background: what the app asked of Java on the way
