@@ -188,18 +188,20 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->release();
 }
 
+// Removing a child that may be there is a usual move (a prompt taken away
+// whether it still shows or not): a debug line, not a warning.
 void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* c = getChildByTag(tag))
         removeChild(c, cleanup);
     else
-        warn("removeChildByTag: no child with tag %d", tag);
+        log("removeChildByTag: no child with tag %d", tag);
 }
 
 void Node::removeChildByName(const std::string& name, bool cleanup) {
     if (Node* c = getChildByName(name))
         removeChild(c, cleanup);
     else
-        warn("removeChildByName: no child named %s", name.c_str());
+        log("removeChildByName: no child named %s", name.c_str());
 }
 
 void Node::removeAllChildren(bool cleanup) {
