@@ -12,6 +12,8 @@ rm -rf "$dir"
 mkdir -p "$dir/no-assets"
 cd "$dir"
 unset KG_LOG_STDERR
+# The sanitizer build's leak checker lists its suppressions on stderr; a leak itself still shows.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 fail() {
   echo "FAILED: $*"
   for f in *.out *.err; do echo "--- $f"; head -c 2000 "$f"; done
