@@ -12,10 +12,15 @@
 #include "WindowRunner.h"
 #include "app/GameEntry.h"
 #include "app/LoadingLayer.h"
+#include "engine/base/Log.h"
 #include "services/MoreGameLoader.h"
 
 int main(int argc, char** argv) {
     std::cout << std::unitbuf;
+    // Failures (a save that failed, a missing file, a refused asset) reach the
+    // terminal; the game's debug lines only with KG_LOG_STDERR=1, nothing with 0.
+    if (!std::getenv("KG_LOG_STDERR"))
+        engine::LogSink::instance().setMirror(engine::LogSink::Mirror::Warnings);
     const std::string program = "kitchen_game";
     const std::vector<std::string> args(argv + 1, argv + argc);
     const desktop::ParsedOptions parsed =

@@ -44,6 +44,7 @@ bool parseCall(const std::string& record, Call& call) {
 
 bool isLogged(const Call& call) {
     if (call.cls == "AnalyticsCenterJni" || call.cls == "Promoflash") return true;
+    if (call.cls == "MoreGamesJni" && call.method == "show") return true;
     if (call.method == "promoflash" || call.method == "makeToast" || call.method == "popAlertDialog")
         return true;
     return (call.cls == "BannerAdsJni" || call.cls == "RectAdsJni" || call.cls == "NativeBannerAdsJni") &&
@@ -102,6 +103,10 @@ void DesktopProfile::onCalls(const std::vector<std::string>& calls, double now) 
                 schedule({call.cls, "nativeNotifyGranted", {code, true}, now});
         }
     }
+}
+
+void DesktopProfile::onOpenUrl(const std::string& url) {
+    log_.push_back("java: the browser opens " + url);
 }
 
 std::vector<JavaEvent> DesktopProfile::takeDue(double now) {

@@ -5,8 +5,10 @@
 // "shows" on request: it expands at once and closes about a second later (a
 // rewarded one grants its reward first); preloads report loaded; permissions
 // are granted; the album root is a folder of the user's data folder;
-// analytics, the promotional pop-up, toasts, alerts and banner toggles are
-// printed; the looping-sound player's calls are handed to the host to play.
+// analytics, the promotional pop-up, the more-games page, toasts, alerts and
+// banner toggles are printed, and so are the web pages the game opens (the
+// privacy policy), as no browser is started; the looping-sound player's calls
+// are handed to the host to play.
 //
 // Pure logic over the stand-ins' call record ("Class.method(arg,...)@thread"):
 // the host sets the answers once, feeds the record every frame and fires the
@@ -50,6 +52,8 @@ class DesktopProfile {
 
     /// Reads the calls recorded since the last time, at `now`.
     void onCalls(const std::vector<std::string>& calls, double now);
+    /// A web page the game asked the platform to open.
+    void onOpenUrl(const std::string& url);
     /// The events due at `now`, in order, removed from the queue.
     std::vector<JavaEvent> takeDue(double now);
     /// The lines to print since the last time.

@@ -34,8 +34,8 @@ bool GameSession::start(const Setup& setup, const std::function<bool(std::string
     }
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (!files.isDirectory(setup.assetRoot))
-        engine::log("desktop: the asset root %s is not a folder; assets will be missing",
-                    setup.assetRoot.c_str());
+        engine::warn("desktop: the asset root %s is not a folder; assets will be missing",
+                     setup.assetRoot.c_str());
     files.setAssetRoot(setup.assetRoot);
     std::error_code ec;
     std::filesystem::create_directories(setup.writablePath, ec);  // parents too, unlike the engine

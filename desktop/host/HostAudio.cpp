@@ -54,13 +54,13 @@ bool HostAudio::start(const HostOptions& options, bool window, std::string& erro
     want.callback = fillFromMixer;
     want.userdata = mixer.get();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::log("desktop: no sound: %s", SDL_GetError());
+        engine::warn("desktop: no sound: %s", SDL_GetError());
         audio.setBackend(std::make_unique<engine::NullAudioBackend>());
         return true;
     }
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!device_) {
-        engine::log("desktop: no sound: %s", SDL_GetError());
+        engine::warn("desktop: no sound: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audio.setBackend(std::make_unique<engine::NullAudioBackend>());
         return true;
@@ -76,7 +76,7 @@ void HostAudio::playLoopSound(const LoopSoundRequest& request) {
     const std::string path = engine::FileUtils::getInstance().fullPathForFilename(request.path);
     const bool needsFile = request.method == "playLoopSound" || request.method == "preloadLoopSounds";
     if (path.empty()) {
-        if (needsFile) engine::log("desktop: loop sound failed: %s (no such file)", request.path.c_str());
+        if (needsFile) engine::warn("desktop: loop sound failed: %s (no such file)", request.path.c_str());
         return;
     }
     bool ok = true;
@@ -91,7 +91,7 @@ void HostAudio::playLoopSound(const LoopSoundRequest& request) {
     else if (request.method == "unloadLoopSounds")
         mixer->unloadLoop(path);
     if (!ok)
-        engine::log("desktop: loop sound failed: %s (%s)", request.path.c_str(), mixer->lastError().c_str());
+        engine::warn("desktop: loop sound failed: %s (%s)", request.path.c_str(), mixer->lastError().c_str());
 }
 
 }  // namespace desktop

@@ -1,7 +1,9 @@
 #include "HostOptions.h"
 
 #include <charconv>
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 
 #include "Autoplay.h"
 #include "MonkeyRoad.h"
@@ -47,6 +49,29 @@ bool isOneOf(const std::string& value, std::initializer_list<const char*> names)
     for (const char* name : names)
         if (value == name) return true;
     return false;
+}
+
+// Whether the text has user information: an '@' in what would be its
+// authority (between "://" and the path), parsed or not.
+bool hasUserInfo(const std::string& address) {
+    const size_t scheme = address.find("://");
+    const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t end = address.find_first_of("/?#", start);
+    return address.find('@', start) < end;
+}
+
+// Absolute and without "." or "..": the album refuses a relative storage root,
+// and the folder keeps its meaning whatever the working folder.
+bool makeAbsolute(std::string& folder, std::string& error) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(folder, ec).lexically_normal();
+    if (ec) {
+        error = "cannot find the folder " + folder + ": " + ec.message();
+        return false;
+    }
+    if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+    folder = path.string();
+    return true;
 }
 
 ParsedOptions failure(std::string error) {
@@ -131,6 +156,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
                 return failure("bad monkey \"" + text + "\": expected SEED@STEP, both whole numbers");
         } else if (name == "--feed-url") {
             if (!takeValue(o.feedUrl)) return failure("option --feed-url needs a value URL");
+            // A user name or password would go into the log and the request:
+            // refused without repeating any of the address.
+            if (hasUserInfo(o.feedUrl))
+                return failure("bad feed address: a user name or password in it is not allowed");
             engine::Url url;
             if (!engine::Url::parse(o.feedUrl, url) || url.scheme != "https")
                 return failure("bad feed address \"" + o.feedUrl + "\": expected an https URL");
@@ -140,6 +169,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
     }
 
     if (o.mute && !o.audioOut.empty()) return failure("--mute and --audio-out cannot go together");
+    if (std::string error; !makeAbsolute(o.dataDir, error)) return failure(error);
     // The egg and juice recipes are reached only from the menu home.
     if (o.road != "pancake") {
         if (askedHome && o.home != "menu") return failure("the " + o.road + " road starts at --home menu");

@@ -13,7 +13,7 @@ struct HostOptions {
     /// Device pixels of the frame (the tablet's screen shape).
     int frameWidth = 1024;
     int frameHeight = 768;
-    /// The writable folder of the game.
+    /// The writable folder of the game, absolute.
     std::string dataDir;
     /// Where headless shots and the contact sheet go.
     std::string shotsDir = "out/screens";
@@ -34,7 +34,8 @@ struct HostOptions {
     /// where there is a display.
     unsigned monkeySeed = 0;
     size_t monkeyStep = 0;
-    /// The more-games icon feed (https); empty = no feed and no request.
+    /// The more-games icon feed (https, no user name or password); empty = no
+    /// feed and no request.
     std::string feedUrl;
     /// Headless on the manual clock: asked for, a script given, or no display.
     bool headless = false;

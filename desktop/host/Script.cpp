@@ -1,24 +1,51 @@
 #include "Script.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <set>
 #include <sstream>
+
+#include "engine/base/Log.h"
 
 namespace desktop {
 namespace {
 
 // The longest wait or gesture a script may ask for (an hour of frames).
 constexpr double kMaxSeconds = 3600;
+// The most of a word or line that messages and progress lines repeat.
+constexpr size_t kEchoedBytes = 40;
+constexpr size_t kEchoedLineBytes = 120;
 
+// A plain decimal: an optional sign, digits with at most one point ("12",
+// "-0.5", ".5"); no hex, exponent, inf or nan, whatever the locale.
 bool parseNumber(const std::string& word, double& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(word.c_str(), &end);
+    const char* begin = word.data();
+    const char* end = begin + word.size();
+    const char* digits = begin != end && (*begin == '+' || *begin == '-') ? begin + 1 : begin;
+    bool anyDigit = false;
+    bool point = false;
+    for (const char* c = digits; c != end; ++c) {
+        if (*c >= '0' && *c <= '9')
+            anyDigit = true;
+        else if (*c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    if (!anyDigit) return false;
+    // from_chars takes no '+'.
+    auto [p, ec] = std::from_chars(*begin == '+' ? begin + 1 : begin, end, out, std::chars_format::fixed);
     // Within the float range: points are stored as floats.
-    return end == word.c_str() + word.size() && std::isfinite(out) &&
-           std::fabs(out) <= std::numeric_limits<float>::max();
+    return ec == std::errc() && p == end && std::fabs(out) <= std::numeric_limits<float>::max();
+}
+
+// A word of the script as a message repeats it: quoted and cut short, one line.
+std::string quoted(const std::string& word) {
+    std::string text = engine::logExcerpt(word, kEchoedBytes);
+    text.insert(text.begin(), '"');
+    text.push_back('"');
+    return text;
 }
 
 struct Command {
@@ -54,7 +81,7 @@ bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::str
     for (const Command& c : kCommands)
         if (words[0] == c.name) command = &c;
     if (!command) {
-        why = "unknown command \"" + words[0] + "\"";
+        why = "unknown command " + quoted(words[0]);
         return false;
     }
     if (words.size() - 1 != command->count) {
@@ -65,7 +92,7 @@ bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::str
     if (step.kind == ScriptStep::Kind::Shot) {
         step.name = words[1];
         if (!isShotName(step.name)) {
-            why = "bad shot name \"" + step.name + "\": use letters, digits, '-', '_' and '.'";
+            why = "bad shot name " + quoted(step.name) + ": use letters, digits, '-', '_' and '.'";
             return false;
         }
         return true;
@@ -75,7 +102,7 @@ bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::str
         double finger = 0;
         if (!parseNumber(words[1], finger) || finger != std::floor(finger) || finger < 0 ||
             finger > kMaxFinger) {
-            why = "bad finger \"" + words[1] + "\": use 0 to " + std::to_string(kMaxFinger);
+            why = "bad finger " + quoted(words[1]) + ": use 0 to " + std::to_string(kMaxFinger);
             return false;
         }
         step.finger = int(finger);
@@ -83,7 +110,7 @@ bool parseLine(const std::vector<std::string>& words, ScriptStep& step, std::str
     for (size_t i = isFingerLine(step.kind) ? 2 : 1; i < words.size(); ++i) {
         double value = 0;
         if (!parseNumber(words[i], value)) {
-            why = "bad number \"" + words[i] + "\"";
+            why = "bad number " + quoted(words[i]);
             return false;
         }
         n.push_back(value);
@@ -182,9 +209,9 @@ ParsedScript parseScript(const std::string& text) {
             return parsed;
         }
         step.line = number;
-        const size_t first = code.find_first_not_of(" \t");
-        const size_t last = code.find_last_not_of(" \t");
-        step.text = code.substr(first, last - first + 1);
+        std::string text = words[0];
+        for (size_t i = 1; i < words.size(); ++i) text += " " + words[i];
+        step.text = engine::logExcerpt(text, kEchoedLineBytes);
         parsed.steps.push_back(std::move(step));
     }
     parsed.ok = true;

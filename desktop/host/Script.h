@@ -14,7 +14,8 @@
 //   tilt X SECONDS              accelerometer x while the time runs, then rest
 //   shot NAME                   a PNG of the frame, NAME.png (letters, digits, - _ .)
 //
-// Blank lines and text after '#' are ignored. Each finger line is one event
+// Numbers are plain decimals ("12", "-0.5"). Blank lines and text after '#'
+// are ignored. Each finger line is one event
 // and one frame. A finger must be down for move, up and cancel, and up for
 // down; tap and drag need finger 0 up.
 
@@ -35,7 +36,7 @@ struct ScriptStep {
     double tiltX = 0;
     std::string name;  ///< shot name
     int line = 0;      ///< 1-based line in the script
-    std::string text;  ///< the line as written, for progress lines
+    std::string text;  ///< the line's words, cut short, for progress lines
 };
 
 struct ParsedScript {

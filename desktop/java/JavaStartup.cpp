@@ -10,6 +10,7 @@
 #include "app/GameEntry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Platform.h"
+#include "engine/net/UrlOpener.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 
@@ -28,15 +29,19 @@ bool startJavaSide(const std::string& albumRoot, std::string& error) {
     }
     // A stand-in without its bridge leaves that service silent; the game still runs.
     if (!java.registerAll())
-        engine::log("desktop: not every stand-in registered with its bridge: %s", java.lastError().c_str());
+        engine::warn("desktop: not every stand-in registered with its bridge: %s", java.lastError().c_str());
 
     std::error_code ec;
     std::filesystem::create_directories(albumRoot, ec);
     if (ec)
-        engine::log("desktop: cannot make the album folder %s: %s", albumRoot.c_str(), ec.message().c_str());
+        engine::warn("desktop: cannot make the album folder %s: %s", albumRoot.c_str(), ec.message().c_str());
     static ProfileDriver profile(java);
     if (!profile.applyAnswers(albumRoot))
-        engine::log("desktop: the Java side refused an answer: %s", java.lastError().c_str());
+        engine::warn("desktop: the Java side refused an answer: %s", java.lastError().c_str());
+    engine::UrlOpener::getInstance().setLauncher([](const std::string& url) {
+        profile.openUrl(url);
+        return true;
+    });
     engine::Director::instance().addFrameService(
         [](float) { profile.tick(engine::platform::monotonicSeconds()); });
     // Frames stop in the background: what the app asked of Java on the way

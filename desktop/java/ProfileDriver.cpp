@@ -39,8 +39,8 @@ void ProfileDriver::tick(double now) {
     profile_.onCalls(java_.calls(), now);
     for (const JavaEvent& event : profile_.takeDue(now))
         if (!java_.fire(event.cls, event.event, toJava(event), javaside::ThreadMode::JavaThread))
-            engine::log("desktop: firing %s.%s failed: %s", event.cls.c_str(), event.event.c_str(),
-                        java_.lastError().c_str());
+            engine::warn("desktop: firing %s.%s failed: %s", event.cls.c_str(), event.event.c_str(),
+                         java_.lastError().c_str());
     for (const std::string& line : profile_.takeLog()) std::printf("%s\n", line.c_str());
     for (const LoopSoundRequest& request : profile_.takeLoopSounds()) HostAudio::playLoopSound(request);
 }

@@ -22,6 +22,8 @@ class ProfileDriver {
     bool applyAnswers(const std::string& albumRoot);
     /// One frame at `now` (seconds on the engine's clock).
     void tick(double now);
+    /// A web page the game opens: printed with the next frame's lines.
+    void openUrl(const std::string& url) { profile_.onOpenUrl(url); }
 
   private:
     javaside::JavaSide& java_;

@@ -58,14 +58,18 @@ TEST(DesktopProfile, PermissionsAreGrantedAndServicesLogged) {
     profile.onCalls({"PermissionJNI.requestRuntimePermissions(7,3)@main",
                      "PermissionJNI.requestRuntimePermissions(x,3)@main",
                      "AnalyticsCenterJni.sendEvent(play,home)@main", "VNSystemFunction.promoflash()@main",
-                     "BannerAdsJni.setVisible(false)@main", "SystemFunction.isTablet()@main", "not a record"},
+                     "BannerAdsJni.setVisible(false)@main", "SystemFunction.isTablet()@main",
+                     "MoreGamesJni.init()@main", "MoreGamesJni.show(1,{})@main", "not a record"},
                     1);
+    profile.onOpenUrl("https://kitchen.example/privacy.html");
     EXPECT_EQ(describe(profile.takeDue(1)),
               (std::vector<std::string>{"PermissionJNI.nativeNotifyGranted(7,true)@10"}));
-    EXPECT_EQ(profile.takeLog(),
-              (std::vector<std::string>{"java: AnalyticsCenterJni.sendEvent(play,home)@main",
-                                        "java: VNSystemFunction.promoflash()@main",
-                                        "java: BannerAdsJni.setVisible(false)@main"}));
+    EXPECT_EQ(
+        profile.takeLog(),
+        (std::vector<std::string>{
+            "java: AnalyticsCenterJni.sendEvent(play,home)@main", "java: VNSystemFunction.promoflash()@main",
+            "java: BannerAdsJni.setVisible(false)@main", "java: MoreGamesJni.show(1,{})@main",
+            "java: the browser opens https://kitchen.example/privacy.html"}));
     EXPECT_TRUE(profile.takeLog().empty());
 
     bool albumAnswered = false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "Autoplay.h"
@@ -59,7 +60,8 @@ TEST(HostOptions, EveryOptionIsRead) {
         {{"--help"}, [](auto& o) { return o.help; }},
         {{"--mute"}, [](auto& o) { return o.mute && o.audioOut.empty() && !o.headless; }},
         {{"--audio-out", "mix.wav"}, [](auto& o) { return o.audioOut == "mix.wav" && !o.mute; }},
-        {{"--data", "a", "--data", "b"}, [](auto& o) { return o.dataDir == "b"; }},
+        {{"--data", "a", "--data", "b"},
+         [](auto& o) { return o.dataDir == (std::filesystem::current_path() / "b").string(); }},
         {{"--home", "menu"}, [](auto& o) { return o.home == "menu" && o.road == "pancake" && !o.headless; }},
         {{"--road=egg"}, [](auto& o) { return o.road == "egg" && o.home == "menu" && o.headless; }},
         {{"--road", "juice", "--home", "menu"},
@@ -67,6 +69,8 @@ TEST(HostOptions, EveryOptionIsRead) {
         {{"--road", "pancake"}, [](auto& o) { return o.home == "main" && o.headless; }},
         {{"--feed-url", "https://feed.example/apps.json"},
          [](auto& o) { return o.feedUrl == "https://feed.example/apps.json"; }},
+        {{"--feed-url", "https://feed.example/@kitchen/apps.json?by=a@b"},
+         [](auto& o) { return o.feedUrl == "https://feed.example/@kitchen/apps.json?by=a@b"; }},
         {{"--headless"}, [](auto& o) { return o.feedUrl.empty() && o.monkeyStep == 0; }},
         // The road monkey plays in the window where there is a display.
         {{"--road", "juice", "--monkey", "17@5"},
@@ -83,6 +87,25 @@ TEST(HostOptions, EveryOptionIsRead) {
         ASSERT_TRUE(parsed.ok) << c.args[0] << ": " << parsed.error;
         EXPECT_TRUE(c.check(parsed.options)) << c.args[0];
     }
+}
+
+TEST(HostOptions, TheDataFolderIsMadeAbsolute) {
+    // The album refuses a relative storage root; settings and pictures must
+    // not land elsewhere when the working folder changes.
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::pair<std::string, std::string> cases[] = {
+        {"data", (here / "data").string()},
+        {"./a/../b/", (here / "b").string()},
+        {"/tmp/kg//data/", "/tmp/kg/data"},
+        {"/", "/"},
+    };
+    for (const auto& [given, absolute] : cases) {
+        auto parsed = parseOptions({"--data", given}, kDesktop.lookup());
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        EXPECT_EQ(parsed.options.dataDir, absolute) << given;
+    }
+    auto homeless = parseOptions({}, Env{}.lookup());
+    EXPECT_EQ(homeless.options.dataDir, (here / "kitchen-game-data").string());
 }
 
 TEST(HostOptions, BadOptionsSayWhatIsWrong) {
@@ -129,11 +152,19 @@ TEST(HostOptions, BadOptionsSayWhatIsWrong) {
         {{"--feed-url", "http://feed.example/apps.json"},
          "bad feed address \"http://feed.example/apps.json\""},
         {{"--feed-url=feed.json"}, "bad feed address \"feed.json\": expected an https URL"},
+        // User information is refused and never repeated, parsed or not.
+        {{"--feed-url", "https://user:secret@feed.example/apps.json"},
+         "bad feed address: a user name or password in it is not allowed"},
+        {{"--feed-url", "https://secret@feed.example"}, "a user name or password"},
+        {{"--feed-url", "http://user:secret@feed.example/apps.json?a=b"}, "a user name or password"},
+        {{"--feed-url", "user:secret@feed.example/apps.json"}, "a user name or password"},
+        {{"--feed-url", "https://user:secret@feed example/"}, "a user name or password"},
     };
     for (const Case& c : cases) {
         auto parsed = parseOptions(c.args, kDesktop.lookup());
         EXPECT_FALSE(parsed.ok) << c.args[0];
         EXPECT_NE(parsed.error.find(c.message), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.find("secret"), std::string::npos) << parsed.error;
     }
     EXPECT_NE(desktop::usage("kitchen_game").find("--frame-size WxH"), std::string::npos);
     EXPECT_NE(desktop::usage("kitchen_game").find("--feed-url URL"), std::string::npos);

@@ -120,3 +120,48 @@ TEST(Script, FingerLinesNameTheirFinger) {
     EXPECT_EQ(parsed.steps[3].from, engine::Vec2(12, 22));
     EXPECT_TRUE(desktop::parseScript("down 3 1 1\n").ok) << "a finger may stay down at the end";
 }
+
+TEST(Script, NumbersArePlainDecimals) {
+    const std::pair<std::string, double> good[] = {
+        {"12", 12}, {"-0.5", -0.5}, {"+3", 3}, {".5", 0.5}, {"5.", 5}, {"007", 7}, {"-0", 0},
+    };
+    for (const auto& [word, value] : good) {
+        const auto parsed = desktop::parseScript("wait 1\ntilt " + word + " 1");
+        ASSERT_TRUE(parsed.ok) << word << ": " << parsed.error;
+        EXPECT_DOUBLE_EQ(parsed.steps[1].tiltX, value) << word;
+    }
+    // Hex, exponents, a decimal comma and stray signs or points are not numbers.
+    const char* const bad[] = {"0x10", "0X1p3", "1e3", "2E-1", "1,5",   "+-1",
+                               "--1",  "-",     ".",   "1..2", "1.2.3", "٣"};
+    for (const char* word : bad) {
+        const auto parsed = desktop::parseScript(std::string("tilt ") + word + " 1");
+        EXPECT_FALSE(parsed.ok) << word;
+        EXPECT_EQ(parsed.error, "line 1: bad number \"" + std::string(word) + "\"") << word;
+    }
+    EXPECT_EQ(desktop::parseScript("down 0x1 1 2").error, "line 1: bad finger \"0x1\": use 0 to 9");
+}
+
+TEST(Script, RepeatedTextIsCutShort) {
+    // A bad word is repeated in its message, and each line in its progress
+    // line, cut to a short excerpt that says how long it was.
+    const std::string huge(100000, '7');
+    const std::string cases[] = {
+        "tap 1 " + huge + "x",
+        huge,
+        "shot " + huge,
+        "down " + huge + " 1 2",
+    };
+    for (const std::string& text : cases) {
+        const auto parsed = desktop::parseScript(text);
+        EXPECT_FALSE(parsed.ok);
+        EXPECT_LT(parsed.error.size(), 200u) << parsed.error.substr(0, 200);
+        EXPECT_NE(parsed.error.find("... (1000"), std::string::npos) << parsed.error.substr(0, 200);
+    }
+    // Terminal controls in a repeated word are shown, not sent.
+    EXPECT_EQ(desktop::parseScript("tap \x1b[2J 1").error, "line 1: bad number \"?[2J\"");
+    const auto longLine = desktop::parseScript("tap 1 " + std::string(100000, '0') + "2");
+    ASSERT_TRUE(longLine.ok) << longLine.error.substr(0, 200);
+    EXPECT_DOUBLE_EQ(longLine.steps[0].from.y, 2);
+    EXPECT_LT(longLine.steps[0].text.size(), 200u);
+    EXPECT_EQ(longLine.steps[0].text.rfind("tap 1 000", 0), 0u);
+}

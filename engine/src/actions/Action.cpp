@@ -21,7 +21,7 @@ void Action::stop() {
 }
 
 std::nullptr_t Action::noReverse() const {
-    log("reverse: action %s has no reverse", typeid(*this).name());
+    warn("reverse: action %s has no reverse", typeid(*this).name());
     return nullptr;
 }
 

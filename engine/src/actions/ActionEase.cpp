@@ -13,7 +13,7 @@ ActionEase::~ActionEase() {
 }
 
 bool ActionEase::checkInner(const FiniteTimeAction* inner) {
-    if (!inner) log("Ease: a null action was given");
+    if (!inner) warn("Ease: a null action was given");
     return inner != nullptr;
 }
 

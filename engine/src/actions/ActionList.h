@@ -12,12 +12,12 @@ namespace engine::detail {
 /// False with a log line when the list is empty or holds a null.
 inline bool validActionList(const char* kind, const std::vector<FiniteTimeAction*>& actions) {
     if (actions.empty()) {
-        log("%s: no actions given", kind);
+        warn("%s: no actions given", kind);
         return false;
     }
     for (const FiniteTimeAction* a : actions)
         if (!a) {
-            log("%s: a null action was given", kind);
+            warn("%s: a null action was given", kind);
             return false;
         }
     return true;

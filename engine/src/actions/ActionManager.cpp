@@ -155,11 +155,11 @@ void ActionManager::onRefDestroyed(Ref* r) {
 
 void ActionManager::addAction(Action* action, Node* target) {
     if (!action || !target) {
-        log("ActionManager: cannot run a null action or on a null target");
+        warn("ActionManager: cannot run a null action or on a null target");
         return;
     }
     if (action->inManager_) {
-        log("ActionManager: action is already running; run a clone instead");
+        warn("ActionManager: action is already running; run a clone instead");
         return;
     }
     Impl& m = *impl_;

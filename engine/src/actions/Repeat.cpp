@@ -9,7 +9,7 @@ namespace engine {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     if (!action) {
-        log("Repeat: a null action was given");
+        warn("Repeat: a null action was given");
         return nullptr;
     }
     return makeAction<Repeat>(action, times);

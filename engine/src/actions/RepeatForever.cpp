@@ -9,7 +9,7 @@ namespace engine {
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
     if (!action) {
-        log("RepeatForever: a null action was given");
+        warn("RepeatForever: a null action was given");
         return nullptr;
     }
     return makeAction<RepeatForever>(action);

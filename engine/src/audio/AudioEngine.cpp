@@ -19,13 +19,13 @@ float clampVolume(float v) {
 
 std::string resolve(const std::string& name, const char* operation) {
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
-    if (path.empty()) log("audio: %s failed: %s (no such file)", operation, name.c_str());
+    if (path.empty()) warn("audio: %s failed: %s (no such file)", operation, name.c_str());
     return path;
 }
 
 // One line for a file the backend could not play.
 bool played(bool ok, const AudioBackend& backend, const char* operation, const std::string& name) {
-    if (!ok) log("audio: %s failed: %s (%s)", operation, name.c_str(), backend.lastError().c_str());
+    if (!ok) warn("audio: %s failed: %s (%s)", operation, name.c_str(), backend.lastError().c_str());
     return ok;
 }
 

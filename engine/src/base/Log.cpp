@@ -25,7 +25,7 @@ struct LogSink::State {
     mutable std::mutex mutex;
     std::deque<std::string> lines;
     size_t capacity = kDefaultCapacity;
-    bool mirror = false;
+    Mirror mirror = Mirror::Nothing;
 
     void trim() {
         while (lines.size() > capacity) lines.pop_front();
@@ -34,7 +34,7 @@ struct LogSink::State {
 
 LogSink::LogSink() : state_(new State) {
     const char* env = std::getenv("KG_LOG_STDERR");
-    state_->mirror = env && std::strcmp(env, "0") != 0;
+    if (env && std::strcmp(env, "0") != 0) state_->mirror = Mirror::Everything;
 }
 
 LogSink& LogSink::instance() {
@@ -43,10 +43,11 @@ LogSink& LogSink::instance() {
     return *sink;
 }
 
-void LogSink::write(std::string line) {
+void LogSink::write(std::string line, bool warning) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     std::lock_guard<std::mutex> lock(state_->mutex);
-    if (state_->mirror) std::fprintf(stderr, "%s\n", line.c_str());
+    if (state_->mirror == Mirror::Everything || (warning && state_->mirror == Mirror::Warnings))
+        std::fprintf(stderr, "%s\n", line.c_str());
     state_->lines.push_back(std::move(line));
     state_->trim();
 }
@@ -78,12 +79,18 @@ void LogSink::setCapacity(size_t lines) {
     state_->trim();
 }
 
-void LogSink::setMirrorToStderr(bool on) {
+void LogSink::setMirror(Mirror mirror) {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    state_->mirror = on;
+    state_->mirror = mirror;
 }
 
-void logv(const char* fmt, va_list args) {
+void LogSink::setMirrorToStderr(bool on) {
+    setMirror(on ? Mirror::Everything : Mirror::Nothing);
+}
+
+namespace {
+
+void writeLine(const char* fmt, va_list args, bool warning) {
     // The C locale for this thread only, so "%f" writes a point whatever the
     // process locale is.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -96,13 +103,26 @@ void logv(const char* fmt, va_list args) {
     if (n > 0) std::vsnprintf(line.data(), line.size() + 1, fmt, args);
     uselocale(previous);
     if (n < 0) return;
-    LogSink::instance().write(std::move(line));
+    LogSink::instance().write(std::move(line), warning);
+}
+
+}  // namespace
+
+void logv(const char* fmt, va_list args) {
+    writeLine(fmt, args, false);
 }
 
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    logv(fmt, args);
+    writeLine(fmt, args, false);
+    va_end(args);
+}
+
+void warn(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    writeLine(fmt, args, true);
     va_end(args);
 }
 

@@ -82,15 +82,15 @@ struct EventDispatcher::Impl {
 
     bool add(EventListener* l, Node* node, int fixedPriority) {
         if (!l) {
-            log("EventDispatcher: null listener refused");
+            warn("EventDispatcher: null listener refused");
             return false;
         }
         if (l->registered_) {
-            log("EventDispatcher: listener already registered");
+            warn("EventDispatcher: listener already registered");
             return false;
         }
         if (!l->checkAvailable())
-            log("EventDispatcher: listener without its required callback is never called");
+            warn("EventDispatcher: listener without its required callback is never called");
         l->registered_ = true;
         l->node_ = node;
         l->nodeKey_ = node;
@@ -223,7 +223,7 @@ EventDispatcher& EventDispatcher::instance() {
 
 bool EventDispatcher::addListener(EventListener* listener, Node* node) {
     if (!node) {
-        log("EventDispatcher: scene-graph listener without a node refused");
+        warn("EventDispatcher: scene-graph listener without a node refused");
         return false;
     }
     return impl_->add(listener, node, 0);
@@ -231,7 +231,7 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node) {
 
 bool EventDispatcher::addListener(EventListener* listener, int fixedPriority) {
     if (fixedPriority == 0) {
-        log("EventDispatcher: fixed priority 0 is reserved for scene-graph listeners");
+        warn("EventDispatcher: fixed priority 0 is reserved for scene-graph listeners");
         return false;
     }
     return impl_->add(listener, nullptr, fixedPriority);

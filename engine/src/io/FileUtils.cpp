@@ -192,7 +192,7 @@ std::string FileUtils::resolve(const std::string& name, bool folder) const {
         return found ? name : std::string();
     }
     if (!isSafeRelative(name)) {
-        log("files: fullPath failed: %s", name.c_str());
+        warn("files: fullPath failed: %s", name.c_str());
         return std::string();
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -226,7 +226,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 std::string FileUtils::assetName(const std::string& name, const std::string& source) const {
     if (name.empty() || (!isAbsolute(name) && isSafeRelative(name))) return name;
-    log("files: asset name refused: %s (in %s)", name.c_str(), source.c_str());
+    warn("files: asset name refused: %s (in %s)", name.c_str(), source.c_str());
     return std::string();
 }
 
@@ -250,7 +250,7 @@ std::vector<std::uint8_t> FileUtils::readData(const std::string& name) const {
     std::string path = resolve(name, false);
     int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        log("files: readData failed: %s", name.c_str());
+        warn("files: readData failed: %s", name.c_str());
         return bytes;
     }
     struct stat st;
@@ -270,7 +270,7 @@ std::vector<std::uint8_t> FileUtils::readData(const std::string& name) const {
     }
     ::close(fd);
     if (!ok) {
-        log("files: readData failed: %s", name.c_str());
+        warn("files: readData failed: %s", name.c_str());
         bytes.clear();
     }
     return bytes;
@@ -299,7 +299,7 @@ std::string FileUtils::writablePath() const {
 std::string FileUtils::writeTarget(const std::string& path, const char* operation) const {
     if (isAbsolute(path) && path.find('\0') == std::string::npos) return path;
     if (isAbsolute(path) || !isSafeRelative(path)) {
-        log("files: %s failed: %s", operation, path.c_str());
+        warn("files: %s failed: %s", operation, path.c_str());
         return std::string();
     }
     return writablePath() + path;
@@ -311,14 +311,14 @@ bool FileUtils::writeData(const std::string& path, const std::vector<std::uint8_
     std::string temporary;
     int fd = createTemporary(target, temporary);
     if (fd < 0) {
-        log("files: writeData failed: %s (%s)", path.c_str(), std::strerror(errno));
+        warn("files: writeData failed: %s (%s)", path.c_str(), std::strerror(errno));
         return false;
     }
     bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
-        log("files: writeData failed: %s (%s)", path.c_str(), std::strerror(errno));
+        warn("files: writeData failed: %s (%s)", path.c_str(), std::strerror(errno));
         ::unlink(temporary.c_str());
         return false;
     }
@@ -372,7 +372,7 @@ bool FileUtils::createDirectory(const std::string& path) const {
         }
     }
     if (!isFolder(target)) {
-        log("files: createDirectory failed: %s", path.c_str());
+        warn("files: createDirectory failed: %s", path.c_str());
         return false;
     }
     return true;
@@ -383,7 +383,7 @@ std::vector<FileUtils::DirectoryEntry> FileUtils::listDirectory(const std::strin
     std::string target = writeTarget(path, "listDirectory");
     DIR* dir = target.empty() ? nullptr : ::opendir(target.c_str());
     if (!dir) {
-        if (!target.empty()) log("files: listDirectory failed: %s", path.c_str());
+        if (!target.empty()) warn("files: listDirectory failed: %s", path.c_str());
         return entries;
     }
     while (dirent* e = ::readdir(dir)) {
@@ -412,7 +412,7 @@ bool FileUtils::removeFile(const std::string& path) const {
     struct stat st;
     if (target.empty() || ::lstat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode) ||
         ::unlink(target.c_str()) != 0) {
-        log("files: removeFile failed: %s", path.c_str());
+        warn("files: removeFile failed: %s", path.c_str());
         return false;
     }
     return true;
@@ -426,14 +426,14 @@ bool FileUtils::removeDirectory(const std::string& path) const {
     refused = refused || target == "/" || root == target || root.rfind(target + "/", 0) == 0;
     struct stat st;
     if (refused || ::lstat(target.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        log("files: removeDirectory failed: %s", path.c_str());
+        warn("files: removeDirectory failed: %s", path.c_str());
         return false;
     }
     // remove_all removes links themselves and never descends through them.
     std::error_code ec;
     std::filesystem::remove_all(target, ec);
     if (ec) {
-        log("files: removeDirectory failed: %s (%s)", path.c_str(), ec.message().c_str());
+        warn("files: removeDirectory failed: %s (%s)", path.c_str(), ec.message().c_str());
         return false;
     }
     return true;
@@ -443,7 +443,7 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
     std::string source = writeTarget(from, "rename");
     std::string target = writeTarget(to, "rename");
     if (source.empty() || target.empty() || ::rename(source.c_str(), target.c_str()) != 0) {
-        log("files: rename failed: %s", from.c_str());
+        warn("files: rename failed: %s", from.c_str());
         return false;
     }
     return true;

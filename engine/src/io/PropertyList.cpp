@@ -57,7 +57,7 @@ struct Reader {
     bool failed = false;
 
     void fail(const char* why) {
-        if (!failed) log("plist: parse failed: %s (%s)", source.c_str(), why);
+        if (!failed) warn("plist: parse failed: %s (%s)", source.c_str(), why);
         failed = true;
     }
 
@@ -78,15 +78,16 @@ struct Reader {
         if (std::strcmp(name, "false") == 0) return Value(false);
         if (std::strcmp(name, "integer") == 0) {
             std::int64_t v;
-            if (!parseIntegerOrHexPrefix(textOf(element), v)) log("plist: bad integer in %s", source.c_str());
+            if (!parseIntegerOrHexPrefix(textOf(element), v))
+                warn("plist: bad integer in %s", source.c_str());
             return Value(v);
         }
         if (std::strcmp(name, "real") == 0) {
             double v;
-            if (!parseRealPrefix(textOf(element), v)) log("plist: bad real in %s", source.c_str());
+            if (!parseRealPrefix(textOf(element), v)) warn("plist: bad real in %s", source.c_str());
             return Value(v);
         }
-        log("plist: unknown element <%s> in %s", name, source.c_str());
+        warn("plist: unknown element <%s> in %s", name, source.c_str());
         return Value();
     }
 
@@ -215,7 +216,7 @@ void writeValue(std::string& out, const Value& value, int indent) {
                 if (v.isNull()) continue;
                 // A key has no data form: one XML cannot hold is left out.
                 if (!PropertyList::isXmlText(key)) {
-                    log("plist: key left out, not text XML can hold");
+                    warn("plist: key left out, not text XML can hold");
                     continue;
                 }
                 out += pad + "\t<key>";
@@ -267,7 +268,7 @@ namespace {
 Value rootOfType(std::string_view bytes, const std::string& source, Value::Type type, const char* what) {
     Value root = PropertyList::parse(bytes, source);
     if (root.isNull() || root.getType() == type) return root;
-    log("plist: parse failed: %s (root is not %s)", source.c_str(), what);
+    warn("plist: parse failed: %s (root is not %s)", source.c_str(), what);
     return Value();
 }
 

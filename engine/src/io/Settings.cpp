@@ -67,7 +67,7 @@ void Settings::load() {
     Value root = PropertyList::parse(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
     if (root.getType() != Value::Type::MAP) {
-        log("settings: load failed: %s", path.c_str());
+        warn("settings: load failed: %s", path.c_str());
         setAside(path);
         return;
     }
@@ -128,7 +128,7 @@ void Settings::setInt(const std::string& key, int value) {
 bool Settings::flush() {
     if (!dirty_) return true;
     if (!FileUtils::getInstance().writeValueMap(values_, filePath())) {
-        log("settings: flush failed: %s", filePath().c_str());
+        warn("settings: flush failed: %s", filePath().c_str());
         return false;
     }
     dirty_ = false;

@@ -102,7 +102,7 @@ void HttpClient::post(const std::shared_ptr<Shared>& shared, Task task) {
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     if (isShutDown()) {
-        log("http: send failed: %s (client shut down)", logExcerpt(request->getUrl()).c_str());
+        warn("http: send failed: %s (client shut down)", logExcerpt(request->getUrl()).c_str());
         return;
     }
     request->retain();
@@ -172,7 +172,7 @@ void HttpClient::deliver(const std::shared_ptr<Shared>& shared, const std::share
     bool ok = result.error.empty() && result.status >= 200 && result.status < 300;
     std::string error = result.error;
     if (error.empty() && !ok) error = "http status " + std::to_string(result.status);
-    if (!ok) log("http: request failed: %s (%s)", logExcerpt(transfer->settings.url).c_str(), error.c_str());
+    if (!ok) warn("http: request failed: %s (%s)", logExcerpt(transfer->settings.url).c_str(), error.c_str());
 
     auto* response = new HttpResponse(request, ok, result.status, error,
                                       ok ? std::move(result.body) : std::vector<std::uint8_t>());

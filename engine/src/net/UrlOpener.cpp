@@ -13,12 +13,12 @@ UrlOpener& UrlOpener::getInstance() {
 bool UrlOpener::open(const std::string& url) {
     Url parsed;
     if (!Url::parse(url, parsed) || (parsed.scheme != "http" && parsed.scheme != "https")) {
-        log("url: open failed: %s", url.c_str());
+        warn("url: open failed: %s", url.c_str());
         return false;
     }
     opened_.push_back(url);
     if (launcher_ && !launcher_(url)) {
-        log("url: open failed: %s (opener did not start)", url.c_str());
+        warn("url: open failed: %s (opener did not start)", url.c_str());
         return false;
     }
     return true;

@@ -21,7 +21,7 @@ Font* Font::load(const std::string& name) {
         f->name_ = name;
         return FT_IS_SCALABLE(face) != 0;
     });
-    if (!font) log("Font: load failed: %s", name.c_str());
+    if (!font) warn("Font: load failed: %s", name.c_str());
     return font;
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 
 FrameAnimate* FrameAnimate::create(FrameAnimation* animation) {
     if (!animation) {
-        log("FrameAnimate: create failed: no animation");
+        warn("FrameAnimate: create failed: no animation");
         return nullptr;
     }
     return makeAction<FrameAnimate>(animation);
@@ -44,7 +44,7 @@ FrameAnimate* FrameAnimate::reverse() const {
 void FrameAnimate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     sprite_ = dynamic_cast<Sprite*>(target);
-    if (!sprite_) log("FrameAnimate: start failed: the target is not a sprite");
+    if (!sprite_) warn("FrameAnimate: start failed: the target is not a sprite");
     if (original_) original_->release();
     original_ = nullptr;
     if (sprite_ && animation_->getRestoreOriginalFrame()) {

@@ -14,8 +14,8 @@ bool validLoops(int loops) {
 
 FrameAnimation* FrameAnimation::create(const Vector<SpriteFrame*>& frames, float delayPerFrame, int loops) {
     if (frames.empty() || !(delayPerFrame > 0) || !validLoops(loops)) {
-        log("FrameAnimation: create failed: %zu frames, delay %g, loops %d", frames.size(), delayPerFrame,
-            loops);
+        warn("FrameAnimation: create failed: %zu frames, delay %g, loops %d", frames.size(), delayPerFrame,
+             loops);
         return nullptr;
     }
     return createObject<FrameAnimation>([&](FrameAnimation* a) {
@@ -32,7 +32,7 @@ FrameAnimation* FrameAnimation::createWithFiles(const std::vector<std::string>& 
     for (const std::string& file : files) {
         SpriteFrame* frame = SpriteFrame::create(file);
         if (!frame) {
-            log("FrameAnimation: create failed: %s", file.c_str());
+            warn("FrameAnimation: create failed: %s", file.c_str());
             return nullptr;
         }
         frames.pushBack(frame);
@@ -44,7 +44,7 @@ void FrameAnimation::setLoops(int loops) {
     if (validLoops(loops))
         loops_ = loops;
     else
-        log("FrameAnimation: setLoops failed: %d", loops);
+        warn("FrameAnimation: setLoops failed: %d", loops);
 }
 
 double FrameAnimation::getDuration() const {

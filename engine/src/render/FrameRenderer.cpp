@@ -40,7 +40,7 @@ bool FrameRenderer::renderInto(RenderTarget& target, Node* root) {
 Image* FrameRenderer::capture(Node* root, int width, int height) {
     RenderTarget target;
     if (!target.create(width, height)) {
-        log("FrameRenderer: capture failed: %dx%d", width, height);
+        warn("FrameRenderer: capture failed: %dx%d", width, height);
         return nullptr;
     }
     captureInto(root, target);
@@ -54,7 +54,7 @@ void FrameRenderer::captureInto(Node* root, RenderTarget& target) {
 bool FrameRenderer::renderFrame() {
     const View* view = Director::instance().getView();
     if (!view) {
-        log("FrameRenderer: render failed: no view");
+        warn("FrameRenderer: render failed: no view");
         return false;
     }
     const int width = static_cast<int>(view->getFrameSize().width);
@@ -62,7 +62,7 @@ bool FrameRenderer::renderFrame() {
     if (!frame_ || frame_->width() != width || frame_->height() != height) {
         auto target = std::make_unique<RenderTarget>();
         if (!target->create(width, height)) {
-            log("FrameRenderer: render failed: frame %dx%d", width, height);
+            warn("FrameRenderer: render failed: frame %dx%d", width, height);
             return false;
         }
         frame_ = std::move(target);

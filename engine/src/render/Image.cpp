@@ -67,7 +67,7 @@ Image* Image::decode(const uint8_t* bytes, size_t len, const std::string& name, 
         ok ? newWithPixels(decoded.width, decoded.height, std::move(decoded.rgba), false, decoded.hadAlpha)
            : nullptr;
     if (!image) {
-        log("Image: decode failed: %s (%s)", name.c_str(), ok ? "out of memory" : decoded.error.c_str());
+        warn("Image: decode failed: %s (%s)", name.c_str(), ok ? "out of memory" : decoded.error.c_str());
         return nullptr;
     }
     image->autorelease();
@@ -78,7 +78,7 @@ Image* Image::loadFile(const std::string& name) {
     std::string path = renderfiles::resolveForRead(name);
     std::vector<uint8_t> bytes;
     if (path.empty() || !renderfiles::readAll(path, bytes)) {
-        log("Image: load failed: %s", name.c_str());
+        warn("Image: load failed: %s", name.c_str());
         return nullptr;
     }
     return decode(bytes.data(), bytes.size(), name, 0);
@@ -95,7 +95,7 @@ Image* Image::fromRaw(const uint8_t* data, size_t len, int width, int height, in
         len == size_t(width) * size_t(height) * 4)
         image = newWithPixels(width, height, std::vector<uint8_t>(data, data + len), premultiplied, true);
     if (!image) {
-        log("Image: fromRaw failed: %dx%d, %d bits, %zu bytes", width, height, bitsPerComponent, len);
+        warn("Image: fromRaw failed: %dx%d, %d bits, %zu bytes", width, height, bitsPerComponent, len);
         return nullptr;
     }
     image->autorelease();
@@ -155,7 +155,7 @@ bool Image::save(const std::string& path, bool withAlpha) const {
     else if (ext == ".jpg" || ext == ".jpeg")
         bytes = encodeJpeg();
     if (full.empty() || bytes.empty() || !renderfiles::writeAtomically(full, bytes)) {
-        log("Image: save failed: %s", path.c_str());
+        warn("Image: save failed: %s", path.c_str());
         return false;
     }
     const auto listeners = saveListeners();  // a listener may remove itself

@@ -6,7 +6,7 @@ namespace engine {
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled) {
     if (!normal) {
-        log("MenuItemSprite: create failed: no normal picture");
+        warn("MenuItemSprite: create failed: no normal picture");
         return nullptr;
     }
     return createObject<MenuItemSprite>(

@@ -68,7 +68,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     FileUtils& files = FileUtils::getInstance();
     const ValueMap dict = files.readValueMap(plistFile);
     if (dict.empty()) {
-        log("ParticleSystem: create failed: %s", plistFile.c_str());
+        warn("ParticleSystem: create failed: %s", plistFile.c_str());
         return nullptr;
     }
     const std::string full = files.fullPathForFilename(plistFile);
@@ -88,7 +88,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
     if (!Node::init()) return false;
     random_ = ParticleRandom(particleSeed ^ (++systemsCreated * 0xD1B54A32D192ED03ull));
     readSettings(dict);
-    if (!loadTexture(dict, file)) log("ParticleSystem: texture failed: the system draws nothing");
+    if (!loadTexture(dict, file)) warn("ParticleSystem: texture failed: the system draws nothing");
     scheduleUpdate();
     return true;
 }
@@ -97,7 +97,7 @@ void ParticleSystem::readSettings(const ValueMap& d) {
     const float maxParticles = number(d, "maxParticles");
     maxParticles_ = static_cast<int>(std::clamp(maxParticles, 0.0f, float(kMaxParticlesCap)));
     if (maxParticles > kMaxParticlesCap)
-        log("ParticleSystem: maxParticles %g capped at %d", maxParticles, kMaxParticlesCap);
+        warn("ParticleSystem: maxParticles %g capped at %d", maxParticles, kMaxParticlesCap);
     duration_ = number(d, "duration");
     mode_ = number(d, "emitterType") == 1 ? Mode::RADIUS : Mode::GRAVITY;
     rotationIsDir_ = number(d, "rotationIsDir") != 0;

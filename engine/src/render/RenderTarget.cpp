@@ -94,7 +94,7 @@ bool RenderTarget::beginClip(float alphaThreshold, bool inverted) {
     int used = 0;
     for (const ClipLevel& c : clips_) used += c.bit ? 1 : 0;
     if (used >= kMaxClipLevels) {
-        log("ClipNode: clip failed: more than %d nested levels", kMaxClipLevels);
+        warn("ClipNode: clip failed: more than %d nested levels", kMaxClipLevels);
         clips_.push_back(level);
         return false;
     }
@@ -153,7 +153,7 @@ void RenderTarget::draw(const Quad& quad) {
     PixelRect touched;
     if (quad.texture == &color_) {
         // A target cannot read itself: the quad draws as transparent.
-        log("RenderTexture: draw failed: a target cannot draw its own texture");
+        warn("RenderTexture: draw failed: a target cannot draw its own texture");
         Quad clear = quad;
         clear.texture = nullptr;
         clear.color = Color4::TRANSPARENT;

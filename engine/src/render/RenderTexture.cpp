@@ -45,7 +45,7 @@ bool endsWith(const std::string& s, const char* suffix) {
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format, DepthStencil depthStencil) {
     RenderTexture* rt = createObject<RenderTexture>(
         [&](RenderTexture* r) { return r->init(width, height, format, depthStencil); });
-    if (!rt) log("RenderTexture: create failed: %dx%d", width, height);
+    if (!rt) warn("RenderTexture: create failed: %dx%d", width, height);
     return rt;
 }
 
@@ -106,9 +106,9 @@ bool RenderTexture::saveFile(const std::string& name, FileFormat format, bool wi
     const bool jpeg = endsWith(name, ".jpg") || endsWith(name, ".jpeg");
     bool ok = false;
     if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) {
-        log("RenderTexture: save failed: %s (not a name in the writable folder)", name.c_str());
+        warn("RenderTexture: save failed: %s (not a name in the writable folder)", name.c_str());
     } else if (format == FileFormat::PNG ? !png : !jpeg) {
-        log("RenderTexture: save failed: %s (extension does not match the format)", name.c_str());
+        warn("RenderTexture: save failed: %s (extension does not match the format)", name.c_str());
     } else if (Image* image = readImage()) {
         ok = image->save(name, withAlpha && format == FileFormat::PNG);
         image->release();

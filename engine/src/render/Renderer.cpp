@@ -51,7 +51,7 @@ void Renderer::visitInto(RenderTarget& target, Node& node) {
 
 int Renderer::closeAllTargets() {
     const int open = static_cast<int>(stack_.size());
-    if (open) log("RenderTexture: end failed: %d target(s) left open, closed", open);
+    if (open) warn("RenderTexture: end failed: %d target(s) left open, closed", open);
     stack_.clear();
     return open;
 }

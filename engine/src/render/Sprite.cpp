@@ -63,7 +63,7 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
 bool Sprite::setTexture(const std::string& file) {
     Texture* texture = TextureCache::getInstance().get(file);
     if (!texture) {
-        log("Sprite: setTexture failed: %s", file.c_str());
+        warn("Sprite: setTexture failed: %s", file.c_str());
         return false;
     }
     assignRetained(texture_, texture);

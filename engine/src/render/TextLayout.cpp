@@ -123,12 +123,12 @@ TextBitmap TextLayout::render(Font& font, const std::string& utf8, const TextSty
     // A box wider or taller than any picture cannot be drawn, and its sides
     // are taken as whole pixels below: refused before that.
     if (style.box.width > Image::kMaxSide || style.box.height > Image::kMaxSide) {
-        log("Label: layout failed: %s (text too large)", font.name().c_str());
+        warn("Label: layout failed: %s (text too large)", font.name().c_str());
         return out;
     }
     FT_Face face = font.face();
     if (!face || style.size <= 0 || FT_Set_Pixel_Sizes(face, 0, FT_UInt(style.size)) != 0) {
-        log("Label: layout failed: %s", font.name().c_str());
+        warn("Label: layout failed: %s", font.name().c_str());
         return out;
     }
     const Shaper shaper{face, FT_HAS_KERNING(face) != 0};
@@ -211,7 +211,7 @@ TextBitmap TextLayout::render(Font& font, const std::string& utf8, const TextSty
     }
     if (inks.empty()) return out;
     if (!out.coverage.allocate(x1 - x0, y1 - y0, PixelFormat::RGBA8888)) {
-        log("Label: layout failed: %s (text too large)", font.name().c_str());
+        warn("Label: layout failed: %s (text too large)", font.name().c_str());
         return out;
     }
     out.left = x0;

@@ -15,7 +15,7 @@ Texture::Texture() {
 Texture* Texture::fromImage(const Image* image, PixelFormat format) {
     Texture* t = nullptr;
     if (image) t = fromPixels(PixelBuffer::fromImage(*image, format));
-    if (!t) log("Texture: fromImage failed: %s", image ? "no memory" : "no image");
+    if (!t) warn("Texture: fromImage failed: %s", image ? "no memory" : "no image");
     return t;
 }
 

@@ -24,7 +24,7 @@ std::string TextureCache::keyFor(const std::string& name) const {
 Texture* TextureCache::get(const std::string& name) {
     const std::string full = renderfiles::resolveForRead(name);
     if (full.empty()) {
-        log("TextureCache: get failed: %s", name.c_str());
+        warn("TextureCache: get failed: %s", name.c_str());
         return nullptr;
     }
     if (auto it = entries_.find(full); it != entries_.end()) return it->second;

@@ -27,7 +27,7 @@ Application* Application::instance() {
 
 Application::Application() {
     // A second instance would steal the platform's calls from the first.
-    if (current) log("Application: a second instance replaces the first");
+    if (current) warn("Application: a second instance replaces the first");
     current = this;
 }
 
@@ -37,7 +37,7 @@ Application::~Application() {
 
 bool Application::openURL(const std::string& url) {
     if (!duties().urlOpener) {
-        log("Application: openURL failed: %s", url.c_str());
+        warn("Application: openURL failed: %s", url.c_str());
         return false;
     }
     return duties().urlOpener(url);
@@ -45,7 +45,7 @@ bool Application::openURL(const std::string& url) {
 
 bool Application::launch() {
     if (!current) {
-        log("Application: launch failed: no application");
+        warn("Application: launch failed: no application");
         return false;
     }
     return current->onLaunch();

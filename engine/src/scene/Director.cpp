@@ -47,11 +47,11 @@ EventDispatcher& Director::getEventDispatcher() const {
 
 bool Director::refuse(Scene* scene, const char* op) const {
     if (!scene) {
-        log("%s: the scene is null", op);
+        warn("%s: the scene is null", op);
         return true;
     }
     if (isOnStack(scene)) {
-        log("%s: the scene is on the stack already", op);
+        warn("%s: the scene is on the stack already", op);
         return true;
     }
     return false;
@@ -70,7 +70,7 @@ void Director::setAnimationInterval(float seconds) {
 void Director::runScene(Scene* scene) {
     CallProbe::hit("Director::runScene");
     if (running_ || !stack_.empty()) {
-        log("runScene: a scene runs already; use replaceScene");
+        warn("runScene: a scene runs already; use replaceScene");
         return;
     }
     if (refuse(scene, "runScene")) return;
@@ -98,7 +98,7 @@ void Director::pushScene(Scene* scene) {
 
 void Director::popScene() {
     if (stack_.empty()) {
-        log("popScene: the scene stack is empty");
+        warn("popScene: the scene stack is empty");
         return;
     }
     stack_.erase(stack_.size() - 1);

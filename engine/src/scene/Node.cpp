@@ -121,16 +121,16 @@ void Node::addChild(Node* child, int z, const std::string& name) {
 
 void Node::addChild(Node* child, int z) {
     if (!child) {
-        log("addChild: the child is null");
+        warn("addChild: the child is null");
         return;
     }
     if (child->parent_) {
-        log("addChild: the child already has a parent");
+        warn("addChild: the child already has a parent");
         return;
     }
     for (const Node* n = this; n; n = n->parent_) {
         if (n == child) {
-            log("addChild: a node cannot be added below itself");
+            warn("addChild: a node cannot be added below itself");
             return;
         }
     }
@@ -156,7 +156,7 @@ void Node::sortChildren() {
 
 void Node::reorderChild(Node* child, int z) {
     if (!child || child->parent_ != this) {
-        log("reorderChild: not a child of this node");
+        warn("reorderChild: not a child of this node");
         return;
     }
     child->setLocalZOrder(z);
@@ -188,6 +188,8 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->release();
 }
 
+// Removing a child that may be there is a usual move (a prompt taken away
+// whether it still shows or not): a debug line, not a warning.
 void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* c = getChildByTag(tag))
         removeChild(c, cleanup);
@@ -365,15 +367,15 @@ void Node::cleanup() {
 
 bool Node::addComponent(Component* c) {
     if (!c) {
-        log("addComponent: the component is null");
+        warn("addComponent: the component is null");
         return false;
     }
     if (c->getOwner()) {
-        log("addComponent: %s already has an owner", c->getName().c_str());
+        warn("addComponent: %s already has an owner", c->getName().c_str());
         return false;
     }
     if (getComponent(c->getName())) {
-        log("addComponent: a component named %s exists already", c->getName().c_str());
+        warn("addComponent: a component named %s exists already", c->getName().c_str());
         return false;
     }
     components_.pushBack(c);
@@ -418,7 +420,7 @@ void Node::removeAllComponents() {
 
 Action* Node::runAction(Action* action) {
     if (!action) {
-        log("runAction: the action is null");
+        warn("runAction: the action is null");
         return nullptr;
     }
     ActionManager::instance().addAction(action, this);

@@ -132,7 +132,7 @@ struct Scheduler::Impl {
     void schedule(const Callback& cb, const Owner& owner, float interval, unsigned repeat, float delay,
                   bool pause, const std::string& key) {
         if (!cb) {
-            log("Scheduler: no callback for key '%s'", key.c_str());
+            warn("Scheduler: no callback for key '%s'", key.c_str());
             return;
         }
         if (pause) paused.insert(owner.key);

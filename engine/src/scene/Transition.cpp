@@ -20,13 +20,13 @@ Transition::~Transition() {
 
 bool Transition::init(float duration, Scene* inScene) {
     if (!inScene) {
-        log("Transition: the in-scene is null");
+        warn("Transition: the in-scene is null");
         return false;
     }
     Scene* out = Director::instance().getRunningScene();
     if (!out) out = Scene::create();
     if (!out || out == inScene) {
-        log("Transition: the in-scene is the running scene");
+        warn("Transition: the in-scene is the running scene");
         return false;
     }
     if (!Scene::init()) return false;

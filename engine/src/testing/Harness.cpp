@@ -124,7 +124,7 @@ void Harness::addStartHook(std::function<void()> hook) {
 
 bool Harness::launch() {
     if (!Application::instance()) {
-        log("Harness: launch without an application");
+        warn("Harness: launch without an application");
         return false;
     }
     return Application::launch();

@@ -25,7 +25,7 @@ bool Armature::initWithName(const std::string& name) {
     addChild(display_);
     const ArmatureData::Armature* data = ArmatureData::find(name);
     if (!data) {
-        log("Armature: create without data: %s", name.c_str());
+        warn("Armature: create without data: %s", name.c_str());
         return true;
     }
     data_ = *data;

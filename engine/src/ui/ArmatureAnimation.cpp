@@ -23,7 +23,7 @@ bool ArmatureAnimation::play(const std::string& name, int /*blendTime*/, int loo
     }
     FrameAnimate* animate = frames ? FrameAnimate::create(frames) : nullptr;
     if (!animate) {
-        log("Armature: play failed: %s", name.c_str());
+        warn("Armature: play failed: %s", name.c_str());
         return false;
     }
     name_ = name;

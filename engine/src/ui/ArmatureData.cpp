@@ -43,7 +43,7 @@ bool readArmature(const Value& v, const std::string& file, ArmatureData::Armatur
 
 bool ArmatureData::addFile(const std::string& name) {
     if (FileUtils::getInstance().fullPathForFilename(name).empty()) {
-        log("ArmatureData: addFile failed: %s", name.c_str());
+        warn("ArmatureData: addFile failed: %s", name.c_str());
         return false;
     }
     ValueMap root = FileUtils::getInstance().readValueMap(name);
@@ -59,7 +59,7 @@ bool ArmatureData::addFile(const std::string& name) {
         }
     }
     if (!ok) {
-        log("ArmatureData: addFile failed (invalid): %s", name.c_str());
+        warn("ArmatureData: addFile failed (invalid): %s", name.c_str());
         return false;
     }
     for (auto& [armatureName, a] : read) registry()[armatureName] = std::move(a);

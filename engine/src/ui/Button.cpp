@@ -13,7 +13,7 @@ constexpr int kPictureZ = INT_MIN + 2;
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     Button* b = create();
     if (b && !b->loadTextures(normal, pressed, disabled)) {
-        log("Button: create failed: %s", normal.c_str());
+        warn("Button: create failed: %s", normal.c_str());
         return nullptr;  // the pool still holds it and frees it at the drain
     }
     return b;

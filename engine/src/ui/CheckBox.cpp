@@ -20,7 +20,7 @@ CheckBox* CheckBox::create(const std::string& background, const std::string& bac
                            const std::string& crossDisabled) {
     CheckBox* box = create();
     if (box && !box->loadTextures(background, backgroundSelected, cross, backgroundDisabled, crossDisabled)) {
-        log("CheckBox: create failed: %s", background.c_str());
+        warn("CheckBox: create failed: %s", background.c_str());
         return nullptr;  // the pool frees it at the drain
     }
     return box;

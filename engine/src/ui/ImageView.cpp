@@ -10,7 +10,7 @@ namespace engine::ui {
 ImageView* ImageView::create(const std::string& file) {
     ImageView* view = create();
     if (view && !view->loadTexture(file)) {
-        log("ImageView: create failed: %s", file.c_str());
+        warn("ImageView: create failed: %s", file.c_str());
         return nullptr;  // the pool frees it at the drain
     }
     return view;

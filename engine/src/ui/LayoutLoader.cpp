@@ -122,7 +122,7 @@ class Reader {
     }
 
     void bad(const char* attr, const char* value) const {
-        log("LayoutLoader: bad value %s=\"%s\" in %s", attr, value, file_.c_str());
+        warn("LayoutLoader: bad value %s=\"%s\" in %s", attr, value, file_.c_str());
     }
     const std::string& file() const { return file_; }
 
@@ -182,7 +182,7 @@ std::shared_ptr<const TimelineData> readTimeline(const pugi::xml_node& t, const 
     for (pugi::xml_node a : t.children("animation")) {
         std::string name = r.text(a, "name");
         if (name.empty() || !a.attribute("start") || !a.attribute("end")) {
-            log("LayoutLoader: animation without name or range in %s", r.file().c_str());
+            warn("LayoutLoader: animation without name or range in %s", r.file().c_str());
             continue;
         }
         data->animations[name] = {r.integer(a, "start", 0), r.integer(a, "end", 0)};
@@ -237,7 +237,7 @@ int depthOf(const pugi::xml_node& n, int limit) {
 std::shared_ptr<const ParsedFile> loadFile(const std::string& name) {
     std::string path = FileUtils::getInstance().fullPathForFilename(name);
     if (path.empty()) {
-        log("LayoutLoader: load failed: %s", name.c_str());
+        warn("LayoutLoader: load failed: %s", name.c_str());
         return nullptr;
     }
     auto& files = cache();
@@ -249,17 +249,17 @@ std::shared_ptr<const ParsedFile> loadFile(const std::string& name) {
         file->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     pugi::xml_node layout = file->doc.child("layout");
     if (!parsed || !layout) {
-        log("LayoutLoader: parse failed: %s", name.c_str());
+        warn("LayoutLoader: parse failed: %s", name.c_str());
         return nullptr;
     }
     auto roots = layout.children("node");
     if (std::distance(roots.begin(), roots.end()) != 1) {
-        log("LayoutLoader: parse failed (needs one root node): %s", name.c_str());
+        warn("LayoutLoader: parse failed (needs one root node): %s", name.c_str());
         return nullptr;
     }
     file->root = *roots.begin();
     if (depthOf(file->root, kMaxDepth) > kMaxDepth) {
-        log("LayoutLoader: parse failed (nested too deep): %s", name.c_str());
+        warn("LayoutLoader: parse failed (nested too deep): %s", name.c_str());
         return nullptr;
     }
     if (pugi::xml_node t = layout.child("timeline")) file->timeline = readTimeline(t, Reader(name));
@@ -282,11 +282,11 @@ void readParameters(const pugi::xml_node& n, const Reader& r, LayoutInfo& info) 
         info.pinBottom = r.number(p, "bottom");
         info.pinTop = r.number(p, "top");
         if (info.pinLeft && info.pinRight) {
-            log("LayoutLoader: pin left and right in %s: left kept", r.file().c_str());
+            warn("LayoutLoader: pin left and right in %s: left kept", r.file().c_str());
             info.pinRight.reset();
         }
         if (info.pinBottom && info.pinTop) {
-            log("LayoutLoader: pin bottom and top in %s: bottom kept", r.file().c_str());
+            warn("LayoutLoader: pin bottom and top in %s: bottom kept", r.file().c_str());
             info.pinTop.reset();
         }
     }
@@ -299,7 +299,7 @@ Node* makeKind(const std::string& kind, const pugi::xml_node& n, const Reader& r
     if (kind == "Sprite") {
         std::string file = r.asset(n, "texture");
         Sprite* sprite = file.empty() ? nullptr : Sprite::create(file);
-        if (!file.empty() && !sprite) log("LayoutLoader: picture load failed: %s", file.c_str());
+        if (!file.empty() && !sprite) warn("LayoutLoader: picture load failed: %s", file.c_str());
         return sprite ? sprite : Sprite::create();
     }
     if (kind == "ImageView") {
@@ -347,7 +347,7 @@ Node* makeKind(const std::string& kind, const pugi::xml_node& n, const Reader& r
         return l;
     }
     if (kind != "Node")
-        log("LayoutLoader: unknown kind \"%s\" in %s: loaded as Node", kind.c_str(), r.file().c_str());
+        warn("LayoutLoader: unknown kind \"%s\" in %s: loaded as Node", kind.c_str(), r.file().c_str());
     return Node::create();
 }
 
@@ -440,7 +440,7 @@ Timeline* LayoutLoader::createTimeline(const std::string& name) {
     std::shared_ptr<const ParsedFile> file = loadFile(name);
     if (!file) return nullptr;
     if (!file->timeline) {
-        log("LayoutLoader: no timeline in %s", name.c_str());
+        warn("LayoutLoader: no timeline in %s", name.c_str());
         return nullptr;
     }
     return Timeline::create(file->timeline);

@@ -28,7 +28,7 @@ bool PictureSlot::load(const std::string& file) {
     if (file.empty()) return true;
     Node* picture = createPicture(file);
     if (!picture) {
-        log("ui: picture load failed: %s", file.c_str());
+        warn("ui: picture load failed: %s", file.c_str());
         return false;
     }
     picture->retain();

@@ -52,7 +52,7 @@ void Text::rebuildLabel() {
         Label::create(text_, useDefault ? Label::kDefaultFont : font_, size, area_, hAlign_, vAlign_);
     if (!label && !useDefault) {
         unloadableFonts().insert(font_);
-        log("Text: font load failed: %s (the default font is used)", font_.c_str());
+        warn("Text: font load failed: %s (the default font is used)", font_.c_str());
         label = Label::create(text_, Label::kDefaultFont, size, area_, hAlign_, vAlign_);
     }
     if (label) {

@@ -115,7 +115,7 @@ void Timeline::bind(Node* root) {
         auto it = byId.find(track.target);
         if (it == byId.end()) continue;
         if (duplicates.count(track.target))
-            log("Timeline: duplicate id %s: the first node is animated", track.target.c_str());
+            warn("Timeline: duplicate id %s: the first node is animated", track.target.c_str());
         it->second->setWatchedByServices();
         bindings_.push_back({&track, it->second});
     }
@@ -142,7 +142,7 @@ void Timeline::stop() {
 bool Timeline::play(const std::string& name, bool loop) {
     auto it = data_->animations.find(name);
     if (it == data_->animations.end()) {
-        log("Timeline: play failed: %s", name.c_str());
+        warn("Timeline: play failed: %s", name.c_str());
         return false;
     }
     playRange(it->second.start, it->second.end, loop);

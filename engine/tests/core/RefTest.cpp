@@ -116,6 +116,32 @@ TEST(Log, AFreshProcessKeepsItsLast1000Lines) {
         ::testing::ExitedWithCode(0), "kept 1000, first line 5\\.");
 }
 
+TEST(Log, StderrShowsTheLinesItIsSetTo) {
+    // The desktop shows warnings (failures) and keeps the debug lines for
+    // KG_LOG_STDERR=1; both kinds are kept alike either way.
+    LogSink& sink = LogSink::instance();
+    struct Case {
+        LogSink::Mirror mirror;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {LogSink::Mirror::Nothing, ""},
+        {LogSink::Mirror::Warnings, "Image: save failed: a.png\n"},
+        {LogSink::Mirror::Everything, "x:1.0\nImage: save failed: a.png\n"},
+    };
+    for (const Case& c : cases) {
+        sink.clear();
+        sink.setMirror(c.mirror);
+        ::testing::internal::CaptureStderr();
+        engine::log("x:%.1f", 1.0);
+        engine::warn("Image: save failed: %s", "a.png");
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.shown);
+        EXPECT_EQ(sink.lines(), (std::vector<std::string>{"x:1.0", "Image: save failed: a.png"}));
+    }
+    sink.setMirror(LogSink::Mirror::Nothing);
+    sink.clear();
+}
+
 TEST(Log, ExcerptsOfOutsideTextAreShortAndOneLine) {
     struct Case {
         std::string text;

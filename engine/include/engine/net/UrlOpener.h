@@ -1,8 +1,8 @@
 #pragma once
-// Opening a web page in the desktop's browser. Only http and https URLs are
-// accepted. Every accepted URL is recorded (for tests); the window host sets a
-// launcher that starts the desktop's opener with an argument vector, never
-// through a shell, and reports whether it started.
+// Opening a web page in the platform's browser. Only http and https URLs are
+// accepted. Every accepted URL is recorded (for tests) and handed to the
+// launcher, which says whether the page opened; the desktop host's launcher
+// prints the page with the stand-in calls and starts no browser.
 
 #include <functional>
 #include <string>
