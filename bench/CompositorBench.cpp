@@ -322,27 +322,34 @@ BENCHMARK(BM_MainFrameOursVersusPixman)->Apply(frameSizes);
 namespace {
 
 // Cost per covered pixel of one 256×256 soft sprite on each sampling path.
-void spritePath(benchmark::State& state, const AffineTransform& m) {
+// Sampled paths (`moving`) shift by a 1/4096 pixel each draw, so the
+// compositor samples every drawing anew instead of keeping the texels of one
+// that repeats.
+void spritePath(benchmark::State& state, const AffineTransform& m, bool moving) {
     RenderTarget target;
     target.create(kW, kH);
     Quad q = scene().spriteQuad({3, m});
-    for (auto _ : state) target.draw(q);
+    static int step = 0;  // on from the last run: no shift comes back soon
+    for (auto _ : state) {
+        if (moving) q.transform.tx = m.tx + float(step++ % 4096) / 4096;
+        target.draw(q);
+    }
     const double area = std::fabs(double(m.a) * m.d - double(m.b) * m.c) * 256 * 256;
     state.counters["ns_per_px"] =
         benchmark::Counter(area, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_SpriteAligned(benchmark::State& s) {
-    spritePath(s, {1, 0, 0, -1, 100, 400});
+    spritePath(s, {1, 0, 0, -1, 100, 400}, false);
 }
 void BM_SpriteScaled(benchmark::State& s) {
-    spritePath(s, {1.3f, 0, 0, -1.2f, 100.3f, 400});
+    spritePath(s, {1.3f, 0, 0, -1.2f, 100.3f, 400}, true);
 }
 void BM_SpriteRotated(benchmark::State& s) {
-    spritePath(s, {0.8775826f, -0.4794255f, 0.4794255f, 0.8775826f, 300, 300});
+    spritePath(s, {0.8775826f, -0.4794255f, 0.4794255f, 0.8775826f, 300, 300}, true);
 }
 void BM_SpriteHalfTexelOff(benchmark::State& s) {
-    spritePath(s, {1, 0, 0, -1, 100.5f, 400.5f});
+    spritePath(s, {1, 0, 0, -1, 100.5f, 400.5f}, false);
 }
 BENCHMARK(BM_SpriteAligned);
 BENCHMARK(BM_SpriteHalfTexelOff);
