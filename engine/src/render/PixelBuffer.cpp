@@ -33,6 +33,17 @@ void PixelBuffer::touch() {
     static std::atomic<uint64_t> versions{0};
     version_ = ++versions;
     contentKnown_ = false;
+    opaqueKnown_ = false;
+}
+
+bool PixelBuffer::opaque() const {
+    if (!opaqueKnown_) {
+        opaque_ = !empty() &&
+                  (format_ == PixelFormat::RGB565 ||
+                   std::all_of(rgba_.begin(), rgba_.end(), [](uint32_t p) { return p >= 0xFF000000u; }));
+        opaqueKnown_ = true;
+    }
+    return opaque_;
 }
 
 PixelBuffer PixelBuffer::fromImage(const Image& image, PixelFormat format) {

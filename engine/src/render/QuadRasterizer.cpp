@@ -724,6 +724,48 @@ const uint32_t* keptSamples(const Setup& s, const PixelBuffer& texture, const Pi
     return texels;
 }
 
+// Corners in target pixels, as the picture's top-left, top-right,
+// bottom-right, bottom-left, snapped to 1/256; false when one is not finite.
+bool snappedCorners(const Quad& q, int64_t vx[4], int64_t vy[4]) {
+    const AffineTransform& m = q.transform;
+    const double lx[4] = {q.rect.getMinX(), q.rect.getMaxX(), q.rect.getMaxX(), q.rect.getMinX()};
+    const double ly[4] = {q.rect.getMaxY(), q.rect.getMaxY(), q.rect.getMinY(), q.rect.getMinY()};
+    for (int i = 0; i < 4; ++i) {
+        const double x = double(m.a) * lx[i] + double(m.c) * ly[i] + double(m.tx);
+        const double y = double(m.b) * lx[i] + double(m.d) * ly[i] + double(m.ty);
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        vx[i] = std::llround(std::clamp(x * kSub, -kCoordLimit, kCoordLimit));
+        vy[i] = std::llround(std::clamp(y * kSub, -kCoordLimit, kCoordLimit));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool coversOpaquely(const Surface& surf, const Quad& q) {
+    if (surf.writeBit || surf.testMask || surf.clip.empty() || q.color.a != 255) return false;
+    if (!(q.rect.size.width > 0) || !(q.rect.size.height > 0)) return false;
+    if (q.blend != BlendFunc::PREMULTIPLIED && q.blend != BlendFunc::OPAQUE) return false;
+    if (q.texture && !q.texture->opaque()) return false;
+    const AffineTransform& m = q.transform;
+    const double det = double(m.a) * m.d - double(m.b) * m.c;
+    if (det == 0 || !std::isfinite(det)) return false;
+    int64_t vx[4], vy[4];
+    if (!snappedCorners(q, vx, vy)) return false;
+    // Axis-aligned, every side on or beyond the clip's: each pixel centre
+    // lies strictly inside.
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        if (vx[i] != vx[j] && vy[i] != vy[j]) return false;
+    }
+    return *std::min_element(vx, vx + 4) <= int64_t(surf.clip.x0) * kSub &&
+           *std::max_element(vx, vx + 4) >= int64_t(surf.clip.x1) * kSub &&
+           *std::min_element(vy, vy + 4) <= int64_t(surf.clip.y0) * kSub &&
+           *std::max_element(vy, vy + 4) >= int64_t(surf.clip.y1) * kSub;
+}
+
+namespace {
+
 // The texel mapping: pixel centre → (u, v) in texels, as fixed-point steps.
 bool setupTexture(Setup& s, const Quad& q) {
     const PixelBuffer& t = *q.texture;
@@ -836,19 +878,8 @@ PixelRect drawQuad(const Surface& surf, const Quad& q) {
     if (surf.clip.empty() || !(q.rect.size.width > 0) || !(q.rect.size.height > 0)) return {};
     if (q.texture && q.texture->empty()) return {};
 
-    // Corners in target pixels, as the picture's top-left, top-right,
-    // bottom-right, bottom-left, snapped to 1/256.
-    const AffineTransform& m = q.transform;
-    const double lx[4] = {q.rect.getMinX(), q.rect.getMaxX(), q.rect.getMaxX(), q.rect.getMinX()};
-    const double ly[4] = {q.rect.getMaxY(), q.rect.getMaxY(), q.rect.getMinY(), q.rect.getMinY()};
     int64_t vx[4], vy[4];
-    for (int i = 0; i < 4; ++i) {
-        const double x = double(m.a) * lx[i] + double(m.c) * ly[i] + double(m.tx);
-        const double y = double(m.b) * lx[i] + double(m.d) * ly[i] + double(m.ty);
-        if (!std::isfinite(x) || !std::isfinite(y)) return {};
-        vx[i] = std::llround(std::clamp(x * kSub, -kCoordLimit, kCoordLimit));
-        vy[i] = std::llround(std::clamp(y * kSub, -kCoordLimit, kCoordLimit));
-    }
+    if (!snappedCorners(q, vx, vy)) return {};
     int64_t area = 0;
     for (int i = 0; i < 4; ++i) area += vx[i] * vy[(i + 1) % 4] - vx[(i + 1) % 4] * vy[i];
     if (area == 0) return {};

@@ -40,6 +40,10 @@ Color4 RenderTarget::pixel(int x, int y) const {
 void RenderTarget::clear(const Color4& color) {
     if (color_.empty()) return;
     std::fill(color_.rgba(), color_.rgba() + size_t(width()) * height(), packColor(color));
+    clearStencil();
+}
+
+void RenderTarget::clearStencil() {
     if (!stencilClear_) std::fill(stencil_.begin(), stencil_.end(), 0);
     stencilClear_ = true;
 }
@@ -193,6 +197,15 @@ void RenderTarget::draw(const Quad& quad) {
                       : PixelRect{std::min(t.x0, touched.x0), std::min(t.y0, touched.y0),
                                   std::max(t.x1, touched.x1), std::max(t.y1, touched.y1)};
     }
+}
+
+bool RenderTarget::coversOpaquely(const Quad& quad) const {
+    if (color_.empty() || !clips_.empty() || quad.texture == &color_) return false;
+    raster::Surface surf;
+    surf.width = width();
+    surf.height = height();
+    surf.clip = scissor();
+    return surf.clip == PixelRect{0, 0, width(), height()} && raster::coversOpaquely(surf, quad);
 }
 
 void RenderTarget::execute(const DrawList& list) {

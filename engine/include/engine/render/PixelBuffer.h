@@ -41,6 +41,9 @@ class PixelBuffer {
     /// the first ask after the writable accessors were last used.
     PixelRect contentBox() const;
     bool allTransparent() const { return contentBox().empty(); }
+    /// Every texel opaque (RGB565 always; never when empty): drawn over
+    /// anything, it hides it. Worked out as contentBox is.
+    bool opaque() const;
 
     /// Changes whenever the texels may have changed (allocation, a writable
     /// accessor) to a number no buffer had before: equal versions, equal texels.
@@ -70,6 +73,8 @@ class PixelBuffer {
     uint64_t version_ = 0;
     mutable bool contentKnown_ = false;
     mutable PixelRect content_;
+    mutable bool opaqueKnown_ = false;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace engine
