@@ -1,5 +1,6 @@
 #include "engine/render/FrameRenderer.h"
 
+#include "SampleCache.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
@@ -38,6 +39,7 @@ bool FrameRenderer::renderInto(RenderTarget& target, Node* root) {
     renderer.beginTarget(target, frameMapping(target.height()), black);
     root->visit(renderer, parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY);
     renderer.endTarget();
+    raster::SampleCache::instance().endFrame();
     return true;
 }
 

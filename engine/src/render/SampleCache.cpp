@@ -19,7 +19,8 @@ uint32_t* SampleCache::find(const SampleKey& key, bool& fill) {
     fill = false;
     if (auto it = index_.find(key); it != index_.end()) {
         kept_.splice(kept_.begin(), kept_, it->second);
-        return kept_.front().second.data();
+        kept_.front().frame = frame_;
+        return kept_.front().texels.data();
     }
     const size_t bytes = size_t(key.box.width()) * size_t(key.box.height()) * 4;
     if (bytes > budget_) return nullptr;
@@ -34,16 +35,23 @@ uint32_t* SampleCache::find(const SampleKey& key, bool& fill) {
     }
     seenOrder_.erase(seen->second);
     seen_.erase(seen);
-    while (!kept_.empty() && bytes_ + bytes > budget_) {
-        bytes_ -= kept_.back().second.size() * 4;
-        index_.erase(kept_.back().first);
-        kept_.pop_back();
-    }
-    kept_.emplace_front(key, std::vector<uint32_t>(bytes / 4));
+    while (!kept_.empty() && bytes_ + bytes > budget_) dropOldest();
+    kept_.push_front({key, std::vector<uint32_t>(bytes / 4), frame_});
     index_.emplace(key, kept_.begin());
     bytes_ += bytes;
     fill = true;
-    return kept_.front().second.data();
+    return kept_.front().texels.data();
+}
+
+void SampleCache::dropOldest() {
+    bytes_ -= kept_.back().texels.size() * 4;
+    index_.erase(kept_.back().key);
+    kept_.pop_back();
+}
+
+void SampleCache::endFrame() {
+    while (!kept_.empty() && kept_.back().frame != frame_) dropOldest();
+    ++frame_;
 }
 
 void SampleCache::clear() {

@@ -4,8 +4,10 @@
 // one that stands still (a background, a plate, a placed decoration) is drawn
 // with the same texture contents, mapping and pixel box frame after frame, and
 // then takes its sampled texels from here, the same bytes. A drawing is kept
-// the second time it is seen (what moves is not kept at all); the least
-// recently used go first once the kept texels pass the budget.
+// the second time it is seen (what moves is not kept at all) and let go at the
+// end of a main frame that did not draw it, so what is kept is what the screen
+// shows now; the least recently used go first once the kept texels pass the
+// budget.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,13 +45,22 @@ class SampleCache {
     void setBudget(size_t bytes) { budget_ = bytes; }
     size_t bytes() const { return bytes_; }
     size_t kept() const { return kept_.size(); }
+    /// The end of a main frame: what it did not draw is let go.
+    void endFrame();
     void clear();
 
   private:
     struct Hash {
         size_t operator()(const SampleKey& k) const;
     };
-    using Kept = std::list<std::pair<SampleKey, std::vector<uint32_t>>>;  // most recent first
+    struct Entry {
+        SampleKey key;
+        std::vector<uint32_t> texels;
+        uint64_t frame;  // the main frame that last drew it
+    };
+    using Kept = std::list<Entry>;  // most recently drawn first
+
+    void dropOldest();
 
     std::unordered_map<SampleKey, Kept::iterator, Hash> index_;
     Kept kept_;
@@ -57,6 +68,7 @@ class SampleCache {
     std::unordered_map<SampleKey, std::list<SampleKey>::iterator, Hash> seen_;
     size_t bytes_ = 0;
     size_t budget_ = kBudgetBytes;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace engine::raster

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../../src/render/SampleCache.h"
 #include "RenderFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -338,4 +339,28 @@ TEST_F(TargetNodesTest, TheFrameIsClearedUnlessItsFirstDrawHidesEveryPixel) {
             for (int x = 0; x < 20; ++x)
                 ASSERT_EQ(frame.pixel(x, y), expected.pixel(x, y)) << c.what << " at " << x << "," << y;
     }
+}
+
+TEST_F(TargetNodesTest, AScaledPictureIsKeptWhileTheFrameShowsIt) {
+    // A scaled picture drawn in two frames running keeps its sampled texels;
+    // the first frame without it lets them go, so a long game keeps only
+    // what its screen shows.
+    Harness h(HarnessOptions{.frameSize = {120, 100}, .designSize = {120, 100}});
+    raster::SampleCache& cache = raster::SampleCache::instance();
+    cache.clear();
+    Scene* scene = Scene::create();
+    std::vector<Color4> texels(48 * 40);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = Color4{uint8_t(i), uint8_t(i / 7), 90, 255};
+    Sprite* picture = Sprite::createWithTexture(rendertest::textureOf(texels, 48, 40));
+    picture->setPosition(60, 50);
+    picture->setScale(2);
+    scene->addChild(picture);
+    RenderTarget frame;
+    ASSERT_TRUE(frame.create(120, 100));
+    for (int n = 1; n <= 2; ++n) FrameRenderer::captureInto(scene, frame);
+    EXPECT_EQ(cache.kept(), 1u);
+    picture->setVisible(false);
+    FrameRenderer::captureInto(scene, frame);
+    EXPECT_EQ(cache.kept(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
 }
