@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "app/LoadingLayer.h"
 #include "engine/scene/Scene.h"
 #include "juice/JuiceDecoration.h"
+#include "recipes/ChooseStep.h"
 #include "recipes/EggDecoration.h"
 #include "recipes/PancakeDecoration.h"
 #include "recipes/PancakeStep1.h"
@@ -77,6 +79,16 @@ void sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"w", "h"})->Args({1024, 768})->Args({2436, 1125})->Args({2732, 2048});
     b->Unit(benchmark::kMillisecond);
 }
+
+void BM_WindowFrameHome(benchmark::State& state) {
+    windowFrames(state, scene<LoadingLayer::createHomeScene>);
+}
+BENCHMARK(BM_WindowFrameHome)->Apply(sizes);
+
+void BM_WindowFrameRecipeChoice(benchmark::State& state) {
+    windowFrames(state, scene<ChooseStep::createScene>);
+}
+BENCHMARK(BM_WindowFrameRecipeChoice)->Apply(sizes);
 
 void BM_WindowFrameBatter(benchmark::State& state) {
     windowFrames(state, scene<PancakeStep1::createScene>);
