@@ -85,7 +85,8 @@ JavaVM* JvmHost::start(const JvmOptions& options) {
                                       "-Xms" + heap,
                                       "-Xmx" + heap,
                                       "-XX:+UseSerialGC",
-                                      "-XX:+AlwaysPreTouch"};
+                                      "-XX:+AlwaysPreTouch",
+                                      "-XX:TieredStopAtLevel=1"};
     if (options.checkJni) texts.push_back("-Xcheck:jni");
     texts.insert(texts.end(), options.extraOptions.begin(), options.extraOptions.end());
     std::vector<JavaVMOption> vmOptions;

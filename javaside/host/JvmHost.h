@@ -24,9 +24,10 @@ struct JvmOptions {
     std::string bridgeLibrary;
     bool checkJni = true;
     /// The Java heap, fixed and touched whole at start, with the serial
-    /// collector: the stand-ins' calls live in well under a MiB, and a heap
-    /// that grows as it pleases (a quarter of the machine by default) would
-    /// grow the process over a long game.
+    /// collector, and only the quick compiler: the stand-ins' calls live in
+    /// well under a MiB, and a heap that grows as it pleases (a quarter of the
+    /// machine by default) or a compiler that keeps compiling would grow the
+    /// process over a long game.
     int heapMiB = 16;
     /// More -D/-X options, passed as they are.
     std::vector<std::string> extraOptions;
