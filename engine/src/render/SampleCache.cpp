@@ -1,12 +1,6 @@
 #include "SampleCache.h"
 
-#include <sys/mman.h>
-
 namespace engine::raster {
-
-void SampleCache::Unmap::operator()(uint32_t* texels) const {
-    ::munmap(texels, bytes);
-}
 
 SampleCache& SampleCache::instance() {
     static auto* cache = new SampleCache;
@@ -26,7 +20,7 @@ uint32_t* SampleCache::find(const SampleKey& key, bool& fill) {
     if (auto it = index_.find(key); it != index_.end()) {
         kept_.splice(kept_.begin(), kept_, it->second);
         kept_.front().frame = frame_;
-        return kept_.front().texels.get();
+        return kept_.front().texels.data();
     }
     const size_t bytes = size_t(key.box.width()) * size_t(key.box.height()) * 4;
     if (bytes > budget_) return nullptr;
@@ -42,17 +36,15 @@ uint32_t* SampleCache::find(const SampleKey& key, bool& fill) {
     seenOrder_.erase(seen->second);
     seen_.erase(seen);
     while (!kept_.empty() && bytes_ + bytes > budget_) dropOldest();
-    void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED) return nullptr;
-    kept_.push_front({key, Texels(static_cast<uint32_t*>(pages), Unmap{bytes}), frame_});
+    kept_.push_front({key, std::vector<uint32_t>(bytes / 4), frame_});
     index_.emplace(key, kept_.begin());
     bytes_ += bytes;
     fill = true;
-    return kept_.front().texels.get();
+    return kept_.front().texels.data();
 }
 
 void SampleCache::dropOldest() {
-    bytes_ -= kept_.back().texels.get_deleter().bytes;
+    bytes_ -= kept_.back().texels.size() * 4;
     index_.erase(kept_.back().key);
     kept_.pop_back();
 }

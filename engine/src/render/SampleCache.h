@@ -12,8 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/PixelRect.h"
 
@@ -53,16 +53,9 @@ class SampleCache {
     struct Hash {
         size_t operator()(const SampleKey& k) const;
     };
-    // Kept texels live in pages of their own, handed back whole when let go:
-    // the allocator would hold on to freed blocks this big and grow the process.
-    struct Unmap {
-        size_t bytes;
-        void operator()(uint32_t* texels) const;
-    };
-    using Texels = std::unique_ptr<uint32_t, Unmap>;
     struct Entry {
         SampleKey key;
-        Texels texels;
+        std::vector<uint32_t> texels;
         uint64_t frame;  // the main frame that last drew it
     };
     using Kept = std::list<Entry>;  // most recently drawn first
