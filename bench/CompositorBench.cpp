@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "FrameMemcpy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
@@ -249,22 +250,6 @@ struct PixmanFrame {
     }
 };
 
-// The median of a few copies of the frame's bytes: the floor of any frame.
-double memcpyMs(const RenderTarget& target) {
-    const size_t bytes = size_t(target.width()) * size_t(target.height()) * 4;
-    std::vector<uint8_t> to(bytes);
-    std::vector<double> ms;
-    for (int i = 0; i < 15; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(to.data(), target.colorPlane().rgba(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::nth_element(ms.begin(), ms.begin() + 7, ms.end());
-    return ms[7];
-}
-
 void frameSizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"w", "h"})->Args({kW, kH})->Args({2732, 2048})->Unit(benchmark::kMillisecond);
 }
@@ -313,7 +298,7 @@ void BM_MainFrameOursVersusPixman(benchmark::State& state) {
     state.counters["ours_ms"] = ours / n;
     state.counters["pixman_ms"] = theirs / n;
     state.counters["ours_per_pixman"] = theirs > 0 ? ours / theirs : 0;
-    state.counters["memcpy_ms"] = memcpyMs(target);
+    state.counters["memcpy_ms"] = frameMemcpyMs(target);
 }
 BENCHMARK(BM_MainFrameOursVersusPixman)->Apply(frameSizes);
 

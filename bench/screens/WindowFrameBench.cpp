@@ -10,12 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <functional>
-#include <vector>
 
+#include "../FrameMemcpy.h"
 #include "GameWorld.h"
 #include "app/LoadingLayer.h"
 #include "engine/scene/Scene.h"
@@ -35,22 +32,6 @@ double goalMs(int width) {
     return width >= 2732 ? 8 : width >= 2436 ? 5 : 16.7;
 }
 
-// The median of a few copies of the frame's bytes.
-double memcpyMs(const engine::RenderTarget& frame) {
-    const size_t bytes = size_t(frame.width()) * size_t(frame.height()) * 4;
-    std::vector<uint8_t> to(bytes);
-    std::vector<double> ms;
-    for (int i = 0; i < 15; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(to.data(), frame.colorPlane().rgba(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::nth_element(ms.begin(), ms.begin() + 7, ms.end());
-    return ms[7];
-}
-
 // `bringUp` makes the screen run (false: it could not be built).
 void windowFrames(benchmark::State& state, const std::function<bool(GameWorld&)>& bringUp) {
     const int width = int(state.range(0)), height = int(state.range(1));
@@ -59,7 +40,7 @@ void windowFrames(benchmark::State& state, const std::function<bool(GameWorld&)>
     world.h.advance(1.5);  // past the screen's entrance
     for (auto _ : state) world.windowFrame();
     state.counters["goal_ms"] = goalMs(width);
-    state.counters["memcpy_ms"] = memcpyMs(world.target());
+    state.counters["memcpy_ms"] = frameMemcpyMs(world.target());
 }
 
 template <engine::Scene* (*kCreate)()>
