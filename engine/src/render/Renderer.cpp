@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <malloc.h>
-
 #include "engine/base/Log.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/PixelMath.h"
@@ -21,13 +19,6 @@ const bool colorLayerFillInstalled = [] {
            uint8_t opacity) { renderer.drawRect(nodeToWorld, rect, vertexColor(color, opacity)); });
     return true;
 }();
-
-// Picture-sized blocks (frames read back, decoded pictures, kept sampled
-// texels) are taken from the system's pages and go back to it when freed. The
-// allocator's own threshold slides up to the size of a big block freed, so
-// later ones stay in its heap, which then holds megabytes freed and a long
-// game's memory grows.
-const bool picturesInOwnPages = [] { return mallopt(M_MMAP_THRESHOLD, 256 << 10) == 1; }();
 
 }  // namespace
 

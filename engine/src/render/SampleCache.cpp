@@ -1,5 +1,8 @@
 #include "SampleCache.h"
 
+#include <new>
+#include <utility>
+
 namespace engine::raster {
 
 SampleCache& SampleCache::instance() {
@@ -36,7 +39,13 @@ uint32_t* SampleCache::find(const SampleKey& key, bool& fill) {
     seenOrder_.erase(seen->second);
     seen_.erase(seen);
     while (!kept_.empty() && bytes_ + bytes > budget_) dropOldest();
-    kept_.push_front({key, std::vector<uint32_t>(bytes / 4), frame_});
+    std::vector<uint32_t> texels;
+    try {
+        texels.resize(bytes / 4);
+    } catch (const std::bad_alloc&) {
+        return nullptr;  // drawn as it comes, not kept
+    }
+    kept_.push_front({key, std::move(texels), frame_});
     index_.emplace(key, kept_.begin());
     bytes_ += bytes;
     fill = true;

@@ -3,7 +3,6 @@
 // bilinear filter, and the straight read-back of a target.
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -461,23 +460,4 @@ TEST(CompositorFastPaths, OnlyPixelsReachingAPicturesContentAreDrawnAndTheResult
             }
         EXPECT_GT(changed, 50) << "case " << &m - cases;
     }
-}
-
-TEST(CompositorFastPaths, PictureSizedBlocksGoBackToTheSystemWhenFreed) {
-    // Frames read back and dropped one after another: none stays in the
-    // allocator's heap once freed, however big the last one freed was.
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
-#else
-    RenderTarget t;
-    ASSERT_TRUE(t.create(1136, 768));
-    const size_t freeBefore = mallinfo2().fordblks;
-    for (int i = 0; i < 3; ++i) {
-        Image* image = t.readImage();
-        ASSERT_NE(image, nullptr);
-        image->release();
-        AutoreleasePool::instance().drain();
-    }
-    EXPECT_LT(mallinfo2().fordblks, freeBefore + (size_t(1) << 20));
-#endif
 }
