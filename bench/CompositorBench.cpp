@@ -1,8 +1,11 @@
 // The main frame of a busy screen composited by our compositor and, side by
 // side, the same sprites by pixman: 1136×768, an opaque RGB565 background,
 // 30 soft-edged RGBA sprites (a third plain, a third scaled, a third
-// rotated), a dimming colour layer and a label. Goal: ≤ 5 ms a frame on one
-// core (project goal ≤ 2 ms). Also the picture work around it: decoding a
+// rotated), a dimming colour layer and a label; and the same scene shown
+// whole in a 2732×2048 frame, every picture drawn scaled, as on a tablet.
+// Goal: ≤ 5 ms a frame on one core at 1136×768 (project goal ≤ 2 ms), at
+// most pixman's time at either size; the frame's memcpy is timed beside
+// them. Also the picture work around it: decoding a
 // frame-sized PNG or JPEG (≤ 30 ms) and reading a target back to encode it.
 
 #include <benchmark/benchmark.h>
@@ -11,9 +14,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "FrameMemcpy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
@@ -105,134 +110,184 @@ const Scene& scene() {
     return *s;
 }
 
-void composeOurs(RenderTarget& target, DrawList& list) {
+// The scene's pixels (y down) into a frame of the given size, shown whole
+// and centred as the game's screen fit shows its design area: 1136×768 is
+// the scene itself, a tablet's frame draws every picture scaled.
+struct Frame {
+    int width, height;
+    AffineTransform fromScene;
+
+    Frame(int w, int h) : width(w), height(h) {
+        const float s = std::min(float(width) / kW, float(height) / kH);
+        fromScene = {s, 0, 0, s, (width - kW * s) / 2, (height - kH * s) / 2};
+    }
+    explicit Frame(const benchmark::State& state) : Frame(int(state.range(0)), int(state.range(1))) {}
+};
+
+void composeOurs(const Frame& f, RenderTarget& target, DrawList& list) {
     const Scene& s = scene();
     list.reset();
     list.clear(Color4::BLACK);
     Quad bg;
-    bg.transform = {1, 0, 0, -1, 0, kH};
+    bg.transform = f.fromScene * AffineTransform{1, 0, 0, -1, 0, kH};
     bg.rect = Rect(0, 0, kW, kH);
     bg.texture = &s.background;
     bg.texRect = bg.rect;
     list.quad(bg);
-    for (const Placed& p : s.sprites) list.quad(s.spriteQuad(p));
+    for (const Placed& p : s.sprites) {
+        Quad q = s.spriteQuad(p);
+        q.transform = f.fromScene * q.transform;
+        list.quad(q);
+    }
     Quad veil;
-    veil.transform = {1, 0, 0, -1, 0, kH};
+    veil.transform = f.fromScene * AffineTransform{1, 0, 0, -1, 0, kH};
     veil.rect = s.veilRect;
     veil.color = s.veil;
     list.quad(veil);
-    list.quad(s.label.quad(s.labelTransform(), s.labelColor));
+    list.quad(s.label.quad(f.fromScene * s.labelTransform(), s.labelColor));
     list.executeOn(target);
 }
 
 // pixman's side of the same frame.
 struct PixmanFrame {
-    std::vector<uint32_t> pixels = std::vector<uint32_t>(size_t(kW) * kH);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8b8g8r8, kW, kH, pixels.data(), kW * 4);
+    Frame f;
+    std::vector<uint32_t> pixels = std::vector<uint32_t>(size_t(f.width) * f.height);
+    pixman_image_t* dst =
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, f.width, f.height, pixels.data(), f.width * 4);
     pixman_image_t* bg;
     std::vector<pixman_image_t*> textures;
     pixman_image_t* label = nullptr;
     pixman_image_t* labelColor;
     pixman_image_t* veil;
+    pixman_image_t* black;
 
-    PixmanFrame() {
+    explicit PixmanFrame(const Frame& frame) : f(frame) {
         const Scene& s = scene();
         bg = pixman_image_create_bits(
             PIXMAN_r5g6b5, kW, kH,
             const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(s.background.rgb565())), kW * 2);
+        // Drawn unscaled, the background is a plain copy for pixman too.
+        if (f.fromScene.a != 1) pixman_image_set_filter(bg, PIXMAN_FILTER_BILINEAR, nullptr, 0);
         for (const PixelBuffer& t : s.textures) {
             pixman_image_t* img = pixman_image_create_bits(PIXMAN_a8b8g8r8, t.width(), t.height(),
                                                            const_cast<uint32_t*>(t.rgba()), t.width() * 4);
             pixman_image_set_filter(img, PIXMAN_FILTER_BILINEAR, nullptr, 0);
             textures.push_back(img);
         }
-        if (!s.label.coverage.empty())
+        if (!s.label.coverage.empty()) {
             label = pixman_image_create_bits(
                 PIXMAN_a8b8g8r8, s.label.coverage.width(), s.label.coverage.height(),
                 const_cast<uint32_t*>(s.label.coverage.rgba()), s.label.coverage.width() * 4);
+            pixman_image_set_filter(label, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        }
         const Color4 c = s.labelColor, v = s.veil;
         pixman_color_t lc{uint16_t(c.r * 257), uint16_t(c.g * 257), uint16_t(c.b * 257), uint16_t(c.a * 257)};
         pixman_color_t vc{uint16_t(v.r * 257), uint16_t(v.g * 257), uint16_t(v.b * 257), uint16_t(v.a * 257)};
+        pixman_color_t bc{0, 0, 0, 0xFFFF};
         labelColor = pixman_image_create_solid_fill(&lc);
         veil = pixman_image_create_solid_fill(&vc);
+        black = pixman_image_create_solid_fill(&bc);
     }
     ~PixmanFrame() {
         for (pixman_image_t* t : textures) pixman_image_unref(t);
         if (label) pixman_image_unref(label);
         pixman_image_unref(labelColor);
         pixman_image_unref(veil);
+        pixman_image_unref(black);
         pixman_image_unref(bg);
         pixman_image_unref(dst);
+    }
+    PixmanFrame(const PixmanFrame&) = delete;
+    PixmanFrame& operator=(const PixmanFrame&) = delete;
+
+    // The texels of `mapped` (src or mask, w × h, rows down) drawn through
+    // texelToFrame: pixman maps destination pixels to texels, the inverse.
+    void composite(pixman_op_t op, pixman_image_t* src, pixman_image_t* mask, pixman_image_t* mapped,
+                   const AffineTransform& texelToFrame, int w, int h) {
+        const AffineTransform inv = texelToFrame.inverse();
+        pixman_f_transform ft;
+        pixman_f_transform_init_identity(&ft);
+        ft.m[0][0] = inv.a;
+        ft.m[0][1] = inv.c;
+        ft.m[0][2] = inv.tx;
+        ft.m[1][0] = inv.b;
+        ft.m[1][1] = inv.d;
+        ft.m[1][2] = inv.ty;
+        pixman_transform xf;
+        pixman_transform_from_pixman_f_transform(&xf, &ft);
+        pixman_image_set_transform(mapped, &xf);
+        const Rect box = texelToFrame.apply(Rect(0, 0, float(w), float(h)));
+        const int x0 = std::max(0, int(std::floor(box.getMinX()))),
+                  y0 = std::max(0, int(std::floor(box.getMinY())));
+        const int x1 = std::min(f.width, int(std::ceil(box.getMaxX()))),
+                  y1 = std::min(f.height, int(std::ceil(box.getMaxY())));
+        if (x1 <= x0 || y1 <= y0) return;
+        pixman_image_composite32(op, src, mask, dst, x0, y0, x0, y0, x0, y0, x1 - x0, y1 - y0);
     }
 
     void compose() {
         const Scene& s = scene();
-        pixman_image_composite32(PIXMAN_OP_SRC, bg, nullptr, dst, 0, 0, 0, 0, 0, 0, kW, kH);
+        // Black bars where the scene leaves the frame uncovered.
+        if (f.fromScene.tx > 0 || f.fromScene.ty > 0)
+            pixman_image_composite32(PIXMAN_OP_SRC, black, nullptr, dst, 0, 0, 0, 0, 0, 0, f.width, f.height);
+        composite(PIXMAN_OP_SRC, bg, nullptr, bg, f.fromScene, kW, kH);
         for (const Placed& p : s.sprites) {
             const PixelBuffer& t = s.textures[p.texture];
-            // pixman maps destination pixels to source texels: the inverse of
-            // quad → target, with the quad's y-up rows flipped to texel rows.
-            const AffineTransform m = p.transform * AffineTransform{1, 0, 0, -1, 0, float(t.height())};
-            const AffineTransform inv = m.inverse();
-            pixman_f_transform ft;
-            pixman_f_transform_init_identity(&ft);
-            ft.m[0][0] = inv.a;
-            ft.m[0][1] = inv.c;
-            ft.m[0][2] = inv.tx;
-            ft.m[1][0] = inv.b;
-            ft.m[1][1] = inv.d;
-            ft.m[1][2] = inv.ty;
-            pixman_transform xf;
-            pixman_transform_from_pixman_f_transform(&xf, &ft);
-            pixman_image_set_transform(textures[p.texture], &xf);
-            const Rect box = m.apply(Rect(0, 0, float(t.width()), float(t.height())));
-            const int x0 = std::max(0, int(std::floor(box.getMinX()))),
-                      y0 = std::max(0, int(std::floor(box.getMinY())));
-            const int x1 = std::min(kW, int(std::ceil(box.getMaxX()))),
-                      y1 = std::min(kH, int(std::ceil(box.getMaxY())));
-            if (x1 <= x0 || y1 <= y0) continue;
-            pixman_image_composite32(PIXMAN_OP_OVER, textures[p.texture], nullptr, dst, x0, y0, 0, 0, x0, y0,
-                                     x1 - x0, y1 - y0);
+            // Quad → scene with the quad's y-up rows flipped to texel rows.
+            const AffineTransform m =
+                f.fromScene * p.transform * AffineTransform{1, 0, 0, -1, 0, float(t.height())};
+            composite(PIXMAN_OP_OVER, textures[p.texture], nullptr, textures[p.texture], m, t.width(),
+                      t.height());
         }
-        pixman_image_composite32(PIXMAN_OP_OVER, veil, nullptr, dst, 0, 0, 0, 0, 0,
-                                 kH - int(s.veilRect.size.height), kW, int(s.veilRect.size.height));
+        const Rect v = f.fromScene.apply(Rect(0, kH - s.veilRect.size.height, kW, s.veilRect.size.height));
+        pixman_image_composite32(PIXMAN_OP_OVER, veil, nullptr, dst, 0, 0, 0, 0,
+                                 int(std::lround(v.getMinX())), int(std::lround(v.getMinY())),
+                                 int(std::lround(v.size.width)), int(std::lround(v.size.height)));
         if (label)
-            pixman_image_composite32(PIXMAN_OP_OVER, labelColor, label, dst, 0, 0, 0, 0, 368 + s.label.left,
-                                     300 + s.label.top, s.label.coverage.width(), s.label.coverage.height());
+            composite(PIXMAN_OP_OVER, labelColor, label, label,
+                      f.fromScene * AffineTransform::translation(368.f + s.label.left, 300.f + s.label.top),
+                      s.label.coverage.width(), s.label.coverage.height());
     }
 };
 
+void frameSizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"w", "h"})->Args({kW, kH})->Args({2732, 2048})->Unit(benchmark::kMillisecond);
+}
+
 void BM_MainFrameOurs(benchmark::State& state) {
+    const Frame f(state);
     RenderTarget target;
-    target.create(kW, kH);
+    target.create(f.width, f.height);
     DrawList list;
     for (auto _ : state) {
-        composeOurs(target, list);
+        composeOurs(f, target, list);
         benchmark::DoNotOptimize(target.colorPlane().rgba());
     }
 }
-BENCHMARK(BM_MainFrameOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainFrameOurs)->Apply(frameSizes);
 
 void BM_MainFramePixman(benchmark::State& state) {
-    PixmanFrame frame;
+    PixmanFrame frame{Frame(state)};
     for (auto _ : state) {
         frame.compose();
         benchmark::DoNotOptimize(frame.pixels.data());
     }
 }
-BENCHMARK(BM_MainFramePixman)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainFramePixman)->Apply(frameSizes);
 
-// Both in one run, alternating, with their times and ratio as counters.
+// Both in one run, alternating, with their times and ratio as counters, and
+// the frame's memcpy.
 void BM_MainFrameOursVersusPixman(benchmark::State& state) {
+    const Frame f(state);
     RenderTarget target;
-    target.create(kW, kH);
+    target.create(f.width, f.height);
     DrawList list;
-    PixmanFrame frame;
+    PixmanFrame frame(f);
     using Clock = std::chrono::steady_clock;
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        composeOurs(target, list);
+        composeOurs(f, target, list);
         auto t1 = Clock::now();
         frame.compose();
         auto t2 = Clock::now();
@@ -243,35 +298,43 @@ void BM_MainFrameOursVersusPixman(benchmark::State& state) {
     state.counters["ours_ms"] = ours / n;
     state.counters["pixman_ms"] = theirs / n;
     state.counters["ours_per_pixman"] = theirs > 0 ? ours / theirs : 0;
+    state.counters["memcpy_ms"] = frameMemcpyMs(target);
 }
-BENCHMARK(BM_MainFrameOursVersusPixman)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainFrameOursVersusPixman)->Apply(frameSizes);
 
 }  // namespace
 
 namespace {
 
 // Cost per covered pixel of one 256×256 soft sprite on each sampling path.
-void spritePath(benchmark::State& state, const AffineTransform& m) {
+// Sampled paths (`moving`) shift by a 1/4096 pixel each draw, so the
+// compositor samples every drawing anew instead of keeping the texels of one
+// that repeats.
+void spritePath(benchmark::State& state, const AffineTransform& m, bool moving) {
     RenderTarget target;
     target.create(kW, kH);
     Quad q = scene().spriteQuad({3, m});
-    for (auto _ : state) target.draw(q);
+    static int step = 0;  // on from the last run: no shift comes back soon
+    for (auto _ : state) {
+        if (moving) q.transform.tx = m.tx + float(step++ % 4096) / 4096;
+        target.draw(q);
+    }
     const double area = std::fabs(double(m.a) * m.d - double(m.b) * m.c) * 256 * 256;
     state.counters["ns_per_px"] =
         benchmark::Counter(area, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_SpriteAligned(benchmark::State& s) {
-    spritePath(s, {1, 0, 0, -1, 100, 400});
+    spritePath(s, {1, 0, 0, -1, 100, 400}, false);
 }
 void BM_SpriteScaled(benchmark::State& s) {
-    spritePath(s, {1.3f, 0, 0, -1.2f, 100.3f, 400});
+    spritePath(s, {1.3f, 0, 0, -1.2f, 100.3f, 400}, true);
 }
 void BM_SpriteRotated(benchmark::State& s) {
-    spritePath(s, {0.8775826f, -0.4794255f, 0.4794255f, 0.8775826f, 300, 300});
+    spritePath(s, {0.8775826f, -0.4794255f, 0.4794255f, 0.8775826f, 300, 300}, true);
 }
 void BM_SpriteHalfTexelOff(benchmark::State& s) {
-    spritePath(s, {1, 0, 0, -1, 100.5f, 400.5f});
+    spritePath(s, {1, 0, 0, -1, 100.5f, 400.5f}, false);
 }
 BENCHMARK(BM_SpriteAligned);
 BENCHMARK(BM_SpriteHalfTexelOff);
@@ -323,7 +386,7 @@ void readBackLoop(benchmark::State& state, Encode encode) {
     RenderTarget target;
     target.create(kW, kH);
     DrawList list;
-    composeOurs(target, list);
+    composeOurs(Frame(kW, kH), target, list);
     for (auto _ : state) {
         Image* img = target.readImage();
         benchmark::DoNotOptimize(encode(*img));

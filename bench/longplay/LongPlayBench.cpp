@@ -1,7 +1,10 @@
 // Long play: the game started as the desktop host starts it (headless, manual
 // clock, 1136×768) and a recipe's road played for many dishes in a row in one
 // process, without shots: 200 pancakes, 50 eggs or 50 juices (one recipe a
-// process, chosen with --benchmark_filter=Pancakes|Eggs|Juices). Every tenth
+// process, chosen with --benchmark_filter=Pancakes|Eggs|Juices); the
+// pancakes also with the host as it is launched, the game's application made
+// through the JVM with the stand-in Java side, whose calls, memory and threads
+// then share the process (PancakesAsLaunched). Every tenth
 // frame is drawn as the window host draws each frame. Every 20 dishes a row:
 // RSS, heap in use, live engine objects, cached textures, engine log lines and
 // Android log records kept (both rings stop at 1000), recorded audio calls, the
@@ -27,6 +30,7 @@
 #include "Autoplay.h"
 #include "HeadlessRunner.h"
 #include "InProcessGame.h"
+#include "JavaStartup.h"
 #include "app/GameEntry.h"
 #include "app/LoadingLayer.h"
 #include "engine/audio/AudioEngine.h"
@@ -89,7 +93,10 @@ double median(std::vector<double> v) {
 // One game a process: a second start would meet the first one's engine.
 bool gameStarted = false;
 
-void longPlay(benchmark::State& state, const std::string& recipe, const std::string& home) {
+// The game's start-up: in-process, or as the host launches it (the Java side).
+enum class StartUp { InProcess, AsLaunched };
+
+void longPlay(benchmark::State& state, const std::string& recipe, const std::string& home, StartUp how) {
     const int dishes = positiveEnv("KG_LONG_PLAY_DISHES", int(state.range(0)));
     const int drawEvery = positiveEnv("KG_LONG_PLAY_DRAW_EVERY", kDrawEvery);
     const std::filesystem::path dir =
@@ -105,7 +112,12 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
         desktop::InProcessGame inProcess(dir.string(), kW, kH);
         desktop::HeadlessRunner& runner = inProcess.runner();
         std::string error;
-        if (!inProcess.start(KG_ASSET_ROOT, game::createApplication, error)) {
+        const std::string albumRoot = (dir / "data" / "album").string();
+        const auto startUp = [&](std::string& why) {
+            return how == StartUp::AsLaunched ? desktop::startJavaSide(albumRoot, why)
+                                              : game::createApplication(why);
+        };
+        if (!inProcess.start(KG_ASSET_ROOT, startUp, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
@@ -183,15 +195,19 @@ void longPlay(benchmark::State& state, const std::string& recipe, const std::str
     std::filesystem::remove_all(dir);
 }
 void BM_LongPlayPancakes(benchmark::State& state) {
-    longPlay(state, "pancake", "main");
+    longPlay(state, "pancake", "main", StartUp::InProcess);
+}
+void BM_LongPlayPancakesAsLaunched(benchmark::State& state) {
+    longPlay(state, "pancake", "main", StartUp::AsLaunched);
 }
 void BM_LongPlayEggs(benchmark::State& state) {
-    longPlay(state, "egg", "menu");
+    longPlay(state, "egg", "menu", StartUp::InProcess);
 }
 void BM_LongPlayJuices(benchmark::State& state) {
-    longPlay(state, "juice", "menu");
+    longPlay(state, "juice", "menu", StartUp::InProcess);
 }
 BENCHMARK(BM_LongPlayPancakes)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongPlayPancakesAsLaunched)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_LongPlayEggs)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_LongPlayJuices)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
 

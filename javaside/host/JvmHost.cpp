@@ -78,8 +78,15 @@ JavaVM* JvmHost::start(const JvmOptions& options) {
         captured().mirror = env && std::strcmp(env, "0") != 0;
     }
 
+    const std::string heap = std::to_string(options.heapMiB) + "m";
     std::vector<std::string> texts = {"-Djava.class.path=" + options.classPath,
-                                      "-Dstandin.bridge.lib=" + options.bridgeLibrary, "-Xrs"};
+                                      "-Dstandin.bridge.lib=" + options.bridgeLibrary,
+                                      "-Xrs",
+                                      "-Xms" + heap,
+                                      "-Xmx" + heap,
+                                      "-XX:+UseSerialGC",
+                                      "-XX:+AlwaysPreTouch",
+                                      "-XX:TieredStopAtLevel=1"};
     if (options.checkJni) texts.push_back("-Xcheck:jni");
     texts.insert(texts.end(), options.extraOptions.begin(), options.extraOptions.end());
     std::vector<JavaVMOption> vmOptions;

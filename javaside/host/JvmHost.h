@@ -3,8 +3,8 @@
 // JVM tests and the desktop host run the game: the stand-ins jar on the class
 // path, the game's JNI library named by "standin.bridge.lib" and loaded at once
 // (so JNI_OnLoad runs and the natives bind by their exported names),
-// -Xcheck:jni, -Xrs, and every line the VM prints captured through its
-// vfprintf hook.
+// -Xcheck:jni, -Xrs, a small fixed Java heap, and every line the VM prints
+// captured through its vfprintf hook.
 //
 // HotSpot allows one VM per process and it is never destroyed (its
 // non-daemon and bridge-attached threads would keep DestroyJavaVM waiting);
@@ -23,6 +23,12 @@ struct JvmOptions {
     /// Absolute path of the game's JNI library; by default the one this build made.
     std::string bridgeLibrary;
     bool checkJni = true;
+    /// The Java heap, fixed and touched whole at start, with the serial
+    /// collector, and only the quick compiler: the stand-ins' calls live in
+    /// well under a MiB, and a heap that grows as it pleases (a quarter of the
+    /// machine by default) or a compiler that keeps compiling would grow the
+    /// process over a long game.
+    int heapMiB = 16;
     /// More -D/-X options, passed as they are.
     std::vector<std::string> extraOptions;
 

@@ -204,3 +204,25 @@ TEST_F(Harness, FiredArgumentsArriveAsJavaValues) {
                      "LoopSoundPlayer.stopLoopSound(null)@main", "AppHost.onStarted(false)@main"}));
     EXPECT_FALSE(java().fire("LoopSoundPlayer", "playLoopSound", {"one argument short"}));
 }
+
+TEST_F(Harness, TheVmRunsOnASmallHeapCommittedWholeFromTheStart) {
+    // A heap that grows lazily grows the process over a long game: the whole
+    // heap is there from the start and no more can come.
+    JNIEnv* env = JvmHost::env();
+    ASSERT_NE(env, nullptr);
+    jclass runtimeClass = env->FindClass("java/lang/Runtime");
+    ASSERT_FALSE(threw(env));
+    jobject runtime = env->CallStaticObjectMethod(
+        runtimeClass, env->GetStaticMethodID(runtimeClass, "getRuntime", "()Ljava/lang/Runtime;"));
+    ASSERT_FALSE(threw(env));
+    auto bytes = [&](const char* method) {
+        const jlong n = env->CallLongMethod(runtime, env->GetMethodID(runtimeClass, method, "()J"));
+        EXPECT_FALSE(threw(env)) << method;
+        return n;
+    };
+    const jlong max = bytes("maxMemory"), committed = bytes("totalMemory");
+    EXPECT_LE(max, jlong(16) << 20);
+    EXPECT_EQ(committed, max);
+    env->DeleteLocalRef(runtime);
+    env->DeleteLocalRef(runtimeClass);
+}

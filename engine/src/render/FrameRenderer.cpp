@@ -1,5 +1,6 @@
 #include "engine/render/FrameRenderer.h"
 
+#include "SampleCache.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
@@ -27,13 +28,18 @@ AffineTransform FrameRenderer::frameMapping(int height) {
 }
 
 bool FrameRenderer::renderInto(RenderTarget& target, Node* root) {
-    target.clear(Color4(0, 0, 0, 255));
-    if (!root) return true;
+    const Color4 black(0, 0, 0, 255);
+    if (!root) {
+        target.clear(black);
+        return true;
+    }
     Renderer& renderer = Renderer::instance();
     const Node* parent = root->getParent();
-    renderer.beginTarget(target, frameMapping(target.height()));
+    // Cleared to black unless a full-frame opaque background covers it all.
+    renderer.beginTarget(target, frameMapping(target.height()), black);
     root->visit(renderer, parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY);
     renderer.endTarget();
+    raster::SampleCache::instance().endFrame();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/PixelBuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 #include "engine/render/Image.h"
@@ -24,7 +25,25 @@ bool PixelBuffer::allocate(int width, int height, PixelFormat format) {
     width_ = width;
     height_ = height;
     format_ = format;
+    touch();
     return true;
+}
+
+void PixelBuffer::touch() {
+    static std::atomic<uint64_t> versions{0};
+    version_ = ++versions;
+    contentKnown_ = false;
+    opaqueKnown_ = false;
+}
+
+bool PixelBuffer::opaque() const {
+    if (!opaqueKnown_) {
+        opaque_ = !empty() &&
+                  (format_ == PixelFormat::RGB565 ||
+                   std::all_of(rgba_.begin(), rgba_.end(), [](uint32_t p) { return p >= 0xFF000000u; }));
+        opaqueKnown_ = true;
+    }
+    return opaque_;
 }
 
 PixelBuffer PixelBuffer::fromImage(const Image& image, PixelFormat format) {

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "SampleCache.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/PixelMath.h"
 
@@ -257,26 +258,89 @@ inline void expand565Row(uint32_t* out, const uint16_t* in, int n) {
     for (; i < n; ++i) out[i] = expand565(in[i]);
 }
 
-// A span along a texel row of an RGB565 texture (v fixed, every tap
-// inside) reads two rows: expand the columns it touches once and filter them
-// as RGBA8888. Shifting u and v by whole texels keeps every fraction, so the
-// taps and weights are those of the texture itself.
+// A span along a texel row (v fixed, every tap inside) reads two texel rows
+// with one vertical weight. Each column it touches is blended down once,
+// (256 − fy)·top + fy·bottom per channel (at most 65280: 16 bits), then each
+// pixel across, ((256 − fx)·left + fx·right + 32768) >> 16: the four-tap sum
+// of bilinearScalar, every product being exact. A grown picture shares each
+// column among several pixels. RGB565 rows are expanded first.
 constexpr int kRowColumns = 1024;
-void sampleRows565(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du) {
+#if defined(__SSE2__)
+// The column sums less 32768, as signed 16-bit lanes (four a column), so the
+// pixels' weighted sums can be taken with _mm_madd_epi16.
+void columnSums(int16_t* out, const uint32_t* top, const uint32_t* bottom, int cols, uint32_t fy) {
+    const __m128i zero = _mm_setzero_si128(), bias = _mm_set1_epi16(short(0x8000));
+    const __m128i w0 = _mm_set1_epi16(short(256 - fy)), w1 = _mm_set1_epi16(short(fy));
+    auto sums = [&](__m128i t, __m128i b) {
+        return _mm_xor_si128(_mm_add_epi16(_mm_mullo_epi16(t, w0), _mm_mullo_epi16(b, w1)), bias);
+    };
+    int c = 0;
+    for (; c + 4 <= cols; c += 4) {
+        const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + c));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + c));
+        __m128i* to = reinterpret_cast<__m128i*>(out + 4 * c);
+        _mm_storeu_si128(to, sums(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero)));
+        _mm_storeu_si128(to + 1, sums(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero)));
+    }
+    for (; c < cols; ++c) {
+        const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(top[c])), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(bottom[c])), zero);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 4 * c), sums(t, b));
+    }
+}
+
+// One pixel from the column sums: columns q >> 8 and the next, fx = q & 255.
+inline __m128i acrossColumns(const int16_t* sums, int64_t q) {
+    const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + 4 * (q >> 8)));
+    const __m128i pairs = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+    const uint32_t fx = uint32_t(q & 255);
+    const __m128i w = _mm_set1_epi32(int(fx << 16 | (256 - fx)));
+    // The bias of 32768 in each sum, 256 times, and the rounding.
+    const __m128i restore = _mm_set1_epi32(32768 * 256 + 32768);
+    return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), restore), 16);
+}
+
+template <bool k565>
+void sampleRows(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du) {
     const int64_t qFirst = quantise(u), qLast = quantise(u + du * (n - 1));
     const int c0 = int(std::min(qFirst, qLast) >> 8), c1 = int(std::max(qFirst, qLast) >> 8) + 1;
     const int cols = c1 - c0 + 1;
     if (cols > kRowColumns) {
-        sampleInside<true>(out, n, t, u, v, du, 0);
+        sampleInside<k565>(out, n, t, u, v, du, 0);
         return;
     }
-    const int y0 = int(quantise(v) >> 8);
-    uint32_t rows[2 * kRowColumns];
-    expand565Row(rows, t.rgb565 + size_t(y0) * t.width + size_t(c0), cols);
-    expand565Row(rows + cols, t.rgb565 + size_t(y0 + 1) * t.width + size_t(c0), cols);
-    const TexView local{rows, nullptr, cols, 2};
-    sampleInside<false>(out, n, local, u - (int64_t(c0) << 32), v - (int64_t(y0) << 32), du, 0);
+    const int64_t qv = quantise(v);
+    const size_t y0 = size_t(qv >> 8);
+    const uint32_t *top, *bottom;
+    uint32_t expanded[k565 ? 2 * kRowColumns : 1];
+    if constexpr (k565) {
+        expand565Row(expanded, t.rgb565 + y0 * size_t(t.width) + size_t(c0), cols);
+        expand565Row(expanded + cols, t.rgb565 + (y0 + 1) * size_t(t.width) + size_t(c0), cols);
+        top = expanded, bottom = expanded + cols;
+    } else {
+        top = t.rgba + y0 * size_t(t.width) + size_t(c0);
+        bottom = top + t.width;
+    }
+    alignas(16) int16_t sums[4 * kRowColumns];
+    columnSums(sums, top, bottom, cols, uint32_t(qv & 255));
+    u -= int64_t(c0) << 32;  // whole texels: every fraction stays
+    int i = 0;
+    for (; i + 2 <= n; i += 2, u += 2 * du) {
+        const __m128i a = acrossColumns(sums, quantise(u)), b = acrossColumns(sums, quantise(u + du));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i),
+                         _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_setzero_si128()));
+    }
+    if (i < n) {
+        const __m128i a = acrossColumns(sums, quantise(u));
+        out[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(a, a), a)));
+    }
 }
+#else
+template <bool k565>
+void sampleRows(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du) {
+    sampleInside<k565>(out, n, t, u, v, du, 0);
+}
+#endif
 
 template <bool k565, bool kNearest>
 void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, int64_t du, int64_t dv) {
@@ -295,8 +359,8 @@ void sampleSpan(uint32_t* out, int n, const TexView& t, int64_t u, int64_t v, in
     while (first < n && !insideAt(first)) ++first;
     while (last > first && !insideAt(last - 1)) --last;
     sampleClamped<k565>(out, first, t, u, v, du, dv);
-    if (k565 && dv == 0 && last - first >= 2)
-        sampleRows565(out + first, last - first, t, u + du * first, v, du);
+    if (dv == 0 && last - first >= 2)
+        sampleRows<k565>(out + first, last - first, t, u + du * first, v, du);
     else
         sampleInside<k565>(out + first, last - first, t, u + du * first, v + dv * first, du, dv);
     sampleClamped<k565>(out + last, n - last, t, u + du * last, v + dv * last, du, dv);
@@ -580,7 +644,9 @@ void fetchSpan(const Setup& s, uint32_t* out, int n, int64_t x, int64_t y) {
     }
 }
 
-void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
+// `kept`: the texels sampled for this row at an earlier drawing, from pixel
+// `keptX` on (null when there are none).
+void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1, const uint32_t* kept, int keptX) {
     uint32_t buf[kChunk];
     const size_t rowBase = size_t(y) * surf.width;
     // Opaque RGB565 texels unmodulated and unmasked replace the target under
@@ -598,7 +664,9 @@ void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
         const int n = std::min(kChunk, x1 - x);
         const uint32_t* src = buf;
         const int64_t tx = s.alignedX + (x - s.anchorX);
-        if (fromRow && tx >= 0 && tx + n <= s.tex.width && rowTexel >= 0 && rowTexel < s.tex.height)
+        if (kept)
+            src = kept + (x - keptX);
+        else if (fromRow && tx >= 0 && tx + n <= s.tex.width && rowTexel >= 0 && rowTexel < s.tex.height)
             src = s.tex.rgba + size_t(rowTexel) * size_t(s.tex.width) + size_t(tx);
         else
             fetchSpan(s, buf, n, x, y);
@@ -607,12 +675,14 @@ void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
             // Stencil: texel alpha before modulation; untextured: the colour's.
             for (int i = 0; i < n; ++i) {
                 if ((st[i] & surf.testMask) != surf.testExpect) continue;
-                if (int(buf[i] >> 24) >= surf.minAlpha) st[i] |= surf.writeBit;
+                if (int(src[i] >> 24) >= surf.minAlpha) st[i] |= surf.writeBit;
             }
             continue;
         }
         if (s.textured && s.vertex != 0xFFFFFFFFu) {
+            if (src != buf) std::copy(src, src + n, buf);
             modulateSpanImpl(buf, n, s.vertex);
+            src = buf;
         }
         uint32_t* dst = surf.color + rowBase + x;
         switch (s.blendKind) {
@@ -629,6 +699,72 @@ void runSpan(const Surface& surf, const Setup& s, int y, int x0, int x1) {
         }
     }
 }
+
+// A picture sampled anew at each pixel (scaled or turned, filtered) over at
+// least this many pixels is kept for a drawing that repeats.
+constexpr int64_t kKeptArea = 4096;
+
+// The texels sampled for every pixel of `box`, kept from an earlier drawing
+// of the same texels the same way or sampled now to be kept; null when the
+// drawing is not kept.
+const uint32_t* keptSamples(const Setup& s, const PixelBuffer& texture, const PixelRect& box) {
+    if (s.nearest || s.aligned || s.halfX || s.halfY || int64_t(box.width()) * box.height() < kKeptArea)
+        return nullptr;
+    const SampleKey key{texture.version(), s.u0,      s.v0, s.dudx, s.dvdx, s.dudy, s.dvdy,
+                        s.anchorX,         s.anchorY, box};
+    bool fill = false;
+    uint32_t* texels = SampleCache::instance().find(key, fill);
+    if (fill) {
+        const size_t w = size_t(box.width());
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; x += kChunk)
+                fetchSpan(s, texels + size_t(y - box.y0) * w + size_t(x - box.x0),
+                          std::min(kChunk, box.x1 - x), x, y);
+    }
+    return texels;
+}
+
+// Corners in target pixels, as the picture's top-left, top-right,
+// bottom-right, bottom-left, snapped to 1/256; false when one is not finite.
+bool snappedCorners(const Quad& q, int64_t vx[4], int64_t vy[4]) {
+    const AffineTransform& m = q.transform;
+    const double lx[4] = {q.rect.getMinX(), q.rect.getMaxX(), q.rect.getMaxX(), q.rect.getMinX()};
+    const double ly[4] = {q.rect.getMaxY(), q.rect.getMaxY(), q.rect.getMinY(), q.rect.getMinY()};
+    for (int i = 0; i < 4; ++i) {
+        const double x = double(m.a) * lx[i] + double(m.c) * ly[i] + double(m.tx);
+        const double y = double(m.b) * lx[i] + double(m.d) * ly[i] + double(m.ty);
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        vx[i] = std::llround(std::clamp(x * kSub, -kCoordLimit, kCoordLimit));
+        vy[i] = std::llround(std::clamp(y * kSub, -kCoordLimit, kCoordLimit));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool coversOpaquely(const Surface& surf, const Quad& q) {
+    if (surf.writeBit || surf.testMask || surf.clip.empty() || q.color.a != 255) return false;
+    if (!(q.rect.size.width > 0) || !(q.rect.size.height > 0)) return false;
+    if (q.blend != BlendFunc::PREMULTIPLIED && q.blend != BlendFunc::OPAQUE) return false;
+    if (q.texture && !q.texture->opaque()) return false;
+    const AffineTransform& m = q.transform;
+    const double det = double(m.a) * m.d - double(m.b) * m.c;
+    if (det == 0 || !std::isfinite(det)) return false;
+    int64_t vx[4], vy[4];
+    if (!snappedCorners(q, vx, vy)) return false;
+    // Axis-aligned, every side on or beyond the clip's: each pixel centre
+    // lies strictly inside.
+    for (int i = 0; i < 4; ++i) {
+        const int j = (i + 1) % 4;
+        if (vx[i] != vx[j] && vy[i] != vy[j]) return false;
+    }
+    return *std::min_element(vx, vx + 4) <= int64_t(surf.clip.x0) * kSub &&
+           *std::max_element(vx, vx + 4) >= int64_t(surf.clip.x1) * kSub &&
+           *std::min_element(vy, vy + 4) <= int64_t(surf.clip.y0) * kSub &&
+           *std::max_element(vy, vy + 4) >= int64_t(surf.clip.y1) * kSub;
+}
+
+namespace {
 
 // The texel mapping: pixel centre → (u, v) in texels, as fixed-point steps.
 bool setupTexture(Setup& s, const Quad& q) {
@@ -742,19 +878,8 @@ PixelRect drawQuad(const Surface& surf, const Quad& q) {
     if (surf.clip.empty() || !(q.rect.size.width > 0) || !(q.rect.size.height > 0)) return {};
     if (q.texture && q.texture->empty()) return {};
 
-    // Corners in target pixels, as the picture's top-left, top-right,
-    // bottom-right, bottom-left, snapped to 1/256.
-    const AffineTransform& m = q.transform;
-    const double lx[4] = {q.rect.getMinX(), q.rect.getMaxX(), q.rect.getMaxX(), q.rect.getMinX()};
-    const double ly[4] = {q.rect.getMaxY(), q.rect.getMaxY(), q.rect.getMinY(), q.rect.getMinY()};
     int64_t vx[4], vy[4];
-    for (int i = 0; i < 4; ++i) {
-        const double x = double(m.a) * lx[i] + double(m.c) * ly[i] + double(m.tx);
-        const double y = double(m.b) * lx[i] + double(m.d) * ly[i] + double(m.ty);
-        if (!std::isfinite(x) || !std::isfinite(y)) return {};
-        vx[i] = std::llround(std::clamp(x * kSub, -kCoordLimit, kCoordLimit));
-        vy[i] = std::llround(std::clamp(y * kSub, -kCoordLimit, kCoordLimit));
-    }
+    if (!snappedCorners(q, vx, vy)) return {};
     int64_t area = 0;
     for (int i = 0; i < 4; ++i) area += vx[i] * vy[(i + 1) % 4] - vx[(i + 1) % 4] * vy[i];
     if (area == 0) return {};
@@ -812,6 +937,7 @@ PixelRect drawQuad(const Surface& surf, const Quad& q) {
         }
     }
 
+    const uint32_t* kept = q.texture ? keptSamples(s, *q.texture, rows) : nullptr;
     for (int64_t y = rows.y0; y < rows.y1; ++y) {
         const int64_t py = y * kSub + kSub / 2;
         int64_t lo = rows.x0, hi = rows.x1 - 1;
@@ -827,7 +953,9 @@ PixelRect drawQuad(const Surface& surf, const Quad& q) {
                 lo = std::max(lo, ceilDiv(-c, -k));
             }
         }
-        if (lo <= hi) runSpan(surf, s, static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi) + 1);
+        if (lo <= hi)
+            runSpan(surf, s, static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi) + 1,
+                    kept ? kept + size_t(y - rows.y0) * size_t(rows.width()) : nullptr, rows.x0);
     }
     return {int(colFirst), int(rowFirst), int(colLast) + 1, int(rowLast) + 1};
 }

@@ -26,6 +26,10 @@ struct Surface {
 
 /// Draws the quad; returns the pixel box it may have touched (empty when none).
 PixelRect drawQuad(const Surface& surface, const Quad& quad);
+/// True when drawing the quad sets every pixel of the clip to an opaque
+/// colour whatever was there: an axis-aligned quad over all of it, opaque
+/// (texels and colour), standard or opaque blend, no mask.
+bool coversOpaquely(const Surface& surface, const Quad& quad);
 
 /// Straight blend of one premultiplied pixel with the given factors (the
 /// reference the span loops are tested against).

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "QuadRasterizer.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
@@ -36,30 +40,56 @@ Color4 RenderTarget::pixel(int x, int y) const {
 void RenderTarget::clear(const Color4& color) {
     if (color_.empty()) return;
     std::fill(color_.rgba(), color_.rgba() + size_t(width()) * height(), packColor(color));
+    clearStencil();
+}
+
+void RenderTarget::clearStencil() {
     if (!stencilClear_) std::fill(stencil_.begin(), stencil_.end(), 0);
     stencilClear_ = true;
 }
 
+namespace {
+
+// One premultiplied pixel as straight RGBA bytes.
+inline void straighten(uint32_t p, uint8_t* d) {
+    if (p >= 0xFF000000u || p == 0) {
+        std::memcpy(d, &p, 4);
+        return;
+    }
+    const Color4 c = unpremultiply(unpackColor(p));
+    d[0] = c.r;
+    d[1] = c.g;
+    d[2] = c.b;
+    d[3] = c.a;
+}
+
+// A row in one pass. Opaque and fully transparent pixels read the same
+// straight as premultiplied (a frame over black is opaque throughout): four
+// such at once are stored as they are.
+void straightenRow(const uint32_t* src, uint8_t* dst, int w) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(int(0xFF000000u));
+    for (; x + 4 <= w; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i same =
+            _mm_or_si128(_mm_cmpeq_epi32(_mm_and_si128(p, alpha), alpha), _mm_cmpeq_epi32(p, zero));
+        if (_mm_movemask_epi8(same) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + size_t(x) * 4), p);
+            continue;
+        }
+        for (int i = x; i < x + 4; ++i) straighten(src[i], dst + size_t(i) * 4);
+    }
+#endif
+    for (; x < w; ++x) straighten(src[x], dst + size_t(x) * 4);
+}
+
+}  // namespace
+
 void RenderTarget::readPixels(uint8_t* out, size_t rowBytes, bool topRowFirst) const {
     const int w = width(), h = height();
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* src = color_.rgba() + size_t(topRowFirst ? y : h - 1 - y) * w;
-        uint8_t* dst = out + size_t(y) * rowBytes;
-        // Opaque and fully transparent pixels read the same straight as
-        // premultiplied (a frame over black is opaque throughout): copy the
-        // row, then mend the others.
-        std::memcpy(dst, src, size_t(w) * 4);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = src[x];
-            if (p >= 0xFF000000u || p == 0) continue;
-            const Color4 c = unpremultiply(unpackColor(p));
-            uint8_t* d = dst + size_t(x) * 4;
-            d[0] = c.r;
-            d[1] = c.g;
-            d[2] = c.b;
-            d[3] = c.a;
-        }
-    }
+    for (int y = 0; y < h; ++y)
+        straightenRow(color_.rgba() + size_t(topRowFirst ? y : h - 1 - y) * w, out + size_t(y) * rowBytes, w);
 }
 
 Image* RenderTarget::readImage(bool topRowFirst) const {
@@ -167,6 +197,15 @@ void RenderTarget::draw(const Quad& quad) {
                       : PixelRect{std::min(t.x0, touched.x0), std::min(t.y0, touched.y0),
                                   std::max(t.x1, touched.x1), std::max(t.y1, touched.y1)};
     }
+}
+
+bool RenderTarget::coversOpaquely(const Quad& quad) const {
+    if (color_.empty() || !clips_.empty() || quad.texture == &color_) return false;
+    raster::Surface surf;
+    surf.width = width();
+    surf.height = height();
+    surf.clip = scissor();
+    return surf.clip == PixelRect{0, 0, width(), height()} && raster::coversOpaquely(surf, quad);
 }
 
 void RenderTarget::execute(const DrawList& list) {

@@ -36,10 +36,28 @@ AffineTransform Renderer::targetMapping(int height) {
 }
 
 void Renderer::beginTarget(RenderTarget& target, const AffineTransform& worldToPixel) {
-    stack_.push_back({&target, worldToPixel});
+    // An outer level of the same target that still waits clears first.
+    for (Active& a : stack_)
+        if (a.target == &target && a.clear) {
+            target.clear(*a.clear);
+            a.clear.reset();
+        }
+    stack_.push_back({&target, worldToPixel, std::nullopt});
+}
+
+void Renderer::beginTarget(RenderTarget& target, const AffineTransform& worldToPixel, const Color4& clear) {
+    beginTarget(target, worldToPixel);
+    stack_.back().clear = clear;
+}
+
+void Renderer::settleClear() {
+    if (stack_.empty() || !stack_.back().clear) return;
+    stack_.back().target->clear(*stack_.back().clear);
+    stack_.back().clear.reset();
 }
 
 void Renderer::endTarget() {
+    settleClear();
     if (!stack_.empty()) stack_.pop_back();
 }
 
@@ -52,7 +70,7 @@ void Renderer::visitInto(RenderTarget& target, Node& node) {
 int Renderer::closeAllTargets() {
     const int open = static_cast<int>(stack_.size());
     if (open) warn("RenderTexture: end failed: %d target(s) left open, closed", open);
-    stack_.clear();
+    while (!stack_.empty()) endTarget();
     return open;
 }
 
@@ -63,7 +81,15 @@ AffineTransform Renderer::worldToPixel() const {
 void Renderer::drawQuad(Quad quad) {
     RenderTarget* target = currentTarget();
     if (!target) return;
-    quad.transform = stack_.back().worldToPixel * quad.transform;
+    Active& active = stack_.back();
+    quad.transform = active.worldToPixel * quad.transform;
+    if (active.clear) {
+        if (target->coversOpaquely(quad))
+            target->clearStencil();
+        else
+            target->clear(*active.clear);
+        active.clear.reset();
+    }
     target->draw(quad);
     ++quads_;
 }
@@ -95,24 +121,29 @@ void Renderer::drawRect(const AffineTransform& nodeToWorld, const Rect& rect, co
 void Renderer::pushScissor(const AffineTransform& nodeToWorld, const Rect& rect) {
     RenderTarget* target = currentTarget();
     if (!target) return;
+    settleClear();
     const Rect box = (stack_.back().worldToPixel * nodeToWorld).apply(rect);
     target->pushScissor(PixelRect::fromBox(box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY()));
 }
 
 void Renderer::popScissor() {
+    settleClear();
     if (RenderTarget* target = currentTarget()) target->popScissor();
 }
 
 bool Renderer::beginClip(float alphaThreshold, bool inverted) {
+    settleClear();
     RenderTarget* target = currentTarget();
     return target && target->beginClip(alphaThreshold, inverted);
 }
 
 void Renderer::beginClipContent() {
+    settleClear();
     if (RenderTarget* target = currentTarget()) target->beginClipContent();
 }
 
 void Renderer::endClip() {
+    settleClear();
     if (RenderTarget* target = currentTarget()) target->endClip();
 }
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "../../src/render/QuadRasterizer.h"
+#include "../../src/render/SampleCache.h"
 #include "SamplingReference.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Image.h"
@@ -260,11 +262,12 @@ TEST(CompositorFastPaths, ClearEmptiesAMaskLeftBehindByAnUnfinishedClip) {
     EXPECT_EQ(maskBytes(), 0);
 }
 
-TEST(CompositorFastPaths, ScaledRgb565RowsSampleAsTheFourTapSum) {
-    // Spans along texel rows of an opaque RGB565 texture expand the two rows
-    // they read once; the result must be the definition's, for shrinking,
-    // growing and mirrored scales, spans that run over the texture's edges
-    // (clamped taps) and spans wider than the expanded row holds.
+TEST(CompositorFastPaths, ScaledRowsOfEitherFormatSampleAsTheFourTapSum) {
+    // Spans along texel rows blend the two rows they read down once per
+    // column, then across (RGB565 rows expanded first); the result must be
+    // the definition's, for shrinking, growing and mirrored scales, spans that
+    // run over the texture's edges (clamped taps) and spans wider than the
+    // column sums hold.
     struct Case {
         int w, h;
         AffineTransform m;
@@ -272,21 +275,69 @@ TEST(CompositorFastPaths, ScaledRgb565RowsSampleAsTheFourTapSum) {
     const Case cases[] = {
         {40, 30, {0.875f, 0, 0, -0.875f, 3.25f, 40}},  // the show-all shrink of a frame
         {40, 30, {2, 0, 0, -2, -5.5f, 70}},            // grows, and hangs over the left edge
+        {40, 30, {4, 0, 0, -4, 1.75f, 99}},            // a tablet's growth: columns shared
         {40, 30, {-1.5f, 0, 0, -1, 90, 35}},           // mirrored
         {40, 30, {1, 0, 0, -1, 0.5f, 30.25f}},         // unit scale off the texel centres
         {2048, 3, {0.25f, 0, 0, -4, 1.5f, 20}},        // 1024 texels and more under one span
     };
-    for (const Case& c : cases) {
-        PixelBuffer tex;
-        ASSERT_TRUE(tex.allocate(c.w, c.h, PixelFormat::RGB565));
-        uint32_t seed = 99;
-        for (size_t i = 0; i < size_t(c.w) * c.h; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            tex.rgb565()[i] = uint16_t(seed >> 16);
+    for (PixelFormat format : {PixelFormat::RGB565, PixelFormat::RGBA8888})
+        for (const Case& c : cases) {
+            PixelBuffer tex;
+            ASSERT_TRUE(tex.allocate(c.w, c.h, format));
+            uint32_t seed = 99;
+            for (size_t i = 0; i < size_t(c.w) * c.h; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                if (format == PixelFormat::RGB565)
+                    tex.rgb565()[i] = uint16_t(seed >> 16);
+                else
+                    tex.rgba()[i] = seed;
+            }
+            const int drawn = drawnAsTheFourTapSum(tex, c.m, 600, 100);
+            EXPECT_GT(drawn, 400) << "case " << &c - cases << " format " << int(format);
         }
-        const int drawn = drawnAsTheFourTapSum(tex, c.m, 600, 100);
-        EXPECT_GT(drawn, 400) << "case " << &c - cases;
+}
+
+TEST(CompositorFastPaths, ARepeatedScaledDrawingKeepsItsTexelsUntilThePictureChanges) {
+    // The second drawing of a scaled picture keeps its sampled texels and the
+    // third takes them from there; each shows the definition's bytes, and once
+    // the picture's texels change the next drawing shows the new ones.
+    PixelBuffer tex;
+    ASSERT_TRUE(tex.allocate(48, 40));
+    auto paint = [&](uint32_t seed) {
+        for (size_t i = 0; i < 48 * 40; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            tex.rgba()[i] = seed;
+        }
+    };
+    const AffineTransform m{2, 0, 0, -2, 3.25f, 90};
+    raster::SampleCache& cache = raster::SampleCache::instance();
+    cache.clear();
+    paint(5);
+    for (int drawing = 1; drawing <= 5; ++drawing) {
+        if (drawing == 4) paint(6);
+        EXPECT_GT(drawnAsTheFourTapSum(tex, m, 110, 100), 7000) << "drawing " << drawing;
+        EXPECT_EQ(cache.kept(), drawing == 1 ? 0u : drawing <= 4 ? 1u : 2u) << "drawing " << drawing;
     }
+}
+
+TEST(CompositorFastPaths, KeptTexelsStayWithinTheBudget) {
+    // Drawings past the budget push out the least recently drawn.
+    raster::SampleCache& cache = raster::SampleCache::instance();
+    cache.clear();
+    PixelBuffer tex;
+    ASSERT_TRUE(tex.allocate(16, 16));
+    std::fill(tex.rgba(), tex.rgba() + 256, packRGBA(9, 8, 7, 255));
+    RenderTarget t;
+    ASSERT_TRUE(t.create(512, 512));
+    const size_t oneDrawing = 160 * 160 * 4;
+    cache.setBudget(3 * oneDrawing);
+    for (int i = 0; i < 6; ++i)
+        for (int twice = 0; twice < 2; ++twice)
+            t.draw(wholePicture(tex, {10, 0, 0, -10, i * 60.f, 200}, BlendFunc::PREMULTIPLIED));
+    EXPECT_EQ(cache.kept(), 3u);
+    EXPECT_LE(cache.bytes(), 3 * oneDrawing);
+    cache.setBudget(raster::SampleCache::kBudgetBytes);
+    cache.clear();
 }
 
 TEST(CompositorFastPaths, APictureOfTransparentBlackIsSkippedUntilItsPixelsChange) {

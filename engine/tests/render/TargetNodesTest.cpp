@@ -4,11 +4,13 @@
 
 #include <filesystem>
 
+#include "../../src/render/SampleCache.h"
 #include "RenderFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -289,4 +291,76 @@ TEST_F(TargetNodesTest, SoftAlphaSurvivesTextureTargetReadBackAndPng) {
             EXPECT_NEAR(got.b, want.b, 1) << x << "," << y;
         }
     read->release();
+}
+
+TEST_F(TargetNodesTest, TheFrameIsClearedUnlessItsFirstDrawHidesEveryPixel) {
+    // The frame reused from the last one (green here) is cleared to black
+    // unless its first drawing sets every pixel opaquely: then the fill is
+    // skipped and nothing of the old frame may show either way.
+    Harness h(HarnessOptions{.frameSize = {20, 20}, .designSize = {20, 20}});
+    struct Case {
+        const char* what;
+        Vec2 position;
+        uint8_t opacity;
+        BlendFunc blend;
+        bool holed;
+    };
+    const Case cases[] = {
+        {"the whole frame, opaque", {0, 0}, 255, BlendFunc::PREMULTIPLIED, false},
+        {"a column short", {1, 0}, 255, BlendFunc::PREMULTIPLIED, false},
+        {"a row short", {0, -1}, 255, BlendFunc::PREMULTIPLIED, false},
+        {"a transparent texel", {0, 0}, 255, BlendFunc::PREMULTIPLIED, true},
+        {"not quite opaque", {0, 0}, 254, BlendFunc::PREMULTIPLIED, false},
+        {"added to what is there", {0, 0}, 255, BlendFunc::ADDITIVE, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Color4> texels(400, Color4{200, 100, 50, 255});
+        if (c.holed) texels[47] = Color4::TRANSPARENT;
+        Scene* scene = Scene::create();
+        Sprite* picture = Sprite::createWithTexture(rendertest::textureOf(texels, 20, 20));
+        picture->setAnchorPoint(Vec2::ZERO);
+        picture->setPosition(c.position);
+        picture->setOpacity(c.opacity);
+        picture->setBlendFunc(c.blend);
+        scene->addChild(picture);
+        scene->addChild(ColorLayer::create(Color4(0, 0, 255, 255), 3, 3));
+
+        RenderTarget expected, frame;
+        ASSERT_TRUE(expected.create(20, 20));
+        ASSERT_TRUE(frame.create(20, 20));
+        expected.clear(Color4::BLACK);
+        Renderer& renderer = Renderer::instance();
+        renderer.beginTarget(expected, FrameRenderer::frameMapping(20));
+        scene->visit(renderer, AffineTransform::IDENTITY);
+        renderer.endTarget();
+        frame.clear(Color4(0, 255, 0, 255));
+        FrameRenderer::captureInto(scene, frame);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(frame.pixel(x, y), expected.pixel(x, y)) << c.what << " at " << x << "," << y;
+    }
+}
+
+TEST_F(TargetNodesTest, AScaledPictureIsKeptWhileTheFrameShowsIt) {
+    // A scaled picture drawn in two frames running keeps its sampled texels;
+    // the first frame without it lets them go, so a long game keeps only
+    // what its screen shows.
+    Harness h(HarnessOptions{.frameSize = {120, 100}, .designSize = {120, 100}});
+    raster::SampleCache& cache = raster::SampleCache::instance();
+    cache.clear();
+    Scene* scene = Scene::create();
+    std::vector<Color4> texels(48 * 40);
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = Color4{uint8_t(i), uint8_t(i / 7), 90, 255};
+    Sprite* picture = Sprite::createWithTexture(rendertest::textureOf(texels, 48, 40));
+    picture->setPosition(60, 50);
+    picture->setScale(2);
+    scene->addChild(picture);
+    RenderTarget frame;
+    ASSERT_TRUE(frame.create(120, 100));
+    for (int n = 1; n <= 2; ++n) FrameRenderer::captureInto(scene, frame);
+    EXPECT_EQ(cache.kept(), 1u);
+    picture->setVisible(false);
+    FrameRenderer::captureInto(scene, frame);
+    EXPECT_EQ(cache.kept(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
 }

@@ -41,28 +41,40 @@ class PixelBuffer {
     /// the first ask after the writable accessors were last used.
     PixelRect contentBox() const;
     bool allTransparent() const { return contentBox().empty(); }
+    /// Every texel opaque (RGB565 always; never when empty): drawn over
+    /// anything, it hides it. Worked out as contentBox is.
+    bool opaque() const;
+
+    /// Changes whenever the texels may have changed (allocation, a writable
+    /// accessor) to a number no buffer had before: equal versions, equal texels.
+    uint64_t version() const { return version_; }
 
     /// Packed RGBA8888 rows (empty for RGB565).
     uint32_t* rgba() {
-        contentKnown_ = false;
+        touch();
         return rgba_.data();
     }
     const uint32_t* rgba() const { return rgba_.data(); }
     /// RGB565 rows (empty for RGBA8888).
     uint16_t* rgb565() {
-        contentKnown_ = false;
+        touch();
         return rgb565_.data();
     }
     const uint16_t* rgb565() const { return rgb565_.data(); }
 
   private:
+    void touch();
+
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;
     std::vector<uint32_t> rgba_;
     std::vector<uint16_t> rgb565_;
+    uint64_t version_ = 0;
     mutable bool contentKnown_ = false;
     mutable PixelRect content_;
+    mutable bool opaqueKnown_ = false;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -42,6 +42,8 @@ class RenderTarget {
     /// Fills the colour plane with the value as given (premultiplied storage)
     /// and clears the stencil.
     void clear(const Color4& color);
+    /// Clears the stencil only, the colour plane left as it is.
+    void clearStencil();
 
     /// A new straight-RGBA image of the colour plane (rows top first unless
     /// asked otherwise), premultiplied flag false. The caller owns the one
@@ -53,6 +55,10 @@ class RenderTarget {
 
     void draw(const Quad& quad);
     void execute(const DrawList& list);
+    /// True when drawing the quad now would set every pixel to an opaque
+    /// colour whatever was there (no scissor or clip level in the way): what
+    /// a clear before it would do is then not seen.
+    bool coversOpaquely(const Quad& quad) const;
 
     /// Restricts drawing to the rect intersected with the current scissor.
     void pushScissor(const PixelRect& rect);

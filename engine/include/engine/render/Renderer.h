@@ -6,6 +6,7 @@
 // pair of a target closes, its pixels are complete. With no active target
 // (headless ticks) every draw is ignored.
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/AffineTransform.h"
@@ -32,6 +33,10 @@ class Renderer {
 
     /// Draws into target until the matching endTarget. Pairs nest.
     void beginTarget(RenderTarget& target, const AffineTransform& worldToPixel);
+    /// The same, the target cleared to the colour first, unless its first
+    /// draw covers every pixel opaquely (a screen's full-frame background):
+    /// the fill would not be seen, and only the stencil is cleared.
+    void beginTarget(RenderTarget& target, const AffineTransform& worldToPixel, const Color4& clear);
     void endTarget();
     /// Draws the node's subtree into the target (y up, no scale) from an
     /// identity parent: the node's own position, anchor, scale and rotation
@@ -76,7 +81,10 @@ class Renderer {
     struct Active {
         RenderTarget* target;
         AffineTransform worldToPixel;
+        std::optional<Color4> clear;  // not done yet: the first draw decides
     };
+    /// The current target's clear done now, if it waits.
+    void settleClear();
     std::vector<Active> stack_;
     int quads_ = 0;
 };
