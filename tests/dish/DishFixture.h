@@ -5,12 +5,12 @@
 // and no pending loading-screen task.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../TestFolder.h"
 #include "JniTestReset.h"
 #include "app/AppDelegate.h"
 #include "app/WBVisibleFit.h"
@@ -29,9 +29,7 @@
 class DishTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("dish-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = std::filesystem::temp_directory_path() / testFolderName("dish");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         engine::FileUtils& files = engine::FileUtils::getInstance();
