@@ -82,7 +82,7 @@ class HandOver : public RoadTest, public ::testing::WithParamInterface<std::tupl
 
 TEST_P(HandOver, ASecondTapBeforeTheNewScreenSettledIsLostAndALaterOneActs) {
     const auto& [row, gap] = GetParam();
-    (this->*row.open)();
+    ASSERT_NO_FATAL_FAILURE((this->*row.open)());
     const engine::Vec2 at = centre(row.button);
     h.tap(at);
     h.advance(gap);

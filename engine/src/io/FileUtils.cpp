@@ -226,7 +226,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 std::string FileUtils::assetName(const std::string& name, const std::string& source) const {
     if (name.empty() || (!isAbsolute(name) && isSafeRelative(name))) return name;
-    warn("files: asset name refused: %s (in %s)", name.c_str(), source.c_str());
+    warn("files: asset name refused: %s (in %s)", logExcerpt(name).c_str(), source.c_str());
     return std::string();
 }
 

@@ -123,6 +123,13 @@ TEST_F(FileUtilsTest, NamesFromAssetFilesStayUnderTheAssetRoot) {
         EXPECT_EQ(LogSink::instance().count("files: asset name refused"), c.kept ? 0 : 1) << c.name;
         EXPECT_EQ(LogSink::instance().count("(in plist/fx.plist)"), c.kept ? 0 : 1) << c.name;
     }
+    // A hostile name is told in one short line: no line of its own, not whole.
+    LogSink::instance().clear();
+    EXPECT_EQ(files().assetName("/x\nfiles: a line of its own" + std::string(100000, 'a'), "fx.plist"), "");
+    ASSERT_EQ(LogSink::instance().lines().size(), 1u);
+    const std::string line = LogSink::instance().lines().front();
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_LT(line.size(), 400u);
 }
 
 TEST_F(FileUtilsTest, MissesAreNotCachedAndHitsFollowTheSearchPaths) {
