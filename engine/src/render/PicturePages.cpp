@@ -17,9 +17,15 @@
 namespace engine {
 namespace {
 
+const size_t kPage = size_t(::sysconf(_SC_PAGESIZE));
+
 size_t wholePages(size_t bytes) {
-    static const size_t page = size_t(::sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) / page * page;
+    return (bytes + kPage - 1) / kPage * kPage;
+}
+
+void* mapPages(size_t bytes) {
+    void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return pages == MAP_FAILED ? nullptr : pages;
 }
 
 }  // namespace
@@ -40,9 +46,8 @@ PicturePages::~PicturePages() {
 }
 
 void* PicturePages::take(size_t bytes) {
-    const size_t whole = wholePages(bytes);
+    const size_t whole = wholePages(kStart + bytes);
     std::lock_guard<std::mutex> lock(mutex_);
-    ++taken_;
     // The latest freed of the size: its pages are the likeliest still in the caches.
     auto same =
         std::find_if(kept_.rbegin(), kept_.rend(), [whole](const Block& b) { return b.bytes == whole; });
@@ -52,29 +57,28 @@ void* PicturePages::take(size_t bytes) {
         keptBytes_ -= whole;
         kept_.erase(std::next(same).base());
     } else {
-        pages = ::mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        // Short of memory: the kept pages go back first.
-        if (pages == MAP_FAILED && !kept_.empty()) {
+        pages = mapPages(whole);
+        if (!pages && !kept_.empty()) {  // short of memory: the kept pages go back first
             while (!kept_.empty()) unmapOldest();
-            pages = ::mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            pages = mapPages(whole);
         }
-        if (pages == MAP_FAILED) {
-            --taken_;
-            throw std::bad_alloc();
-        }
+        if (!pages) throw std::bad_alloc();
         ++mapped_;
     }
-    KG_UNPOISON(pages, bytes);
-    KG_POISON(static_cast<char*>(pages) + bytes, whole - bytes);
-    return pages;
+    ++taken_;
+    char* start = static_cast<char*>(pages) + kStart;
+    KG_POISON(pages, whole);
+    KG_UNPOISON(start, bytes);
+    return start;
 }
 
-void PicturePages::give(void* block, size_t bytes) {
-    if (!block) return;
-    const size_t whole = wholePages(bytes);
-    KG_POISON(block, whole);
+void PicturePages::give(void* start, size_t bytes) {
+    if (!start) return;
+    void* pages = static_cast<char*>(start) - kStart;
+    const size_t whole = wholePages(kStart + bytes);
+    KG_POISON(pages, whole);
     std::lock_guard<std::mutex> lock(mutex_);
-    kept_.push_back({block, whole});
+    kept_.push_back({pages, whole});
     keptBytes_ += whole;
     while (keptBytes_ > keepBytes_) unmapOldest();
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/render/Image.h"
@@ -19,45 +20,55 @@ constexpr size_t kMiB = size_t(1) << 20;
 }  // namespace
 
 TEST(PicturePages, AFreedBlockServesTheNextOfItsSizeAndTheOldestGoBackPastTheBudget) {
-    PicturePages pages(3 * kMiB);
-    void* first = pages.take(kMiB);
-    std::memset(first, 7, kMiB);
-    pages.give(first, kMiB);
+    // Sizes just short of whole MiB: the 16 bytes a block starts in do not
+    // change its page count.
+    constexpr size_t kSmall = kMiB - 4040, kLarge = 2 * kMiB - 4040;
+    PicturePages pages(kMiB * 7 / 2);
+    void* first = pages.take(kSmall);
+    std::memset(first, 7, kSmall);
+    pages.give(first, kSmall);
     EXPECT_EQ(pages.keptBytes(), kMiB);
 
-    // The same page count, a few bytes less: the same pages, nothing mapped.
-    void* again = pages.take(kMiB - 100);
+    // A few bytes less: the same pages, nothing mapped.
+    void* again = pages.take(kSmall - 40);
     EXPECT_EQ(again, first);
     EXPECT_EQ(pages.mapped(), 1u);
     EXPECT_EQ(pages.keptBytes(), 0u);
     // Another size is not served from a kept block.
-    void* other = pages.take(2 * kMiB);
+    void* other = pages.take(kLarge);
     EXPECT_NE(other, first);
     EXPECT_EQ(pages.mapped(), 2u);
 
-    // Three MiB kept at most: the one freed first goes back.
-    void* third = pages.take(kMiB);
-    pages.give(again, kMiB - 100);
-    pages.give(other, 2 * kMiB);
-    pages.give(third, kMiB);
+    // Four MiB freed, three and a half kept at most: the one freed first goes back.
+    void* third = pages.take(kSmall);
+    pages.give(again, kSmall - 40);
+    pages.give(other, kLarge);
+    pages.give(third, kSmall);
     EXPECT_EQ(pages.keptBytes(), 3 * kMiB);
-    void* back = pages.take(kMiB);
-    EXPECT_EQ(back, third);  // the latest freed of the size
-    EXPECT_EQ(pages.take(2 * kMiB), other);
+    void* back = pages.take(kSmall);
+    EXPECT_EQ(back, third);
+    EXPECT_EQ(pages.take(kLarge), other);
     EXPECT_EQ(pages.mapped(), 3u);
-    void* fresh = pages.take(kMiB);  // `again` went back to the system
+    void* fresh = pages.take(kSmall);  // `again` went back to the system
     EXPECT_EQ(pages.mapped(), 4u);
 
     // A block past the budget on its own is not kept.
     void* huge = pages.take(4 * kMiB);
     pages.give(huge, 4 * kMiB);
     EXPECT_EQ(pages.keptBytes(), 0u);
-    for (void* block : {back, fresh}) pages.give(block, kMiB);
-    pages.give(other, 2 * kMiB);  // four MiB kept: `back` goes
+    for (void* block : {back, fresh}) pages.give(block, kSmall);
+    pages.give(other, kLarge);  // four MiB kept: `back` goes
     EXPECT_EQ(pages.keptBytes(), 3 * kMiB);
-    EXPECT_EQ(pages.take(kMiB), fresh);
+    EXPECT_EQ(pages.take(kSmall), fresh);
     EXPECT_EQ(pages.taken(), 9u);
-    pages.give(fresh, kMiB);
+    pages.give(fresh, kSmall);
+}
+
+TEST(PicturePages, PicturesStartSixteenBytesIntoAPageAsTheAllocatorsOwnBlocksDo) {
+    PicturePages pages;
+    void* block = pages.take(kMiB);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 4096, 16u);
+    pages.give(block, kMiB);
 }
 
 TEST(PicturePages, TargetsReadBacksAndTexturesTakeThePagesAPreviousOneFreed) {

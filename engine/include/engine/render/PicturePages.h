@@ -33,12 +33,12 @@ class PicturePages {
     PicturePages(const PicturePages&) = delete;
     PicturePages& operator=(const PicturePages&) = delete;
 
-    /// At least `bytes`, page aligned: kept pages of the same page count, or
-    /// new ones. Throws std::bad_alloc when the system has none.
+    /// At least `bytes`, 16-byte aligned: kept pages of the same page count,
+    /// or new ones. Throws std::bad_alloc when the system has none.
     void* take(size_t bytes);
     /// A block from take(bytes) back, kept for a take of its page count; the
     /// oldest kept go back to the system while the kept pass the budget.
-    void give(void* block, size_t bytes);
+    void give(void* start, size_t bytes);
 
     /// Blocks handed out by take, and those of them that were new pages.
     uint64_t taken() const;
@@ -50,6 +50,12 @@ class PicturePages {
         void* pages;
         size_t bytes;  // whole pages
     };
+    // Where a picture starts in its first page: 16 bytes in, as the
+    // allocator's own page-sized blocks do. A copy between two pictures, or
+    // into such a block (a window's frame buffer), then loads and stores at
+    // the same place in a page; at 0 against 16 every load would look, to
+    // the processor, like one reading the store just before it, and wait.
+    static constexpr size_t kStart = 16;
     void unmapOldest();
 
     mutable std::mutex mutex_;
