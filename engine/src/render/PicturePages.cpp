@@ -17,10 +17,10 @@
 namespace engine {
 namespace {
 
-const size_t kPage = size_t(::sysconf(_SC_PAGESIZE));
-
+// Asked on first use: pictures may be made while other files' statics are set up.
 size_t wholePages(size_t bytes) {
-    return (bytes + kPage - 1) / kPage * kPage;
+    static const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
 }
 
 void* mapPages(size_t bytes) {

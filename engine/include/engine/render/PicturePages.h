@@ -34,8 +34,10 @@ class PicturePages {
     PicturePages& operator=(const PicturePages&) = delete;
 
     /// At least `bytes`, 16-byte aligned: kept pages of the same page count,
-    /// or new ones. Throws std::bad_alloc when the system has none.
-    void* take(size_t bytes);
+    /// or new ones. Throws std::bad_alloc when the system has none. Marked as
+    /// an allocation, as operator new is: a loop writing bytes into a new
+    /// picture need not read its own object's fields again after each one.
+    [[gnu::malloc, gnu::returns_nonnull]] void* take(size_t bytes);
     /// A block from take(bytes) back, kept for a take of its page count; the
     /// oldest kept go back to the system while the kept pass the budget.
     void give(void* start, size_t bytes);
