@@ -21,8 +21,8 @@ namespace engine {
 
 class PicturePages {
   public:
-    /// 128×128 RGBA pixels and up.
-    static constexpr size_t kMinBytes = size_t(64) << 10;
+    /// About 90×90 RGBA pixels and up.
+    static constexpr size_t kMinBytes = size_t(32) << 10;
     /// What a dish frees and takes again: one screen's pictures and the next's.
     static constexpr size_t kKeepBytes = size_t(32) << 20;
 
