@@ -18,9 +18,26 @@ namespace engine {
 namespace {
 
 // Asked on first use: pictures may be made while other files' statics are set up.
-size_t wholePages(size_t bytes) {
+size_t pageBytes() {
     static const size_t page = size_t(::sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) / page * page;
+    return page;
+}
+
+size_t wholePages(size_t bytes) {
+    return (bytes + pageBytes() - 1) / pageBytes() * pageBytes();
+}
+
+// Where a new block's picture starts in its first page. Frames and other
+// large pictures: 16 bytes in, as the allocator's own page-sized blocks do; a
+// copy between two of them, or into such a block (a window's frame buffer),
+// then loads and stores at the same place in a page, where at 0 against 16
+// every load would look to the processor like one reading the store just
+// before it, and wait. Smaller pictures (sprites, many drawn one after
+// another): at cache lines that differ from one block to the next, so that
+// their rows do not all crowd the same cache sets.
+size_t startIn(size_t bytes, uint64_t nth) {
+    constexpr size_t kFrameStart = 16, kLarge = size_t(1) << 20;
+    return bytes >= kLarge ? kFrameStart : kFrameStart + size_t(nth * 17 % 63) * 64;
 }
 
 void* mapPages(size_t bytes) {
@@ -46,40 +63,42 @@ PicturePages::~PicturePages() {
 }
 
 void* PicturePages::take(size_t bytes) {
-    const size_t whole = wholePages(kStart + bytes);
     std::lock_guard<std::mutex> lock(mutex_);
-    // The latest freed of the size: its pages are the likeliest still in the caches.
-    auto same =
-        std::find_if(kept_.rbegin(), kept_.rend(), [whole](const Block& b) { return b.bytes == whole; });
-    void* pages = nullptr;
+    // The latest freed that holds it: its pages are the likeliest still in the caches.
+    auto same = std::find_if(kept_.rbegin(), kept_.rend(),
+                             [bytes](const Block& b) { return wholePages(b.offset + bytes) == b.bytes; });
+    Block block{};
     if (same != kept_.rend()) {
-        pages = same->pages;
-        keptBytes_ -= whole;
+        block = *same;
+        keptBytes_ -= block.bytes;
         kept_.erase(std::next(same).base());
     } else {
-        pages = mapPages(whole);
-        if (!pages && !kept_.empty()) {  // short of memory: the kept pages go back first
+        block.offset = startIn(bytes, mapped_);
+        block.bytes = wholePages(block.offset + bytes);
+        block.pages = mapPages(block.bytes);
+        if (!block.pages && !kept_.empty()) {  // short of memory: the kept pages go back first
             while (!kept_.empty()) unmapOldest();
-            pages = mapPages(whole);
+            block.pages = mapPages(block.bytes);
         }
-        if (!pages) throw std::bad_alloc();
+        if (!block.pages) throw std::bad_alloc();
         ++mapped_;
     }
     ++taken_;
-    char* start = static_cast<char*>(pages) + kStart;
-    KG_POISON(pages, whole);
+    char* start = static_cast<char*>(block.pages) + block.offset;
+    KG_POISON(block.pages, block.bytes);
     KG_UNPOISON(start, bytes);
     return start;
 }
 
 void PicturePages::give(void* start, size_t bytes) {
     if (!start) return;
-    void* pages = static_cast<char*>(start) - kStart;
-    const size_t whole = wholePages(kStart + bytes);
-    KG_POISON(pages, whole);
+    const uintptr_t address = reinterpret_cast<uintptr_t>(start);
+    const uintptr_t first = address - address % pageBytes();
+    const Block block{reinterpret_cast<void*>(first), wholePages(address - first + bytes), address - first};
+    KG_POISON(block.pages, block.bytes);
     std::lock_guard<std::mutex> lock(mutex_);
-    kept_.push_back({pages, whole});
-    keptBytes_ += whole;
+    kept_.push_back(block);
+    keptBytes_ += block.bytes;
     while (keptBytes_ > keepBytes_) unmapOldest();
 }
 

@@ -64,11 +64,19 @@ TEST(PicturePages, AFreedBlockServesTheNextOfItsSizeAndTheOldestGoBackPastTheBud
     pages.give(fresh, kSmall);
 }
 
-TEST(PicturePages, PicturesStartSixteenBytesIntoAPageAsTheAllocatorsOwnBlocksDo) {
+TEST(PicturePages, FramesStartSixteenBytesIntoAPageAndSmallerPicturesAtDifferentCacheLines) {
     PicturePages pages;
-    void* block = pages.take(kMiB);
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 4096, 16u);
-    pages.give(block, kMiB);
+    const auto inPage = [](void* p) { return reinterpret_cast<uintptr_t>(p) % 4096; };
+    void* frame = pages.take(3 * kMiB);
+    EXPECT_EQ(inPage(frame), 16u);
+    void* sprite = pages.take(100 << 10);
+    void* next = pages.take(100 << 10);
+    EXPECT_EQ(inPage(sprite) % 16, 0u);
+    EXPECT_EQ(inPage(next) % 16, 0u);
+    EXPECT_NE(inPage(sprite) / 64, inPage(next) / 64);
+    pages.give(frame, 3 * kMiB);
+    pages.give(sprite, 100 << 10);
+    pages.give(next, 100 << 10);
 }
 
 TEST(PicturePages, TargetsReadBacksAndTexturesTakeThePagesAPreviousOneFreed) {

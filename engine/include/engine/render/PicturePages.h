@@ -33,12 +33,12 @@ class PicturePages {
     PicturePages(const PicturePages&) = delete;
     PicturePages& operator=(const PicturePages&) = delete;
 
-    /// At least `bytes`, 16-byte aligned: kept pages of the same page count,
-    /// or new ones. Throws std::bad_alloc when the system has none. Marked as
+    /// At least `bytes`, 16-byte aligned: kept pages that hold them, or new
+    /// ones. Throws std::bad_alloc when the system has none. Marked as
     /// an allocation, as operator new is: a loop writing bytes into a new
     /// picture need not read its own object's fields again after each one.
     [[gnu::malloc, gnu::returns_nonnull]] void* take(size_t bytes);
-    /// A block from take(bytes) back, kept for a take of its page count; the
+    /// A block from take(bytes) back, kept for a take that it holds; the
     /// oldest kept go back to the system while the kept pass the budget.
     void give(void* start, size_t bytes);
 
@@ -50,14 +50,9 @@ class PicturePages {
   private:
     struct Block {
         void* pages;
-        size_t bytes;  // whole pages
+        size_t bytes;   // whole pages
+        size_t offset;  // where the picture starts in the first page
     };
-    // Where a picture starts in its first page: 16 bytes in, as the
-    // allocator's own page-sized blocks do. A copy between two pictures, or
-    // into such a block (a window's frame buffer), then loads and stores at
-    // the same place in a page; at 0 against 16 every load would look, to
-    // the processor, like one reading the store just before it, and wait.
-    static constexpr size_t kStart = 16;
     void unmapOldest();
 
     mutable std::mutex mutex_;
