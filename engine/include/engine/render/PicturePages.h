@@ -23,8 +23,11 @@ class PicturePages {
   public:
     /// About 90×90 RGBA pixels and up.
     static constexpr size_t kMinBytes = size_t(32) << 10;
-    /// What a dish frees and takes again: one screen's pictures and the next's.
-    static constexpr size_t kKeepBytes = size_t(32) << 20;
+    /// What a dish frees and takes again, one screen's pictures and the
+    /// next's: with less kept, each dish pays page faults for what went back
+    /// (at 16 MiB a tenth more CPU a dish); with more, the kept pages still
+    /// grow after the first dish.
+    static constexpr size_t kKeepBytes = size_t(40) << 20;
 
     static PicturePages& instance();
 
