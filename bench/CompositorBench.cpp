@@ -349,7 +349,7 @@ namespace {
 // backgrounds and "temp.png" are.
 Image* framePicture() {
     static Image* image = [] {
-        std::vector<uint8_t> px(size_t(kW) * kH * 4);
+        PictureBytes px(size_t(kW) * kH * 4);
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
                 uint8_t* p = &px[(size_t(y) * kW + x) * 4];

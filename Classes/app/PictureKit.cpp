@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 #include "app/WBVisibleFit.h"
 #include "engine/base/Log.h"
@@ -32,7 +31,7 @@ engine::Texture* PictureKit::textureOrStandIn(const std::string& file) {
     if (engine::Texture* texture = cache.get(file)) return texture;
     engine::log("PictureKit: \"%s\" cannot be loaded; a stand-in takes its place", file.c_str());
     if (engine::Texture* standIn = cache.find(kStandInKey)) return standIn;
-    std::vector<std::uint8_t> pixels;
+    engine::PictureBytes pixels;
     pixels.reserve(std::size_t(kStandInSide) * kStandInSide * 4);
     for (int y = 0; y < kStandInSide; ++y) {
         for (int x = 0; x < kStandInSide; ++x) {

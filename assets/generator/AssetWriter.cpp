@@ -94,7 +94,7 @@ bool AssetWriter::writeAll(const std::vector<ManifestEntry>& entries, const std:
         PictureMaker maker(font);
         for (size_t i = next++; i < pictures.size(); i = next++) {
             const ManifestEntry& e = *pictures[i];
-            std::vector<uint8_t> pixels = maker.draw(e);
+            engine::PictureBytes pixels = maker.draw(e);
             engine::Image* image = nullptr;
             if (!pixels.empty()) {
                 std::lock_guard<std::mutex> lock(refs);

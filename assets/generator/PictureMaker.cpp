@@ -130,9 +130,9 @@ void PictureMaker::label(Canvas& canvas, const std::string& text, int x, int y, 
                          int(texels[size_t(row) * cov.width() + col] & 0xff));
 }
 
-std::vector<uint8_t> PictureMaker::draw(const ManifestEntry& e) const {
+engine::PictureBytes PictureMaker::draw(const ManifestEntry& e) const {
     if (!engine::Image::sizeAllowed(e.width, e.height)) return {};
-    Canvas canvas{e.width, e.height, std::vector<uint8_t>(size_t(e.width) * e.height * 4, 0)};
+    Canvas canvas{e.width, e.height, engine::PictureBytes(size_t(e.width) * e.height * 4, 0)};
     const int w = e.width, h = e.height, m = e.margin;
     const Color4 fill(e.colour);
     const Color4 edge(shade(e.colour, 70));

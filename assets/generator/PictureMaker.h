@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "assets/AssetManifest.h"
 #include "engine/base/Color.h"
+#include "engine/render/PicturePages.h"
 
 namespace engine {
 class Font;
@@ -23,12 +23,12 @@ class PictureMaker {
     /// The picture's straight RGBA pixels, rows top first (width x height x 4
     /// bytes). Makes no engine objects, so workers may draw at the same time,
     /// each with a font of its own.
-    std::vector<uint8_t> draw(const ManifestEntry& entry) const;
+    engine::PictureBytes draw(const ManifestEntry& entry) const;
 
   private:
     struct Canvas {
         int width = 0, height = 0;
-        std::vector<uint8_t> rgba;
+        engine::PictureBytes rgba;
         void span(int y, int x0, int x1, engine::Color4 c);
         void rect(int x, int y, int w, int h, engine::Color4 c);
         /// Straight-alpha "over" of colour c at coverage a.

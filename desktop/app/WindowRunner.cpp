@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <vector>
 
 #include "FrameClock.h"
 #include "FramePacer.h"
@@ -26,7 +25,7 @@ namespace {
 
 // What the window shows, as a PNG (the Xvfb look).
 void saveSnapshot(SDL_Renderer* renderer, int width, int height, const char* path) {
-    std::vector<uint8_t> pixels(size_t(width) * height * 4);
+    engine::PictureBytes pixels(size_t(width) * height * 4);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
         std::fprintf(stderr, "snapshot: %s\n", SDL_GetError());
         return;

@@ -16,7 +16,7 @@ engine::Image* makeThumbnail(const engine::Image& image, int maxWidth) {
     const int w = image.width(), h = image.height();
     const int tw = std::clamp(maxWidth, 1, std::max(1, w));
     const int th = std::max(1, static_cast<int>(int64_t(h) * tw / std::max(1, w)));
-    std::vector<uint8_t> out(size_t(tw) * th * 4);
+    engine::PictureBytes out(size_t(tw) * th * 4);
     const uint8_t* src = image.data();
     for (int y = 0; y < th; ++y) {
         const int y0 = int(int64_t(y) * h / th), y1 = std::max(y0 + 1, int(int64_t(y + 1) * h / th));
@@ -49,7 +49,7 @@ engine::Image* makeContactSheet(const std::vector<const engine::Image*>& images,
     const int64_t sheetW = int64_t(cols) * (cellW + kGap) + kGap;
     const int64_t sheetH = int64_t(rows) * (cellH + kGap) + kGap;
     if (!engine::Image::sizeAllowed(sheetW, sheetH)) return nullptr;
-    std::vector<uint8_t> out(size_t(sheetW) * sheetH * 4);
+    engine::PictureBytes out(size_t(sheetW) * sheetH * 4);
     for (size_t i = 0; i < out.size(); i += 4) std::copy(kGround, kGround + 4, out.begin() + i);
     for (size_t i = 0; i < images.size(); ++i) {
         const engine::Image& image = *images[i];

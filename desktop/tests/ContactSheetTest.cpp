@@ -11,7 +11,7 @@
 namespace {
 
 engine::Image* filled(int w, int h, uint8_t shade) {
-    std::vector<uint8_t> px(size_t(w) * h * 4, shade);
+    engine::PictureBytes px(size_t(w) * h * 4, shade);
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
     return engine::Image::newWithPixels(w, h, std::move(px), false, false);
 }

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "engine/render/PicturePages.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ struct DecodedPixels {
     int width = 0;
     int height = 0;
     bool hadAlpha = false;
-    std::vector<uint8_t> rgba;
+    PictureBytes rgba;
     std::string error;  ///< why decoding failed
 };
 

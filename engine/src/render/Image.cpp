@@ -39,8 +39,7 @@ bool DecodedPixels::sizeAllowed(int64_t w, int64_t h) const {
     return Image::sizeAllowed(w, h) && (maxSide <= 0 || (w <= maxSide && h <= maxSide));
 }
 
-Image* Image::newWithPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied,
-                            bool hadAlpha) {
+Image* Image::newWithPixels(int width, int height, PictureBytes pixels, bool premultiplied, bool hadAlpha) {
     if (!sizeAllowed(width, height) || pixels.size() != size_t(width) * size_t(height) * 4) return nullptr;
     auto* image = new (std::nothrow) Image;
     if (!image) return nullptr;
@@ -93,7 +92,7 @@ Image* Image::fromRaw(const uint8_t* data, size_t len, int width, int height, in
     Image* image = nullptr;
     if (data && bitsPerComponent == 8 && sizeAllowed(width, height) &&
         len == size_t(width) * size_t(height) * 4)
-        image = newWithPixels(width, height, std::vector<uint8_t>(data, data + len), premultiplied, true);
+        image = newWithPixels(width, height, PictureBytes(data, data + len), premultiplied, true);
     if (!image) {
         warn("Image: fromRaw failed: %dx%d, %d bits, %zu bytes", width, height, bitsPerComponent, len);
         return nullptr;
@@ -108,9 +107,9 @@ Color4 Image::pixel(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-std::vector<uint8_t> Image::encoderRows(bool withAlpha) const {
+PictureBytes Image::encoderRows(bool withAlpha) const {
     const size_t count = size_t(width_) * height_;
-    std::vector<uint8_t> rows(count * (withAlpha ? 4 : 3));
+    PictureBytes rows(count * (withAlpha ? 4 : 3));
     uint8_t* dst = rows.data();
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* s = pixels_.data() + i * 4;
@@ -133,7 +132,7 @@ std::vector<uint8_t> Image::encodePng(bool withAlpha) const {
         engine::encodePng(pixels_.data(), width_, height_, 4, out);
         return out;
     }
-    std::vector<uint8_t> rows = encoderRows(withAlpha);
+    PictureBytes rows = encoderRows(withAlpha);
     engine::encodePng(rows.data(), width_, height_, withAlpha ? 4 : 3, out);
     return out;
 }
@@ -141,7 +140,7 @@ std::vector<uint8_t> Image::encodePng(bool withAlpha) const {
 std::vector<uint8_t> Image::encodeJpeg() const {
     std::vector<uint8_t> out;
     if (pixels_.empty()) return out;
-    std::vector<uint8_t> rows = encoderRows(false);
+    PictureBytes rows = encoderRows(false);
     engine::encodeJpeg(rows.data(), width_, height_, out);
     return out;
 }

@@ -57,7 +57,7 @@ struct JpegDecodeJob {
 /// CMYK pixels to opaque RGB in place: each colour is what its ink and the
 /// black leave of white. Adobe's files (those with its marker, YCCK among
 /// them) store every ink inverted, as the share of white left.
-void cmykToRgba(std::vector<uint8_t>& pixels, bool inverted) {
+void cmykToRgba(PictureBytes& pixels, bool inverted) {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         uint8_t* p = &pixels[i];
         uint32_t white[4];

@@ -95,7 +95,7 @@ void RenderTarget::readPixels(uint8_t* out, size_t rowBytes, bool topRowFirst) c
 Image* RenderTarget::readImage(bool topRowFirst) const {
     if (color_.empty()) return nullptr;
     const int w = width(), h = height();
-    std::vector<uint8_t> pixels;
+    PictureBytes pixels;
     try {
         pixels.resize(size_t(w) * h * 4);
     } catch (const std::bad_alloc&) {

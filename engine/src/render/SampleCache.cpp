@@ -39,7 +39,7 @@ uint32_t* SampleCache::find(const SampleKey& key, bool& fill) {
     seenOrder_.erase(seen->second);
     seen_.erase(seen);
     while (!kept_.empty() && bytes_ + bytes > budget_) dropOldest();
-    std::vector<uint32_t> texels;
+    PictureVector<uint32_t> texels;
     try {
         texels.resize(bytes / 4);
     } catch (const std::bad_alloc&) {

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <list>
 #include <unordered_map>
-#include <vector>
 
+#include "engine/render/PicturePages.h"
 #include "engine/render/PixelRect.h"
 
 namespace engine::raster {
@@ -55,7 +55,7 @@ class SampleCache {
     };
     struct Entry {
         SampleKey key;
-        std::vector<uint32_t> texels;
+        PictureVector<uint32_t> texels;
         uint64_t frame;  // the main frame that last drew it
     };
     using Kept = std::list<Entry>;  // most recently drawn first

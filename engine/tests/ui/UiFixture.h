@@ -52,8 +52,7 @@ class UiTest : public ::testing::Test {
     /// A w × h opaque PNG.
     void writePng(const std::string& name, int w, int hgt) {
         std::filesystem::create_directories((dir_ / name).parent_path());
-        Image* img =
-            Image::newWithPixels(w, hgt, std::vector<uint8_t>(size_t(w) * hgt * 4, 200), false, true);
+        Image* img = Image::newWithPixels(w, hgt, PictureBytes(size_t(w) * hgt * 4, 200), false, true);
         ASSERT_NE(img, nullptr);
         EXPECT_TRUE(img->save((dir_ / name).string(), true));
         img->release();

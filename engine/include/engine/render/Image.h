@@ -12,6 +12,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
+#include "engine/render/PicturePages.h"
 #include "engine/render/PixelFormat.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ class Image : public Ref {
                           bool premultiplied = false);
     /// Takes the pixels (w·h·4 bytes). Not autoreleased: the caller owns the one
     /// reference. Null when the size is refused or does not match.
-    static Image* newWithPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied,
+    static Image* newWithPixels(int width, int height, PictureBytes pixels, bool premultiplied,
                                 bool hadAlpha);
 
     uint8_t* data() { return pixels_.data(); }
@@ -73,13 +74,13 @@ class Image : public Ref {
   private:
     static Image* decode(const uint8_t* bytes, size_t len, const std::string& name, int maxSide);
     /// Rows of 3 (RGB, over black) or 4 (straight RGBA) bytes a pixel.
-    std::vector<uint8_t> encoderRows(bool withAlpha) const;
+    PictureBytes encoderRows(bool withAlpha) const;
 
     int width_ = 0;
     int height_ = 0;
     bool premultiplied_ = false;
     bool hadAlpha_ = false;
-    std::vector<uint8_t> pixels_;
+    PictureBytes pixels_;
 };
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/render/PicturePages.h"
 #include "engine/render/PixelFormat.h"
 #include "engine/render/PixelRect.h"
 
@@ -68,8 +68,8 @@ class PixelBuffer {
     int width_ = 0;
     int height_ = 0;
     PixelFormat format_ = PixelFormat::RGBA8888;
-    std::vector<uint32_t> rgba_;
-    std::vector<uint16_t> rgb565_;
+    PictureVector<uint32_t> rgba_;
+    PictureVector<uint16_t> rgb565_;
     uint64_t version_ = 0;
     mutable bool contentKnown_ = false;
     mutable PixelRect content_;

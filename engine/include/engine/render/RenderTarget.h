@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/render/PicturePages.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/Quad.h"
@@ -87,7 +88,7 @@ class RenderTarget {
     };
 
     PixelBuffer color_;
-    std::vector<uint8_t> stencil_;
+    PictureBytes stencil_;
     bool stencilClear_ = true;  // no mask bit set since the last clear: clear() skips the fill
     std::vector<PixelRect> scissors_;
     std::vector<ClipLevel> clips_;
