@@ -82,8 +82,9 @@ struct PictureAllocator {
     }
     void deallocate(T* p, size_t n) noexcept {
         const size_t bytes = n * sizeof(T);
+        // Unsized: sized deallocation is not on by default with every compiler.
         if (bytes < PicturePages::kMinBytes)
-            ::operator delete(p, bytes);
+            ::operator delete(p);
         else
             PicturePages::instance().give(p, bytes);
     }
