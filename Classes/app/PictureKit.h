@@ -21,15 +21,10 @@ class PictureKit {
     /// Shows the picture when the sprite exists.
     static void show(engine::Sprite* sprite, const std::string& file);
     /// The picture's texture (through the cache) or, when it cannot be loaded,
-    /// a plain stand-in (logged): for the pictures a player must touch to go
-    /// on, so that a lost one leaves a grey button rather than a screen with
-    /// no way on.
+    /// the engine's StandInPicture (logged): for the pictures a player must
+    /// touch to go on, so that a lost one leaves a grey button rather than a
+    /// screen with no way on.
     static engine::Texture* textureOrStandIn(const std::string& file);
     /// The text of a printf pattern with one integer.
     static std::string numbered(const char* pattern, int n);
-
-    /// The stand-in: a light grey square with a dark rim, kept in the texture cache under this key.
-    static constexpr const char* kStandInKey = "stand-in picture";
-    static constexpr int kStandInSide = 100;
-    static constexpr int kStandInRim = 6;
 };

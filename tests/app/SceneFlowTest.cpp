@@ -8,6 +8,7 @@
 #include "app/SceneChange.h"
 #include "app/VNVisibleRect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StandInPicture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/FadeTransition.h"
 #include "widgets/MyButton.h"
@@ -257,7 +258,7 @@ TEST_F(SceneFlow, ScenesWithoutPicturesHaveNoButtons) {
     EXPECT_EQ(missing->getPreButton(), nullptr);
     ASSERT_NE(missing->getNextButton(), nullptr);
     EXPECT_EQ(missing->getNextButton()->getTexture(),
-              engine::TextureCache::getInstance().find(PictureKit::kStandInKey));
+              engine::TextureCache::getInstance().find(engine::StandInPicture::kKey));
 }
 
 TEST_F(SceneFlow, StepLayersLeaveTheBackKeyToTheSceneUnlessTheyTakeIt) {

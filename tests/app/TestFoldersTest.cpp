@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "../dish/DishFixture.h"
@@ -20,16 +21,25 @@ struct Probe : Fixture {
     const std::filesystem::path& root() const { return this->root_; }
 };
 
-// Nothing whose name starts "<prefix>-<pid>-" is left in the temporary folder.
+// Names in the temporary folder that start "<prefix>-<pid>-".
+std::set<std::string> mine(const std::string& prefix) {
+    const std::string start = prefix + "-" + std::to_string(::getpid()) + "-";
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        if (entry.path().filename().string().rfind(start, 0) == 0) names.insert(entry.path().string());
+    return names;
+}
+
+// Nothing of that prefix and this process is left that was not there before
+// (an earlier process of the same number may have left its own).
 template <class Fixture>
 void expectTheFolderGoesWhole(const std::string& prefix) {
+    const std::set<std::string> before = mine(prefix);
     Probe<Fixture> probe;
     probe.SetUp();
     EXPECT_TRUE(std::filesystem::is_directory(probe.root())) << prefix;
     probe.TearDown();
-    const std::string mine = prefix + "-" + std::to_string(::getpid()) + "-";
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-        EXPECT_NE(entry.path().filename().string().rfind(mine, 0), 0u) << entry.path() << " is left";
+    for (const std::string& left : mine(prefix)) EXPECT_TRUE(before.count(left)) << left << " is left";
 }
 
 class TestFolders : public ::testing::TestWithParam<int> {};

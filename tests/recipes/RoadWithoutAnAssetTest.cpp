@@ -10,7 +10,10 @@
 #include "../BrokenAssets.h"
 #include "RoadFixture.h"
 #include "app/BaseScene.h"
+#include "app/HomeScene.h"
+#include "app/HomeUI.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/ui/Button.h"
 #include "juice/BlendStepLayer.h"
 #include "juice/FruitGameLayer.h"
 #include "juice/JuiceDecoration.h"
@@ -20,11 +23,15 @@
 #include "juice/RepairTool.h"
 #include "juice/ToolAdapter.h"
 #include "juice/WashLayer.h"
+#include "recipes/EggStep1.h"
+#include "recipes/EggStep2.h"
 #include "recipes/EggStep3.h"
 #include "recipes/EggStep4.h"
 #include "recipes/PancakeDecoration.h"
+#include "recipes/PancakeStep1.h"
 #include "recipes/PancakeStep3.h"
 #include "widgets/MyButton.h"
+#include "widgets/WBMoveSprite.h"
 
 namespace {
 
@@ -232,6 +239,50 @@ TEST_F(RoadWithoutAnAsset, AScreenWithoutAPictureToTouchKeepsAWayOn) {
          [this] {
              RepairStepLayer* repair = openRepairWith(part_screw);
              EXPECT_TRUE(usable(repair->getToolAdapter()->getToolByTag(tool_screwdriver)));
+         }},
+        {"main home, the play button", "home/btn_start@2x.png",
+         [this] {
+             engine::Director::instance().runScene(HomeScene::createScene());
+             h.step();
+             h.advance(0.7);
+             ASSERT_TRUE(usable(node("btn_play")));
+             tap("btn_play");
+             waitOutLoadingScreen();
+             EXPECT_NE(onScreen<PancakeStep1>(), nullptr);
+         }},
+        {"menu home, the start button", HomeUI::kStartPicture,
+         [this] {
+             startAtMenuHome();
+             ASSERT_TRUE(usable(node("btn_start")));
+             tap("btn_start");
+             waitOutLoadingScreen();
+             EXPECT_NE(onScreen<ChooseStep>(), nullptr);
+         }},
+        {"recipe choice, next", "juice/image/btn_next@2x.png",
+         [this] {
+             runStep<ChooseStep>();
+             h.advance(0.4);
+             tap("@choose/eggs.png");
+             h.advance(0.6);
+             ASSERT_TRUE(usable(node("btn_next")));
+             tap("btn_next");
+             EXPECT_NE(arrives<EggStep1>(1), nullptr);
+         }},
+        {"pancake frying, the stove", "pancake/1/btn_off.png",
+         [this] {
+             PancakeStep3* step = runStep<PancakeStep3>();
+             h.advance(0.75);
+             ASSERT_TRUE(usable(step->getStoveButton()));
+             const engine::Rect& pan = step->getPanRect();
+             dragPositionTo(step->getButter(0), engine::Vec2(pan.getMidX(), pan.getMidY()));
+             h.tapNode(step->getStoveButton());
+             EXPECT_TRUE(PancakeStep3::isplaying) << "the fire is on";
+         }},
+        {"egg pan, the stove", "eggs/step2/btn_off.png",
+         [this] {
+             EggStep2* step = runStep<EggStep2>();
+             h.advance(0.5);
+             EXPECT_TRUE(usable(step->getStoveButton()));
          }},
         {"final table, a meat food pick", LastDecoration::kPlate,
          [this] {

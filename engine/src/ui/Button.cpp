@@ -11,11 +11,12 @@ constexpr int kPictureZ = INT_MIN + 2;
 }
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
-    Button* b = create();
-    if (b && !b->loadTextures(normal, pressed, disabled)) {
-        warn("Button: create failed: %s", normal.c_str());
-        return nullptr;  // the pool still holds it and frees it at the drain
+    if (normal.empty()) {
+        warn("Button: create failed: no normal picture named");
+        return nullptr;
     }
+    Button* b = create();
+    if (b) b->loadTextures(normal, pressed, disabled);
     return b;
 }
 
@@ -38,7 +39,8 @@ bool Button::loadTextures(const std::string& normal, const std::string& pressed,
 }
 
 bool Button::loadTextureNormal(const std::string& file) {
-    bool ok = normal_->load(file);
+    // A button is there to be pressed: a lost picture leaves a plain one to press.
+    bool ok = normal_->loadOrStandIn(file);
     if (!sizeSet_) Widget::setContentSize(normal_->naturalSize());
     fitPictures();
     return ok;

@@ -3,6 +3,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/StandInPicture.h"
 
 namespace engine::ui {
 namespace {
@@ -18,28 +19,46 @@ Node* PictureSlot::createPicture(const std::string& file) {
 }
 
 bool PictureSlot::load(const std::string& file) {
-    bool shown = !picture_ || picture_->isVisible();
-    if (picture_) {
-        picture_->removeFromParent();
-        picture_->release();
-        picture_ = nullptr;
-    }
-    file_.clear();
+    const bool shown = !picture_ || picture_->isVisible();
+    drop();
     if (file.empty()) return true;
     Node* picture = createPicture(file);
     if (!picture) {
         warn("ui: picture load failed: %s", file.c_str());
         return false;
     }
+    hold(picture, shown);
+    file_ = file;
+    return true;
+}
+
+bool PictureSlot::loadOrStandIn(const std::string& file) {
+    const bool shown = !picture_ || picture_->isVisible();
+    if (load(file)) return true;
+    if (Node* standIn = Sprite::createWithTexture(StandInPicture::texture())) {
+        warn("ui: a stand-in shows for %s", file.c_str());
+        hold(standIn, shown);
+    }
+    return false;
+}
+
+void PictureSlot::drop() {
+    if (picture_) {
+        picture_->removeFromParent();
+        picture_->release();
+        picture_ = nullptr;
+    }
+    file_.clear();
+}
+
+void PictureSlot::hold(Node* picture, bool shown) {
     picture->retain();
     picture_ = picture;
-    file_ = file;
     picture_->setAnchorPoint(Vec2(0.5f, 0.5f));
     picture_->setVisible(shown);
     owner_->Node::addChild(picture_, z_);  // a scroll view would move it into its content
     if (box_ == Size::ZERO) box_ = picture_->getContentSize();
     fit(box_);
-    return true;
 }
 
 Size PictureSlot::naturalSize() const {

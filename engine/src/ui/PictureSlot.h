@@ -21,6 +21,9 @@ class PictureSlot {
     /// Shows the named picture ("" clears). False when it cannot be loaded:
     /// logged, and the slot is left empty.
     bool load(const std::string& file);
+    /// As load, but a named picture that cannot be loaded is replaced by the
+    /// StandInPicture (logged); still false then, and file() is empty.
+    bool loadOrStandIn(const std::string& file);
     const std::string& file() const { return file_; }
     bool empty() const { return picture_ == nullptr; }
     /// The picture's own size (zero when empty).
@@ -36,6 +39,9 @@ class PictureSlot {
     static Node* createPicture(const std::string& file);
 
   private:
+    void drop();
+    void hold(Node* picture, bool shown);
+
     Node* owner_;
     int z_;
     std::string file_;

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/render/StandInPicture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Layout.h"
@@ -122,11 +123,25 @@ TEST_F(WidgetTouchTest, HandlersMayKeepTheHighlightReplaceThemselvesOrRemoveTheW
     h.tap(Vec2(120, 120));
 }
 
+TEST_F(WidgetTouchTest, AButtonWhosePictureIsLostShowsTheStandInAndIsPressed) {
+    Button* b = Button::create("missing.png", "missing pressed.png");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getContentSize(), Size(StandInPicture::kSide, StandInPicture::kSide));
+    EXPECT_TRUE(b->getNormalFile().empty());
+    b->setPosition(Vec2(200, 200));
+    int pressed = 0;
+    b->setTouchCallback([&](Ref*, TouchPhase phase) { pressed += phase == TouchPhase::ENDED; });
+    scene->addChild(b);
+    h.tap(Vec2(200, 200));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(b->loadTextures("missing.png", "", "")) << "the failure is still told";
+}
+
 TEST_F(WidgetTouchTest, ButtonPicturesFollowHighlightAndEnabled) {
     writePng("n.png", 40, 20);
     writePng("p.png", 40, 20);
     writePng("d.png", 40, 20);
-    EXPECT_EQ(Button::create("missing.png"), nullptr);
+    EXPECT_EQ(Button::create(""), nullptr);
     Button* b = Button::create("n.png", "p.png", "d.png");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getContentSize(), Size(40, 20));

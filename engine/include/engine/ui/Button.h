@@ -1,7 +1,8 @@
 #pragma once
 // A push button of up to three pictures (normal, pressed, disabled), loaded by
 // file name. Its size is the normal picture's unless one is set, which
-// stretches the pictures.
+// stretches the pictures. A normal picture that cannot be loaded is replaced
+// by the StandInPicture (logged), so the button still has a size to press.
 //
 // Shown: the pressed picture while highlighted (the normal one when there is
 // none), even while disabled; else, while disabled, the disabled picture (the
@@ -19,14 +20,15 @@ class PictureSlot;
 class Button : public Widget {
   public:
     ENGINE_CREATE_FUNC(Button)
-    /// Null (logged) when the normal picture cannot be loaded.
+    /// Null (logged) when no normal picture is named.
     static Button* create(const std::string& normal, const std::string& pressed = "",
                           const std::string& disabled = "");
     Button();
     ~Button() override;
 
-    /// Reloads all three pictures; a picture that cannot be loaded is left
-    /// out (logged). False when the normal one failed.
+    /// Reloads all three pictures; a pressed or disabled picture that cannot
+    /// be loaded is left out, a normal one gives way to the stand-in (each
+    /// logged). False when the normal one failed.
     bool loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
     bool loadTextureNormal(const std::string& file);
     bool loadTexturePressed(const std::string& file);
